@@ -1,0 +1,54 @@
+#include "app/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace soffiora {
+namespace {
+MessageHook& message_hook() {
+    static MessageHook hook;
+    return hook;
+}
+SaveDialogHook& save_hook() {
+    static SaveDialogHook hook;
+    return hook;
+}
+} // namespace
+
+void show_message(QWidget* parent, MessageKind kind, const QString& title, const QString& text) {
+    if (message_hook()) {
+        message_hook()({kind, title, text});
+        return;
+    }
+    switch (kind) {
+    case MessageKind::information:
+        QMessageBox::information(parent, title, text);
+        break;
+    case MessageKind::warning:
+        QMessageBox::warning(parent, title, text);
+        break;
+    case MessageKind::error:
+        QMessageBox::critical(parent, title, text);
+        break;
+    }
+}
+
+void set_message_hook(MessageHook hook) { message_hook() = std::move(hook); }
+
+QString ask_save_file_name(QWidget* parent, const QString& default_name,
+                           const QString& default_suffix, const QString& filter) {
+    if (save_hook())
+        return save_hook()(default_name);
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(default_suffix);
+    dialog.setNameFilter(filter);
+    dialog.selectFile(default_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void set_save_dialog_hook(SaveDialogHook hook) { save_hook() = std::move(hook); }
+
+} // namespace soffiora

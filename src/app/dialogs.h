@@ -1,0 +1,32 @@
+#pragma once
+// Every message box and the save-file dialog go through these functions, so that tests can
+// replace them and record what would have been shown.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace soffiora {
+
+enum class MessageKind { information, warning, error };
+
+struct MessageRecord {
+    MessageKind kind;
+    QString title;
+    QString text;
+};
+
+// Shows a modal message box (or calls the replacement set by a test).
+void show_message(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
+using MessageHook = std::function<void(const MessageRecord&)>;
+void set_message_hook(MessageHook hook); // empty: real message boxes again
+
+// Asks for a file name to save to; returns "" when the user cancels.
+QString ask_save_file_name(QWidget* parent, const QString& default_name,
+                           const QString& default_suffix, const QString& filter);
+using SaveDialogHook = std::function<QString(const QString& default_name)>;
+void set_save_dialog_hook(SaveDialogHook hook);
+
+} // namespace soffiora

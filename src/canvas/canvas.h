@@ -1,0 +1,135 @@
+#pragma once
+// The tagged drawing surface every map and chart draws on: a QGraphicsView whose scene
+// coordinates are the widget's own pixels from its top-left corner (no scroll bars, no
+// automatic centring). Items carry tags; the drawing code creates, finds, recolours, moves,
+// scales and deletes them by tag, and tests read them back the same way.
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsView>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class QGraphicsItem;
+
+namespace soffiora {
+
+// Z bands, so that later drawing steps never hide earlier, more important ones.
+namespace z {
+inline constexpr double background = 0;
+inline constexpr double polygons = 10;
+inline constexpr double highlight = 20;
+inline constexpr double lines = 30;
+inline constexpr double particles = 40;
+inline constexpr double marker = 50;
+inline constexpr double labels = 60;
+} // namespace z
+
+// Where a text's position sits on the text's box.
+enum class Anchor { center, n, ne, e, se, s, sw, w, nw };
+
+enum class Arrow { none, first, last, both };
+
+// How a line or an outline is stroked. An empty colour means "no stroke" / "no fill".
+struct Stroke {
+    QString color = "black";
+    double width = 1.0;
+    QVector<qreal> dash;   // pattern in pixels, e.g. {4, 2}; empty for a solid line
+    Arrow arrow = Arrow::none;
+    bool smooth = false;   // parabolic-spline smoothing through the segment midpoints
+};
+
+class Canvas : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    ~Canvas() override;
+
+    // Background colour (a "#rrggbb" text or a colour name); background() returns it as set.
+    void set_background(const QString& color);
+    QString background() const;
+
+    // Viewport size in pixels (what the drawing code calls the canvas width and height).
+    int canvas_width() const;
+    int canvas_height() const;
+
+    // Creation. Every call returns the new item; z is the item's band.
+    QGraphicsItem* create_polygon(const QVector<QPointF>& points, const QString& fill,
+                                  const QString& outline, double width, const QStringList& tags,
+                                  double z = z::polygons);
+    QGraphicsItem* create_line(const QVector<QPointF>& points, const Stroke& stroke,
+                               const QStringList& tags, double z = z::lines);
+    QGraphicsItem* create_oval(const QRectF& box, const QString& fill, const QString& outline,
+                               double width, const QStringList& tags, double z = z::marker);
+    QGraphicsItem* create_rectangle(const QRectF& box, const QString& fill, const QString& outline,
+                                    double width, const QStringList& tags,
+                                    double z = z::polygons);
+    // Pie slice of the ellipse in box; start and extent in degrees, counter-clockwise from +x.
+    QGraphicsItem* create_arc(const QRectF& box, double start_deg, double extent_deg,
+                              const QString& fill, const QString& outline, double width,
+                              const QStringList& tags, double z = z::polygons);
+    QGraphicsItem* create_text(const QPointF& pos, const QString& text, Anchor anchor,
+                               const QFont& font, const QString& color, const QStringList& tags,
+                               double z = z::labels);
+
+    // Finding and removing.
+    QList<QGraphicsItem*> find_withtag(const QString& tag) const;
+    QList<QGraphicsItem*> all_items() const; // in creation order
+    static QStringList tags_of(const QGraphicsItem* item);
+    void delete_tag(const QString& tag);
+    void delete_item(QGraphicsItem* item);
+    void delete_all();
+
+    // Changing items.
+    static void set_fill(QGraphicsItem* item, const QString& color);
+    static void set_outline(QGraphicsItem* item, const QString& color, double width = -1);
+    static QString fill_of(const QGraphicsItem* item);
+    static QString outline_of(const QGraphicsItem* item);
+    static double outline_width_of(const QGraphicsItem* item);
+    static QString text_of(const QGraphicsItem* item);
+    // The item's defining points in scene coordinates (polygon/line vertices, the two corners
+    // of an oval/rectangle/arc box, a text's anchor position).
+    static QVector<QPointF> coords_of(const QGraphicsItem* item);
+    static void set_coords(QGraphicsItem* item, const QVector<QPointF>& points);
+    void move_tag(const QString& tag, double dx, double dy);
+    static void move_item(QGraphicsItem* item, double dx, double dy);
+    // Scales the geometry of every item (or of those with the tag) about (ox, oy); line widths
+    // stay as they are.
+    void scale_all(double ox, double oy, double sx, double sy);
+    void scale_tag(const QString& tag, double ox, double oy, double sx, double sy);
+
+    // Per-item pointer enter and leave.
+    void bind_enter(QGraphicsItem* item, std::function<void()> handler);
+    void bind_leave(QGraphicsItem* item, std::function<void()> handler);
+
+    // Fill colour of a point of the picture (for tests and hit checks): the topmost item at pos.
+    QGraphicsItem* item_at(const QPointF& pos) const;
+
+Q_SIGNALS:
+    void resized(int width, int height);
+    void pressed(QPointF pos, Qt::MouseButton button);
+    void released(QPointF pos, Qt::MouseButton button);
+    void dragged(QPointF pos); // left-button motion
+    void double_clicked(QPointF pos);
+    void wheeled(QPointF pos, int delta); // delta > 0: away from the user
+    void key_pressed(int key);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QString background_;
+    quint64 next_serial_ = 0;
+};
+
+} // namespace soffiora

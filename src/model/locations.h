@@ -1,0 +1,53 @@
+#pragma once
+// The offline location table: reading comuni_italia.csv, the place labels, the province peaks.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace soffiora {
+
+struct LocationRecord {
+    std::optional<double> kwh_1kw; // key 1
+    std::optional<double> kwh_2kw; // key 2
+    std::optional<double> kwh_3kw; // key 3
+    std::string city;
+    std::string province;
+    std::string region;
+    std::string source;
+    std::string station;
+    std::string station_owner;
+    std::string slug;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+
+    // The production figure for a turbine size of 1, 2 or 3 kW; absent for any other size.
+    std::optional<double> kwh(int kw) const;
+};
+
+// Label -> record. UTF-8 byte order is code-point order, so std::map's order is the right one.
+using LocationTable = std::map<std::string, LocationRecord>;
+
+// The location-table files, looked up in the program folder.
+inline const std::vector<std::string> DATA_FILES = {"comuni_italia.csv"};
+
+// The folder data files are read from; defaults to the current folder until the program sets
+// it to its own folder (tests point it at a folder of their own).
+void set_program_folder(std::string folder);
+const std::string& program_folder();
+std::string program_file(std::string_view name);
+
+std::optional<double> parse_number(std::string_view value);
+LocationTable parse_locations(std::string_view csv_text);
+LocationTable load_locations();
+
+// Province code in capitals -> the largest 1 kW figure among the places that pass the
+// predicate (never below 0).
+std::map<std::string, double>
+province_peaks(const LocationTable& table,
+               const std::function<bool(const LocationRecord&)>& predicate);
+
+} // namespace soffiora

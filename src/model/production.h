@@ -1,0 +1,32 @@
+#pragma once
+// Production formulas: wind turbine energy from a distribution, the offline solar climate,
+// photovoltaic energy, and the display form of every kWh figure.
+
+#include "model/wind_climate.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace soffiora {
+
+inline constexpr double CORRECTION_COEFFICIENT = 0.7;
+inline constexpr int CORRECTION_PERCENTAGE = 70;
+
+struct SolarData {
+    std::array<double, 12> sunny{};
+    std::array<double, 12> partly_cloudy{};
+    std::array<double, 12> overcast{};
+    std::array<double, 12> precip{};
+};
+
+int calculate_production_from_distribution(const WindDistribution& distribution, int kw);
+SolarData calculate_offline_solar_data(std::optional<double> lat, std::optional<double> lon,
+                                       std::string_view region);
+int calculate_solar_production(const std::array<double, 12>& sunny,
+                               const std::array<double, 12>& partly,
+                               const std::array<double, 12>& overcast, int kw);
+std::string format_kwh(double value);
+
+} // namespace soffiora

@@ -1,0 +1,40 @@
+#pragma once
+// The synthetic wind climate: speed ranges, mean speed, colour ramp, prevailing directions,
+// month factors, the monthly distribution and the wind rose.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace soffiora {
+
+using RangeCounts = std::array<int, 7>;
+using WindDistribution = std::array<RangeCounts, 12>; // January first
+using WindRoseData = std::array<RangeCounts, 16>;     // index 0 north, clockwise
+
+inline constexpr std::array<const char*, 7> RANGE_LABELS = {
+    "< 2 km/h", "2-5 km/h", "5-10 km/h", "10-20 km/h", "20-30 km/h", "30-40 km/h", "40-50 km/h"};
+inline constexpr std::array<const char*, 7> RANGE_COLORS = {
+    "#cbd5e1", "#d1f7ec", "#a3f7bf", "#2ed158", "#008d5e", "#a4c639", "#ffd600"};
+inline constexpr std::array<double, 8> RANGE_BOUNDS = {0, 2, 5, 10, 20, 30, 40, 999};
+inline constexpr std::array<const char*, 12> MONTH_KEYS = {
+    "Gen", "Feb", "Mar", "Apr", "Mag", "Giu", "Lug", "Ago", "Set", "Ott", "Nov", "Dic"};
+inline constexpr std::array<int, 12> MONTH_DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+double mean_wind_speed(double kwh);
+std::array<double, 7> rayleigh_shares(double mean_speed);
+std::string get_wind_color(double kwh);
+std::pair<int, int> get_dominant_wind_directions(double lat, double lon, std::string_view region);
+std::array<double, 12> get_monthly_factors(std::optional<double> lat, std::optional<double> lon,
+                                           std::string_view region);
+WindDistribution calculate_monthly_wind_distribution(double kwh, std::optional<double> lat = {},
+                                                     std::optional<double> lon = {},
+                                                     std::string_view region = "");
+WindRoseData calculate_wind_rose_data(std::string_view city_label, double kwh,
+                                      std::optional<double> lat = {},
+                                      std::optional<double> lon = {},
+                                      std::string_view region = "");
+
+} // namespace soffiora
