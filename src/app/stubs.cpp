@@ -53,9 +53,4 @@ int WindProductionTool::calculate_solar_production(const std::array<double, 12>&
                                                    int kw) const {
     return soffiora::calculate_solar_production(sunny, partly, overcast, kw);
 }
-void WindProductionTool::copy_result() {}
-void WindProductionTool::copy_table_data() {}
-void WindProductionTool::show_info() {}
-void WindProductionTool::check_internet_loop() {}
-void WindProductionTool::_update_connection_status(bool) {}
 } // namespace soffiora
