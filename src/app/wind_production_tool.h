@@ -199,6 +199,7 @@ public:
     void save_canvas(Canvas* canvas, const QString& default_name);
     bool fullscreen_active = false;
     std::optional<QString> fullscreen_type;
+    QWidget* fs_widget = nullptr; // the enlarged component; kept, hidden, after closing
     // -- charts: further members below this line --
 };
 
