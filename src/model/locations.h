@@ -40,8 +40,14 @@ void set_program_folder(std::string folder);
 const std::string& program_folder();
 std::string program_file(std::string_view name);
 
+// A real in the table's number syntax (a comma counts as the point, no thousands separator);
+// absent for anything else, including a figure too large for a double.
 std::optional<double> parse_number(std::string_view value);
+// Reads the semicolon-separated table; records carry `source` (the file name) as their source.
+// A header without one of the required columns gives an empty table; ill-formed UTF-8 in a
+// text cell is replaced by U+FFFD.
 LocationTable parse_locations(std::string_view csv_text);
+LocationTable parse_locations(std::string_view csv_text, const std::string& source);
 LocationTable load_locations();
 
 // Province code in capitals -> the largest 1 kW figure among the places that pass the

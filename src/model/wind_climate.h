@@ -24,7 +24,12 @@ inline constexpr std::array<const char*, 12> MONTH_KEYS = {
 inline constexpr std::array<int, 12> MONTH_DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 double mean_wind_speed(double kwh);
+// Share of each speed range for a Rayleigh climate of the given mean speed (km/h). A zero
+// mean speed is a calm climate: everything in range 0.
 std::array<double, 7> rayleigh_shares(double mean_speed);
+// Splits `total` days or hours over the seven ranges: each share rounded (ties to even), the
+// remainder added to the first largest count so that the counts add up to `total` (> 0).
+RangeCounts split_by_range(double mean_speed, int total);
 std::string get_wind_color(double kwh);
 std::pair<int, int> get_dominant_wind_directions(double lat, double lon, std::string_view region);
 std::array<double, 12> get_monthly_factors(std::optional<double> lat, std::optional<double> lon,
@@ -32,9 +37,17 @@ std::array<double, 12> get_monthly_factors(std::optional<double> lat, std::optio
 WindDistribution calculate_monthly_wind_distribution(double kwh, std::optional<double> lat = {},
                                                      std::optional<double> lon = {},
                                                      std::string_view region = "");
+// The sixteen direction shares of the synthetic rose (adding up to 1) and its dominant
+// directions, drawn from a generator seeded by the label.
+struct RoseShares {
+    std::array<double, 16> shares{};
+    int primary = 0;
+    int secondary = 0;
+};
+RoseShares rose_direction_shares(std::string_view city_label, std::optional<double> lat,
+                                 std::optional<double> lon, std::string_view region);
 WindRoseData calculate_wind_rose_data(std::string_view city_label, double kwh,
                                       std::optional<double> lat = {},
-                                      std::optional<double> lon = {},
-                                      std::string_view region = "");
+                                      std::optional<double> lon = {}, std::string_view region = "");
 
 } // namespace soffiora

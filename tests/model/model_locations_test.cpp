@@ -1,0 +1,260 @@
+#include "model/locations.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace soffiora {
+namespace {
+
+const std::string HEADER =
+    "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui;centralina;ente;"
+    "latitude;longitude\n";
+
+std::vector<std::string> labels(const LocationTable& table) {
+    std::vector<std::string> out;
+    for (const auto& entry : table)
+        out.push_back(entry.first);
+    return out;
+}
+
+TEST(Locations, NumberSyntax) {
+    const std::vector<std::pair<std::string, std::optional<double>>> cases = {
+        {"3,5", 3.5},
+        {" 1200 ", 1200.0},
+        {"\t42\t", 42.0},
+        {"3456", 3456.0},
+        {"3.456", 3.456},
+        {"1.234,5", std::nullopt}, // no thousands separator
+        {"1,2,3", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-2.5e3", -2500.0},
+        {"+7", 7.0},
+        {"1,5E+2", 150.0},
+        {"2e-1", 0.2},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"-0", -0.0},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"--1", std::nullopt},
+        {"1 000", std::nullopt},
+        {"12abc", std::nullopt},
+        {"0x10", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"1_000", std::nullopt},
+        {"1e400", std::nullopt}, // beyond a double: no usable figure
+        {"-1e400", std::nullopt},
+        {"1e-400", 0.0},
+        {"0.0000001e-320", 0.0},
+        {"17976931348623157" + std::string(292, '0'), 1.7976931348623157e308},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(parse_number(text), value) << '"' << text << '"';
+}
+
+TEST(Locations, ReadsRecordsAndLabels) {
+    const std::string csv = HEADER + "Alba;CN;Piemonte;3100,5;6200;9300;;;44,7;8.03\n"
+                                     "  Alba ; CN ;Piemonte;3000;;x;Alba Est;ARPA;;\n"
+                                     "Bra;CN;Piemonte;2900;;;   ;  Ente  ;44.69;7.85\n";
+    const LocationTable table = parse_locations(csv);
+    EXPECT_EQ(labels(table),
+              (std::vector<std::string>{"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN) - "}));
+
+    const LocationRecord& alba = table.at("Alba (CN)");
+    EXPECT_EQ(alba.city, "Alba");
+    EXPECT_EQ(alba.province, "CN");
+    EXPECT_EQ(alba.region, "Piemonte");
+    EXPECT_EQ(alba.kwh_1kw, 3100.5);
+    EXPECT_EQ(alba.kwh(2), 6200.0);
+    EXPECT_EQ(alba.kwh(3), 9300.0);
+    EXPECT_EQ(alba.kwh(4), std::nullopt);
+    EXPECT_EQ(alba.latitude, 44.7);
+    EXPECT_EQ(alba.longitude, 8.03);
+    EXPECT_EQ(alba.station, "");
+    EXPECT_EQ(alba.source, "comuni_italia.csv");
+
+    const LocationRecord& est = table.at("Alba (CN) - Alba Est");
+    EXPECT_EQ(est.city, "Alba");
+    EXPECT_EQ(est.station, "Alba Est");
+    EXPECT_EQ(est.station_owner, "ARPA");
+    EXPECT_EQ(est.kwh_2kw, std::nullopt);
+    EXPECT_EQ(est.kwh_3kw, std::nullopt);
+    EXPECT_EQ(est.latitude, std::nullopt);
+
+    // A station cell of blanks names a station in the label but not in the record.
+    const LocationRecord& bra = table.at("Bra (CN) - ");
+    EXPECT_EQ(bra.station, "");
+    EXPECT_EQ(bra.station_owner, "Ente");
+}
+
+TEST(Locations, LineEndsByteOrderMarkAndBlankLines) {
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"LF", "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+               "Alba;CN;Piemonte;3100;;\nBra;CN;Piemonte;2900;;\n"},
+        {"CR LF", "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\r\n"
+                  "Alba;CN;Piemonte;3100;;\r\nBra;CN;Piemonte;2900;;\r\n"},
+        {"CR", "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\r"
+               "Alba;CN;Piemonte;3100;;\rBra;CN;Piemonte;2900;;"},
+        {"BOM", "\xEF\xBB\xBFluogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+                "Alba;CN;Piemonte;3100;;\nBra;CN;Piemonte;2900;;"},
+        {"blank lines", "\n\r\nluogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+                        "\n\nAlba;CN;Piemonte;3100;;\r\n\r\n  \nBra;CN;Piemonte;2900;;\n\n"},
+        {"mixed", "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\r\n"
+                  "Alba;CN;Piemonte;3100;;\rBra;CN;Piemonte;2900;;\n"},
+    };
+    for (const auto& [name, csv] : files) {
+        const LocationTable table = parse_locations(csv);
+        EXPECT_EQ(labels(table), (std::vector<std::string>{"Alba (CN)", "Bra (CN)"})) << name;
+        if (table.size() == 2) {
+            EXPECT_EQ(table.at("Alba (CN)").kwh_1kw, 3100.0) << name;
+            EXPECT_EQ(table.at("Bra (CN)").region, "Piemonte") << name;
+        }
+    }
+}
+
+TEST(Locations, QuotedCells) {
+    const std::string csv = "\"luogo\";provincia;regione;kwh_1kw_annui;kwh_2kw_annui;"
+                            "kwh_3kw_annui;centralina\n"
+                            "\"Reggio; nell'Emilia\";RE;\"Emilia-Romagna\";\"3200,5\";;;\n"
+                            "\"Il \"\"Borgo\"\"\";TO;Piemonte;3000;;;\"Torre\r\nNord\"\n"
+                            "\"\";AA;;1;;;\"\"\n"
+                            "\"Pre\"fisso;BB;;2;;;\n"
+                            "Metà\"virgolette\";CC;;3;;;\n";
+    const LocationTable table = parse_locations(csv);
+    EXPECT_EQ(labels(table), (std::vector<std::string>{" (AA)", "Il \"Borgo\" (TO) - Torre\r\nNord",
+                                                       "Metà\"virgolette\" (CC)", "Prefisso (BB)",
+                                                       "Reggio; nell'Emilia (RE)"}));
+    ASSERT_EQ(table.count("Reggio; nell'Emilia (RE)"), 1u);
+    EXPECT_EQ(table.at("Reggio; nell'Emilia (RE)").kwh_1kw, 3200.5);
+    EXPECT_EQ(table.at("Reggio; nell'Emilia (RE)").region, "Emilia-Romagna");
+}
+
+TEST(Locations, UnterminatedQuoteKeepsTheRest) {
+    const std::string csv = "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+                            "Alba;CN;;1;;\n"
+                            "\"Bra;CN;;2;;\n";
+    EXPECT_EQ(labels(parse_locations(csv)),
+              (std::vector<std::string>{"Alba (CN)", "Bra;CN;;2;; ()"}));
+}
+
+TEST(Locations, ColumnsByNameShortRowsAndDuplicates) {
+    const std::string csv =
+        "extra;longitude;kwh_3kw_annui;regione;centralina;kwh_2kw_annui;luogo;kwh_1kw_annui;"
+        "provincia;latitude\n"
+        "x;7,5;30;Piemonte;;20;Alba;10;CN;44,5\n"
+        "x;;;Liguria;;;Genova;1;GE\n"                  // short row: latitude is absent
+        "x;;;Liguria\n"                                // shorter still: city and province empty
+        "x;1;3;Piemonte;;2;Alba;4;CN;5;extra;cells\n"; // later duplicate replaces the earlier
+    const LocationTable table = parse_locations(csv);
+    EXPECT_EQ(labels(table), (std::vector<std::string>{" ()", "Alba (CN)", "Genova (GE)"}));
+    const LocationRecord& alba = table.at("Alba (CN)");
+    EXPECT_EQ(alba.kwh_1kw, 4.0);
+    EXPECT_EQ(alba.kwh_2kw, 2.0);
+    EXPECT_EQ(alba.kwh_3kw, 3.0);
+    EXPECT_EQ(alba.latitude, 5.0);
+    EXPECT_EQ(alba.longitude, 1.0);
+    EXPECT_EQ(table.at("Genova (GE)").latitude, std::nullopt);
+    EXPECT_EQ(table.at(" ()").region, "Liguria");
+    EXPECT_EQ(table.at(" ()").kwh_1kw, std::nullopt);
+}
+
+TEST(Locations, CodePointOrder) {
+    const std::string csv = HEADER + "Àrco;TN;;1;;;;;;\nabete;TO;;1;;;;;;\nZola;BO;;1;;;;;;\n";
+    EXPECT_EQ(labels(parse_locations(csv)),
+              (std::vector<std::string>{"Zola (BO)", "abete (TO)", "Àrco (TN)"}));
+}
+
+TEST(Locations, HeaderWithoutARequiredColumnGivesNoPlaces) {
+    const std::vector<std::string> required = {"luogo",         "provincia",     "regione",
+                                               "kwh_1kw_annui", "kwh_2kw_annui", "kwh_3kw_annui"};
+    for (const auto& missing : required) {
+        std::string header;
+        for (const auto& name : required)
+            header += (name == missing ? std::string("Luogo_") + name : name) + ";";
+        const std::string csv = header + "\nAlba;CN;Piemonte;1;2;3;\n";
+        EXPECT_TRUE(parse_locations(csv).empty()) << missing;
+    }
+    // Header names are matched exactly: no trimming, case-sensitive.
+    EXPECT_TRUE(parse_locations(" luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;"
+                                "kwh_3kw_annui\nAlba;CN;P;1;2;3\n")
+                    .empty());
+    EXPECT_TRUE(parse_locations("Luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;"
+                                "kwh_3kw_annui\nAlba;CN;P;1;2;3\n")
+                    .empty());
+    EXPECT_TRUE(parse_locations("").empty());
+    EXPECT_TRUE(parse_locations("\xEF\xBB\xBF").empty());
+    EXPECT_TRUE(parse_locations(HEADER).empty());
+}
+
+TEST(Locations, IllFormedUtf8IsReplaced) {
+    struct Case {
+        std::string city;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {"Forl\xEC", "Forl\xEF\xBF\xBD (FC)"},         // Latin-1 ì
+        {"Cant\xC3", "Cant\xEF\xBF\xBD (FC)"},         // cut-off sequence
+        {"A\xE2\x82Z", "A\xEF\xBF\xBDZ (FC)"},         // one mark for the maximal subpart
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD (FC)"}, // overlong form
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD (FC)"}, // surrogate
+        {"\xF4\x90\x80\x80x", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx (FC)"},
+        {"Forlì", "Forlì (FC)"},
+        {"\xF0\x9F\x8C\xAC", "\xF0\x9F\x8C\xAC (FC)"}, // four bytes, well formed
+    };
+    for (const auto& c : cases) {
+        const LocationTable table =
+            parse_locations(HEADER + c.city + ";FC;Emilia-Romagna;3000;;;;;;\n");
+        EXPECT_EQ(labels(table), std::vector<std::string>{c.label});
+        if (!table.empty()) {
+            EXPECT_EQ(table.begin()->second.kwh_1kw, 3000.0);
+        }
+    }
+}
+
+TEST(Locations, LoadsTheFileFromTheProgramFolder) {
+    const std::string previous = program_folder();
+    set_program_folder(SOFFIORA_FIXTURES_DIR "/model/locations");
+    const LocationTable table = load_locations();
+    EXPECT_EQ(labels(table),
+              (std::vector<std::string>{"Città di Castello (PG)", "Cuneo (CN) - Cuneo Camera",
+                                        "San Marino (SM)"}));
+    if (table.size() == 3) {
+        EXPECT_EQ(table.at("Città di Castello (PG)").kwh_1kw, 2850.0);
+        EXPECT_EQ(table.at("Cuneo (CN) - Cuneo Camera").station_owner, "ARPA Piemonte");
+        EXPECT_EQ(table.at("San Marino (SM)").latitude, 43.94);
+        EXPECT_EQ(table.at("San Marino (SM)").source, "comuni_italia.csv");
+    }
+    set_program_folder(SOFFIORA_FIXTURES_DIR "/model/no_such_folder");
+    EXPECT_TRUE(load_locations().empty());
+    set_program_folder(previous);
+}
+
+TEST(Locations, ProvincePeaks) {
+    const std::string csv = HEADER + "Alba;CN;Piemonte;3100,0;;;;;;\n"
+                                     "Bra;cn;Piemonte;2900,0;;;;;;\n"
+                                     "Dogana;SM;San Marino;4000;;;;;;\n"
+                                     "Ghiaccio;AO;Valle d'Aosta;-5;;;;;;\n"
+                                     "Gelo;AO;Valle d'Aosta;-1;;;;;;\n"
+                                     "Vuoto;GE;Liguria;;;;;;;\n"
+                                     "Zero;Ge;Liguria;abc;;;;;;\n";
+    const LocationTable table = parse_locations(csv);
+    const auto italy = [](const LocationRecord& r) {
+        return r.region != "San Marino" && r.region != "Vaticano";
+    };
+    EXPECT_EQ(province_peaks(table, italy),
+              (std::map<std::string, double>{{"AO", 0.0}, {"CN", 3100.0}}));
+    EXPECT_EQ(province_peaks(table, nullptr),
+              (std::map<std::string, double>{{"AO", 0.0}, {"CN", 3100.0}, {"SM", 4000.0}}));
+    EXPECT_TRUE(province_peaks(table, [](const LocationRecord&) { return false; }).empty());
+}
+
+} // namespace
+} // namespace soffiora
