@@ -6,6 +6,9 @@
 // Each subsystem keeps its own members inside its own marked section below.
 
 #include "app/var.h"
+#include "maps/geo_map.h"
+#include "maps/projection.h"
+#include "maps/wind_particles.h"
 #include "model/locations.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
@@ -161,6 +164,27 @@ public:
     Var<bool> animate_wind_var{true};
     Var<QString> animation_type_var{QStringLiteral("Scie (Flusso)")};
     // -- maps: further members below this line --
+    void _on_region_enter(const QString& region_name);
+    void _on_province_enter(const QString& prov_name, const QString& prov_sigla);
+    // kwh_val: the province's peak as held in province_wind; none when it has none (3200 shown).
+    void _on_wind_province_enter(const QString& prov_name, const QString& prov_sigla,
+                                 std::optional<double> kwh_val);
+    void _draw_dot_on_canvas(Canvas* canvas, const QString& map_type, double lat, double lng);
+    void _spawn_particle(const ProjectionParams& params);
+    bool wind_animation_pending() const; // a frame is scheduled
+    // "regions", "provinces", "wind"; a map never drawn has no entry.
+    std::map<QString, ProjectionParams> map_params;
+    // Name (regions) or code (provinces) as in the file -> that feature's polygons. The items
+    // belong to the canvas: they are only touched after checking they are still on it.
+    std::map<QString, std::vector<QGraphicsItem*>> region_polygons;
+    std::map<QString, std::vector<QGraphicsItem*>> province_polygons;
+    std::map<QString, std::vector<QGraphicsItem*>> wind_polygons;
+    std::map<QString, GeoBox> province_bounds;
+    std::optional<double> initial_province_scale, initial_wind_scale;
+    // Last left-button press on a map in the online-places mode (written by the globe's press).
+    std::optional<double> press_start_x, press_start_y;
+    std::vector<WindParticle> wind_particles;
+    QTimer* wind_animation_job = nullptr; // single-shot, made at the first frame; active: pending
 
     // ===================== Globe (src/globe) =====================
     void load_world_land_data();

@@ -1,0 +1,268 @@
+// Drawing of the region, province and wind maps, their hover handlers and the tab change.
+#include "app/wind_production_tool.h"
+#include "canvas/canvas.h"
+#include "maps/map_style.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QTabWidget>
+
+namespace soffiora {
+namespace {
+
+enum class FlatMap { regions, provinces, wind };
+
+using PolygonIndex = std::map<QString, std::vector<QGraphicsItem*>>;
+
+QString map_path(const std::optional<QString>& file) {
+    if (!file || file->isEmpty())
+        return {};
+    if (QFileInfo(*file).isAbsolute())
+        return *file;
+    return QString::fromStdString(program_file(file->toStdString()));
+}
+
+bool online_mode(const WindProductionTool& tool) {
+    return tool.selected_country == ONLINE_COUNTRY;
+}
+
+// The items of an index that are still on the canvas: anything else (a full drawing or the
+// globe may have wiped the canvas since) is never touched.
+QSet<QGraphicsItem*> live_items(const Canvas* canvas, const QString& map_tag) {
+    QSet<QGraphicsItem*> live;
+    if (!canvas)
+        return live;
+    const auto items = canvas->find_withtag(map_tag);
+    live.reserve(items.size());
+    for (QGraphicsItem* item : items)
+        live.insert(item);
+    return live;
+}
+
+std::optional<double> province_peak(const WindProductionTool& tool, const QString& code) {
+    const auto it = tool.province_wind.find(code.toUpper().toStdString());
+    if (it == tool.province_wind.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void draw_flat_map(WindProductionTool& tool, FlatMap which) {
+    Canvas* canvas = which == FlatMap::regions     ? tool.region_canvas
+                     : which == FlatMap::provinces ? tool.province_canvas
+                                                   : tool.wind_canvas;
+    if (!canvas)
+        return;
+    if (which == FlatMap::wind) {
+        // The canvas is about to be wiped: live particles go on without an item until they
+        // retire.
+        for (auto& particle : tool.wind_particles)
+            particle.id = nullptr;
+    }
+    if (online_mode(tool)) {
+        tool._draw_3d_globe(canvas);
+        return;
+    }
+
+    PolygonIndex& index = which == FlatMap::regions     ? tool.region_polygons
+                          : which == FlatMap::provinces ? tool.province_polygons
+                                                        : tool.wind_polygons;
+    canvas->delete_all();
+    index.clear();
+    if (which == FlatMap::wind)
+        tool.province_bounds.clear();
+
+    const auto file =
+        read_geo_map(map_path(which == FlatMap::regions ? tool.reg_map_file : tool.prov_map_file),
+                     which == FlatMap::regions ? MapKind::regions : MapKind::provinces);
+    if (file.status == MapFileStatus::missing) {
+        canvas->create_text(QPointF(200, 200), MISSING_MAP_TEXT, Anchor::center, QFont(),
+                            QStringLiteral("red"), {});
+        return;
+    }
+    if (file.status == MapFileStatus::unreadable)
+        return;
+
+    const ProjectionParams params =
+        fit_projection(get_map_bounds(file.map), canvas->canvas_width(), canvas->canvas_height());
+    const QString key = which == FlatMap::regions     ? QStringLiteral("regions")
+                        : which == FlatMap::provinces ? QStringLiteral("provinces")
+                                                      : QStringLiteral("wind");
+    tool.map_params[key] = params;
+    if (which == FlatMap::provinces)
+        tool.initial_province_scale = params.scale;
+    if (which == FlatMap::wind)
+        tool.initial_wind_scale = params.scale;
+
+    const QString map_tag = which == FlatMap::regions     ? QStringLiteral("region")
+                            : which == FlatMap::provinces ? QStringLiteral("province")
+                                                          : QStringLiteral("wind_province");
+    QVector<QPointF> points;
+    for (const GeoFeature& feature : file.map.features) {
+        const QString& name_key = which == FlatMap::regions ? feature.name : feature.code;
+        std::vector<QGraphicsItem*>& entry = index[name_key];
+
+        PolygonStyle style;
+        std::optional<double> kwh_val;
+        QStringList tags;
+        if (which == FlatMap::regions) {
+            style = region_style(matches_selection(feature.name, tool.selected_region));
+            tags = {region_tag(feature.name), map_tag};
+        } else if (which == FlatMap::provinces) {
+            style = province_style(matches_selection(feature.code, tool.selected_province));
+            tags = {province_tag(feature.code), map_tag};
+        } else {
+            if (auto box = feature_box(feature))
+                tool.province_bounds[feature.code] = *box;
+            kwh_val = province_peak(tool, feature.code);
+            style = {
+                QString::fromStdString(get_wind_color(kwh_val.value_or(DEFAULT_PROVINCE_PEAK))),
+                WIND_OUTLINE, 1};
+            tags = {province_tag(feature.code), map_tag};
+        }
+
+        for (const auto& ring : feature.rings) {
+            points.clear();
+            for (const GeoPosition& p : ring)
+                if (position_counts(p))
+                    points.append(project(params, p.lng, p.lat));
+            if (points.size() < 3)
+                continue;
+            QGraphicsItem* item =
+                canvas->create_polygon(points, style.fill, style.outline, style.width, tags);
+            if (!item)
+                continue;
+            entry.push_back(item);
+            WindProductionTool* self = &tool;
+            if (which == FlatMap::regions) {
+                canvas->bind_enter(item,
+                                   [self, name = feature.name] { self->_on_region_enter(name); });
+                canvas->bind_leave(item, [self] { self->_on_region_leave(); });
+            } else if (which == FlatMap::provinces) {
+                canvas->bind_enter(item, [self, name = feature.name, code = feature.code] {
+                    self->_on_province_enter(name, code);
+                });
+                canvas->bind_leave(item, [self] { self->_on_province_leave(); });
+            } else {
+                canvas->bind_enter(item, [self, name = feature.name, code = feature.code, kwh_val] {
+                    self->_on_wind_province_enter(name, code, kwh_val);
+                });
+                canvas->bind_leave(item, [self] { self->_on_wind_province_leave(); });
+            }
+        }
+    }
+    tool._plot_current_city_dot();
+}
+
+} // namespace
+
+void WindProductionTool::_draw_region_map() {
+    draw_flat_map(*this, FlatMap::regions);
+}
+void WindProductionTool::_draw_province_map() {
+    draw_flat_map(*this, FlatMap::provinces);
+}
+void WindProductionTool::_draw_wind_map() {
+    draw_flat_map(*this, FlatMap::wind);
+}
+
+void WindProductionTool::_on_tab_changed() {
+    if (!notebook)
+        return;
+    switch (notebook->currentIndex()) {
+    case 0:
+        _draw_region_map();
+        break;
+    case 1:
+        _draw_province_map();
+        break;
+    case 2:
+        _draw_wind_map();
+        _toggle_wind_animation();
+        break;
+    default:
+        break;
+    }
+}
+
+void WindProductionTool::_on_region_enter(const QString& region_name) {
+    hover_region_text.set(region_hover_text(region_name));
+    if (matches_selection(region_name, selected_region))
+        return;
+    const auto entry = region_polygons.find(region_name);
+    if (entry == region_polygons.end())
+        return;
+    const auto live = live_items(region_canvas, QStringLiteral("region"));
+    for (QGraphicsItem* item : entry->second) {
+        if (!live.contains(item))
+            continue;
+        Canvas::set_fill(item, REGION_HOVER_FILL);
+        Canvas::set_outline(item, REGION_HOVER_OUTLINE);
+    }
+}
+
+void WindProductionTool::_on_province_enter(const QString& prov_name, const QString& prov_sigla) {
+    hover_region_text.set(province_hover_text(prov_name, prov_sigla));
+    if (matches_selection(prov_sigla, selected_province))
+        return;
+    const auto entry = province_polygons.find(prov_sigla);
+    if (entry == province_polygons.end())
+        return;
+    const auto live = live_items(province_canvas, QStringLiteral("province"));
+    for (QGraphicsItem* item : entry->second) {
+        if (!live.contains(item))
+            continue;
+        Canvas::set_fill(item, PROVINCE_HOVER_FILL);
+        Canvas::set_outline(item, PROVINCE_HOVER_OUTLINE);
+    }
+}
+
+void WindProductionTool::_on_wind_province_enter(const QString& prov_name,
+                                                 const QString& prov_sigla,
+                                                 std::optional<double> kwh_val) {
+    hover_region_text.set(wind_hover_text(prov_name, prov_sigla, kwh_val));
+    const auto entry = wind_polygons.find(prov_sigla);
+    if (entry == wind_polygons.end())
+        return;
+    const auto live = live_items(wind_canvas, QStringLiteral("wind_province"));
+    for (QGraphicsItem* item : entry->second)
+        if (live.contains(item))
+            Canvas::set_outline(item, WIND_HOVER_OUTLINE, 2);
+}
+
+void WindProductionTool::_on_region_leave() {
+    hover_region_text.set(selection_hover_text(selected_region, selected_province));
+    const auto live = live_items(region_canvas, QStringLiteral("region"));
+    for (const auto& [name, items] : region_polygons) {
+        const PolygonStyle style = region_style(matches_selection(name, selected_region));
+        for (QGraphicsItem* item : items) {
+            if (!live.contains(item))
+                continue;
+            Canvas::set_fill(item, style.fill);
+            Canvas::set_outline(item, style.outline, style.width);
+        }
+    }
+}
+
+void WindProductionTool::_on_province_leave() {
+    hover_region_text.set(selection_hover_text(selected_region, selected_province));
+    const auto live = live_items(province_canvas, QStringLiteral("province"));
+    for (const auto& [code, items] : province_polygons) {
+        const PolygonStyle style = province_style(matches_selection(code, selected_province));
+        for (QGraphicsItem* item : items) {
+            if (!live.contains(item))
+                continue;
+            Canvas::set_fill(item, style.fill);
+            Canvas::set_outline(item, style.outline, style.width);
+        }
+    }
+}
+
+void WindProductionTool::_on_wind_province_leave() {
+    hover_region_text.set(selection_hover_text(selected_region, selected_province));
+    if (!wind_canvas)
+        return;
+    for (QGraphicsItem* item : wind_canvas->find_withtag(QStringLiteral("wind_province")))
+        Canvas::set_outline(item, WIND_OUTLINE, 1);
+}
+
+} // namespace soffiora

@@ -1,0 +1,112 @@
+// The wind map's particle animation: one chain of single-shot frames, 35 ms apart.
+#include "app/wind_production_tool.h"
+#include "canvas/canvas.h"
+
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace soffiora {
+namespace {
+
+constexpr int WIND_TAB_INDEX = 2;
+
+bool wind_tab_current(const WindProductionTool& tool) {
+    return tool.notebook && tool.notebook->currentIndex() == WIND_TAB_INDEX;
+}
+
+void stop_wind_animation(WindProductionTool& tool) {
+    if (tool.wind_animation_job)
+        tool.wind_animation_job->stop();
+    if (tool.wind_canvas)
+        tool.wind_canvas->delete_tag(QStringLiteral("particle"));
+    tool.wind_particles.clear();
+}
+
+} // namespace
+
+bool WindProductionTool::wind_animation_pending() const {
+    return wind_animation_job && wind_animation_job->isActive();
+}
+
+void WindProductionTool::_toggle_wind_animation() {
+    if (animate_wind_var.get() && wind_tab_current(*this))
+        _animate_wind();
+    else
+        stop_wind_animation(*this);
+}
+
+void WindProductionTool::_animate_wind() {
+    if (!wind_animation_job) {
+        wind_animation_job = new QTimer(this);
+        wind_animation_job->setSingleShot(true);
+        connect(wind_animation_job, &QTimer::timeout, this, [this] { _animate_wind(); });
+    }
+    // One chain only: a frame run early restarts the cadence.
+    wind_animation_job->stop();
+    if (!animate_wind_var.get() || !wind_tab_current(*this) || !wind_canvas) {
+        stop_wind_animation(*this);
+        return;
+    }
+    const auto params = map_params.find(QStringLiteral("wind"));
+    if (params == map_params.end()) {
+        wind_animation_job->start(WIND_RETRY_MS);
+        return;
+    }
+    const double w = wind_canvas_width(wind_canvas->canvas_width());
+    const double h = wind_canvas_height(wind_canvas->canvas_height());
+
+    while (wind_particles.size() < static_cast<size_t>(MAX_WIND_PARTICLES)) {
+        const size_t before = wind_particles.size();
+        _spawn_particle(params->second);
+        if (wind_particles.size() == before)
+            break; // no province boxes known
+    }
+
+    const ParticleStyle style = particle_style(animation_type_var.get());
+    Canvas* canvas = wind_canvas;
+    std::erase_if(wind_particles, [&](WindParticle& particle) {
+        const ParticleStep step = step_particle(particle, w, h);
+        if (!step.alive) {
+            if (particle.id)
+                canvas->delete_item(particle.id);
+            return true;
+        }
+        if (particle.id)
+            Canvas::set_coords(particle.id,
+                               particle_coords(style, particle.x, particle.y, step.dx, step.dy));
+        return false;
+    });
+    wind_animation_job->start(WIND_FRAME_MS);
+}
+
+void WindProductionTool::_spawn_particle(const ProjectionParams& params) {
+    if (!wind_canvas)
+        return;
+    auto seed = spawn_particle(province_bounds, province_wind, params, shared_rng());
+    if (!seed)
+        return;
+    WindParticle particle = seed->particle;
+    const QString color = QString::fromStdString(seed->color);
+    const QStringList tags{QStringLiteral("particle")};
+    const ParticleStyle style = particle_style(animation_type_var.get());
+    const double dx = particle.speed * std::cos(particle.angle);
+    const double dy = -particle.speed * std::sin(particle.angle);
+    const QVector<QPointF> coords = particle_coords(style, particle.x, particle.y, dx, dy);
+    if (style == ParticleStyle::dots) {
+        particle.id = wind_canvas->create_oval(QRectF(coords[0], coords[1]), color, QString(), 0,
+                                               tags, z::particles);
+    } else {
+        Stroke stroke;
+        stroke.color = color;
+        stroke.width = style == ParticleStyle::arrows ? 1.0 : 1.5;
+        if (style == ParticleStyle::arrows)
+            stroke.arrow = Arrow::last;
+        particle.id = wind_canvas->create_line(coords, stroke, tags, z::particles);
+    }
+    wind_particles.push_back(particle);
+}
+
+} // namespace soffiora
