@@ -7,13 +7,17 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsView>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class QGraphicsItem;
 
@@ -39,10 +43,24 @@ enum class Arrow { none, first, last, both };
 struct Stroke {
     QString color = "black";
     double width = 1.0;
-    QVector<qreal> dash;   // pattern in pixels, e.g. {4, 2}; empty for a solid line
+    QVector<qreal> dash; // pattern in pixels, e.g. {4, 2}; empty for a solid line
     Arrow arrow = Arrow::none;
-    bool smooth = false;   // parabolic-spline smoothing through the segment midpoints
+    bool smooth = false; // parabolic-spline smoothing through the segment midpoints
 };
+
+// The parabolic-spline smoothing of a line: starts at the first point, ends at the last and
+// passes through the midpoint of every segment in between, each interior vertex being the
+// control point of one quadratic piece. Fewer than three points give the plain polyline.
+QPainterPath smoothed_path(const QVector<QPointF>& points);
+
+// Top-left corner of a box of the given size whose anchor point sits at pos.
+QPointF anchored_top_left(const QPointF& pos, const QSizeF& size, Anchor anchor);
+
+// Parses a colour text ("#rrggbb" or a colour name); an empty or unknown text gives an invalid
+// colour, which the canvas treats as "none".
+QColor parse_color(const QString& text);
+
+class CanvasItem;
 
 class Canvas : public QGraphicsView {
     Q_OBJECT
@@ -58,6 +76,18 @@ public:
     int canvas_width() const;
     int canvas_height() const;
 
+    // The size the canvas asks its layout for (its sizeHint); invalid: the view's default.
+    void set_requested_size(int width, int height);
+    QSize sizeHint() const override;
+
+    // A border of the given colour and width around the drawing area (0: none). The drawing
+    // area (and so the scene origin) starts inside the border.
+    void set_highlight_border(const QString& color, int width);
+
+    // Antialiasing is on by default. Surfaces that redraw many thick lines many times a second
+    // (the globe) can turn it off: antialiased pens wider than 1 px cost about five times more.
+    void set_antialiasing(bool on);
+
     // Creation. Every call returns the new item; z is the item's band.
     QGraphicsItem* create_polygon(const QVector<QPointF>& points, const QString& fill,
                                   const QString& outline, double width, const QStringList& tags,
@@ -67,8 +97,7 @@ public:
     QGraphicsItem* create_oval(const QRectF& box, const QString& fill, const QString& outline,
                                double width, const QStringList& tags, double z = z::marker);
     QGraphicsItem* create_rectangle(const QRectF& box, const QString& fill, const QString& outline,
-                                    double width, const QStringList& tags,
-                                    double z = z::polygons);
+                                    double width, const QStringList& tags, double z = z::polygons);
     // Pie slice of the ellipse in box; start and extent in degrees, counter-clockwise from +x.
     QGraphicsItem* create_arc(const QRectF& box, double start_deg, double extent_deg,
                               const QString& fill, const QString& outline, double width,
@@ -85,13 +114,15 @@ public:
     void delete_item(QGraphicsItem* item);
     void delete_all();
 
-    // Changing items.
+    // Changing items. For a line, fill and outline are both its stroke colour; for a text, fill
+    // is the text colour and it has no outline.
     static void set_fill(QGraphicsItem* item, const QString& color);
     static void set_outline(QGraphicsItem* item, const QString& color, double width = -1);
     static QString fill_of(const QGraphicsItem* item);
     static QString outline_of(const QGraphicsItem* item);
     static double outline_width_of(const QGraphicsItem* item);
     static QString text_of(const QGraphicsItem* item);
+    static void set_text(QGraphicsItem* item, const QString& text);
     // The item's defining points in scene coordinates (polygon/line vertices, the two corners
     // of an oval/rectangle/arc box, a text's anchor position).
     static QVector<QPointF> coords_of(const QGraphicsItem* item);
@@ -107,7 +138,7 @@ public:
     void bind_enter(QGraphicsItem* item, std::function<void()> handler);
     void bind_leave(QGraphicsItem* item, std::function<void()> handler);
 
-    // Fill colour of a point of the picture (for tests and hit checks): the topmost item at pos.
+    // The topmost item whose shape holds pos (for tests and hit checks); nullptr: none.
     QGraphicsItem* item_at(const QPointF& pos) const;
 
 Q_SIGNALS:
@@ -117,7 +148,7 @@ Q_SIGNALS:
     void dragged(QPointF pos); // left-button motion
     void double_clicked(QPointF pos);
     void wheeled(QPointF pos, int delta); // delta > 0: away from the user
-    void key_pressed(int key);
+    void key_pressed(int key);            // the key event then goes on to the parent widgets
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -126,10 +157,26 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override; // paints the highlight border
 
 private:
+    friend class CanvasItem;
+    QGraphicsItem* add(CanvasItem* item, const QStringList& tags, double z);
+    void destroy(QGraphicsItem* item);
+    // Items are deleted only once no item handler is running, so that a pointer handler may
+    // delete or redraw anything, its own item included.
+    void begin_handler() { ++in_handler_; }
+    void end_handler();
+
     QString background_;
     quint64 next_serial_ = 0;
+    QSize requested_size_;
+    QColor border_color_;
+    int border_width_ = 0;
+    std::vector<CanvasItem*> items_; // creation order
+    std::vector<QGraphicsItem*> graveyard_;
+    int in_handler_ = 0;
 };
 
 } // namespace soffiora
