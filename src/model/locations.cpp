@@ -1,11 +1,14 @@
 #include "model/locations.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 
 namespace soffiora {
 
@@ -97,8 +100,14 @@ void append_utf8(std::string& out, std::string_view in) {
 }
 
 std::string text_cell(std::string_view cell) {
+    cell = trim(cell);
+    bool ascii = true;
+    for (char c : cell)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return std::string(cell);
     std::string out;
-    append_utf8(out, trim(cell));
+    append_utf8(out, cell);
     return out;
 }
 
@@ -128,7 +137,13 @@ public:
     }
 
 private:
-    static bool ends_field(char c) { return c == ';' || c == '\n' || c == '\r'; }
+    static bool ends_field(char c) { return ENDS_FIELD[static_cast<unsigned char>(c)]; }
+
+    static constexpr std::array<bool, 256> ENDS_FIELD = [] {
+        std::array<bool, 256> table{};
+        table[';'] = table['\n'] = table['\r'] = true;
+        return table;
+    }();
 
     std::string& scratch() {
         if (scratch_used_ == scratch_.size())
@@ -142,32 +157,31 @@ private:
     bool read_row(std::vector<std::string_view>& cells) {
         cells.clear();
         scratch_used_ = 0;
-        bool content = false;
+        bool quoted = false;
         const std::size_t n = text_.size();
+        const char* const data = text_.data();
         for (;;) {
-            if (pos_ < n && text_[pos_] == '"') {
-                content = true;
+            if (pos_ < n && data[pos_] == '"') {
+                quoted = true;
                 cells.push_back(read_quoted());
             } else {
-                const std::size_t start = pos_;
-                while (pos_ < n && !ends_field(text_[pos_])) {
-                    content = content || !is_blank(text_[pos_]);
-                    ++pos_;
-                }
-                cells.push_back(text_.substr(start, pos_ - start));
+                std::size_t at = pos_;
+                while (at < n && !ENDS_FIELD[static_cast<unsigned char>(data[at])])
+                    ++at;
+                cells.emplace_back(data + pos_, at - pos_);
+                pos_ = at;
             }
             if (pos_ >= n)
                 break;
-            const char c = text_[pos_++];
-            if (c == ';') {
-                content = true;
+            const char c = data[pos_++];
+            if (c == ';')
                 continue;
-            }
-            if (c == '\r' && pos_ < n && text_[pos_] == '\n')
+            if (c == '\r' && pos_ < n && data[pos_] == '\n')
                 ++pos_;
             break;
         }
-        return content;
+        // Blank: one unquoted cell of nothing but blanks.
+        return quoted || cells.size() > 1 || !trim(cells.front()).empty();
     }
 
     // A cell in double quotes: "" stands for one quote; delimiters and line breaks are kept.
@@ -210,32 +224,6 @@ private:
     std::size_t scratch_used_ = 0;
 };
 
-// log10 of a magnitude written as digits with an optional point; a rough figure, only used to
-// tell an overflow from an underflow.
-std::optional<double> mantissa_log10(std::string_view mantissa) {
-    int int_digits = 0;
-    bool seen_point = false;
-    int leading_fraction_zeros = 0;
-    bool nonzero = false;
-    for (char c : mantissa) {
-        if (is_point(c)) {
-            seen_point = true;
-        } else if (!nonzero && c == '0') {
-            if (seen_point)
-                ++leading_fraction_zeros;
-        } else {
-            nonzero = true;
-            if (!seen_point)
-                ++int_digits;
-            else
-                break;
-        }
-    }
-    if (!nonzero)
-        return std::nullopt;
-    return int_digits > 0 ? int_digits - 1.0 : -1.0 - leading_fraction_zeros;
-}
-
 } // namespace
 
 void set_program_folder(std::string folder) {
@@ -250,63 +238,97 @@ std::string program_file(std::string_view name) {
 
 std::optional<double> parse_number(std::string_view value) {
     const std::string_view s = trim(value);
-    // Syntax: [sign] (digits [point [digits]] | point digits) [e [sign] digits],
-    // where a comma counts as the point.
-    std::size_t i = 0;
-    const std::size_t n = s.size();
+    // Syntax: [sign] (digits [point [digits]] | point digits) [e [sign] digits], where a comma
+    // counts as the point.
+    const char* p = s.data();
+    const char* const end = p + s.size();
     bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    const std::size_t mantissa_start = i;
-    std::size_t digits = 0;
-    while (i < n && is_digit(s[i]))
-        ++i, ++digits;
-    if (i < n && is_point(s[i])) {
-        ++i;
-        while (i < n && is_digit(s[i]))
-            ++i, ++digits;
+    if (p < end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    const char* const mantissa = p;
+    while (p < end && *p == '0')
+        ++p;
+    const char* const int_start = p; // first significant digit of the whole part
+    while (p < end && is_digit(*p))
+        ++p;
+    const char* const int_end = p;
+    const char* frac_start = p;
+    if (p < end && is_point(*p)) {
+        frac_start = ++p;
+        while (p < end && is_digit(*p))
+            ++p;
     }
-    if (digits == 0)
-        return std::nullopt;
-    const std::size_t mantissa_end = i;
+    const char* const frac_end = p;
+    if (int_end == mantissa && frac_end == frac_start)
+        return std::nullopt; // no digit at all
     long long exponent = 0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
         bool exp_negative = false;
-        if (i < n && (s[i] == '+' || s[i] == '-'))
-            exp_negative = s[i++] == '-';
-        const std::size_t exp_start = i;
-        while (i < n && is_digit(s[i])) {
-            if (exponent < 100000)
-                exponent = exponent * 10 + (s[i] - '0');
-            ++i;
-        }
-        if (i == exp_start)
+        if (p < end && (*p == '+' || *p == '-'))
+            exp_negative = *p++ == '-';
+        const char* const exp_start = p;
+        for (; p < end && is_digit(*p); ++p)
+            if (exponent < 1000000)
+                exponent = exponent * 10 + (*p - '0');
+        if (p == exp_start)
             return std::nullopt;
         if (exp_negative)
             exponent = -exponent;
     }
-    if (i != n)
+    if (p != end)
         return std::nullopt;
 
-    // from_chars reads the point only and no leading plus; both are taken care of here.
-    std::string buffer(s.substr(mantissa_start));
+    const auto int_digits = int_end - int_start;
+    const auto frac_digits = frac_end - frac_start;
+    double result = 0.0;
+    if (int_digits + frac_digits <= 19) {
+        // The common case: all digits fit one integer. When it is an exact double and the power
+        // of ten is too, one multiplication or division rounds correctly.
+        std::uint64_t m = 0;
+        for (const char* d = int_start; d < int_end; ++d)
+            m = m * 10 + static_cast<unsigned>(*d - '0');
+        for (const char* d = frac_start; d < frac_end; ++d)
+            m = m * 10 + static_cast<unsigned>(*d - '0');
+        const long long power = exponent - frac_digits;
+        if (m == 0)
+            return negative ? -0.0 : 0.0;
+        if (m < (std::uint64_t{1} << 53) && power >= -22 && power <= 22) {
+            static constexpr double POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const auto md = static_cast<double>(m);
+            result = power >= 0 ? md * POWERS[power] : md / POWERS[-power];
+            return negative ? -result : result;
+        }
+    }
+    // Order of magnitude of the figure, to keep the extremes away from the library.
+    long long magnitude;
+    if (int_digits > 0) {
+        magnitude = int_digits - 1 + exponent;
+    } else {
+        const char* d = frac_start;
+        while (d < frac_end && *d == '0')
+            ++d;
+        if (d == frac_end)
+            return negative ? -0.0 : 0.0;
+        magnitude = -(d - frac_start) - 1 + exponent;
+    }
+    if (magnitude > 308)
+        return std::nullopt; // too large for a double: no usable figure
+    if (magnitude < -330)
+        return negative ? -0.0 : 0.0; // below the smallest double
+    // The rare long or extreme figure: the library's correctly rounded reading, which wants a
+    // point and no plus sign.
+    std::string buffer(mantissa, end);
     for (char& c : buffer)
         if (c == ',')
             c = '.';
-    double result = 0.0;
-    const auto [end, error] = std::from_chars(buffer.data(), buffer.data() + buffer.size(), result);
-    if (error == std::errc::result_out_of_range) {
-        // Too large for a double: not a usable figure. Too small: zero.
-        const auto magnitude =
-            mantissa_log10(s.substr(mantissa_start, mantissa_end - mantissa_start));
-        if (magnitude && *magnitude + static_cast<double>(exponent) > 0)
-            return std::nullopt;
-        result = 0.0;
-    } else if (error != std::errc() || end != buffer.data() + buffer.size()) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(result))
+    const auto [stop, error] =
+        std::from_chars(buffer.data(), buffer.data() + buffer.size(), result);
+    if (error == std::errc::result_out_of_range)
+        return magnitude > 0 ? std::nullopt : std::optional<double>(negative ? -0.0 : 0.0);
+    if (error != std::errc() || stop != buffer.data() + buffer.size() || !std::isfinite(result))
         return std::nullopt;
     return negative ? -result : result;
 }
@@ -333,6 +355,11 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
         if (index[static_cast<std::size_t>(k)] == std::string_view::npos)
             return table; // not a location table: nothing in it can be trusted
 
+    std::vector<std::string> labels;
+    std::vector<LocationRecord> records;
+    const auto lines = static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n'));
+    labels.reserve(lines + 1);
+    records.reserve(lines + 1);
     while (reader.next_row(cells)) {
         auto cell = [&](Column column) -> std::string_view {
             const std::size_t c = index[column];
@@ -362,9 +389,49 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
             label += " - ";
             label += record.station;
         }
-        // Rows usually come in label order, so the end is the right hint; a later duplicate
-        // replaces the earlier record.
-        table.insert_or_assign(table.end(), std::move(label), std::move(record));
+        labels.push_back(std::move(label));
+        records.push_back(std::move(record));
+    }
+
+    // A table file comes in runs of label order (grouped by region or province, sorted
+    // within): merging the runs costs less than a tree search per row. The merge is stable, so
+    // equal labels stay in file order and the last of them wins.
+    const std::size_t n = labels.size();
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // The first eight bytes as one number settle most comparisons without a memcmp.
+    std::vector<std::uint64_t> prefix(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t p = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            p = (p << 8) | (k < labels[i].size() ? static_cast<unsigned char>(labels[i][k]) : 0u);
+        prefix[i] = p;
+    }
+    const auto by_label = [&labels, &prefix](std::size_t a, std::size_t b) {
+        return prefix[a] != prefix[b] ? prefix[a] < prefix[b] : labels[a] < labels[b];
+    };
+    std::vector<std::size_t> runs = {0};
+    for (std::size_t i = 1; i < n; ++i)
+        if (by_label(i, i - 1))
+            runs.push_back(i);
+    runs.push_back(n);
+    while (runs.size() > 2) {
+        std::vector<std::size_t> merged = {0};
+        for (std::size_t k = 0; k + 2 < runs.size(); k += 2) {
+            std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(runs[k]),
+                               order.begin() + static_cast<std::ptrdiff_t>(runs[k + 1]),
+                               order.begin() + static_cast<std::ptrdiff_t>(runs[k + 2]), by_label);
+            merged.push_back(runs[k + 2]);
+        }
+        if (runs.size() % 2 == 0) // an odd number of runs: the last one waits for the next round
+            merged.push_back(runs.back());
+        runs = std::move(merged);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t at = order[i];
+        if (i + 1 < n && labels[order[i + 1]] == labels[at])
+            continue;
+        table.emplace_hint(table.end(), std::move(labels[at]), std::move(records[at]));
     }
     return table;
 }
