@@ -6,6 +6,7 @@
 // Each subsystem keeps its own members inside its own marked section below.
 
 #include "app/var.h"
+#include "globe/world_data.h"
 #include "maps/geo_map.h"
 #include "maps/projection.h"
 #include "maps/wind_particles.h"
@@ -200,6 +201,21 @@ public:
     bool globe_rotation_active = true;
     qint64 last_drag_time = 0;
     // -- globe: further members below this line --
+    void _reverse_geocode_thread(double lat, double lon, const QString& country_name);
+    void _apply_globe_click_search(const QString& query, double lat, double lon);
+    // True while the globe can be seen: window shown and not minimised, its canvas on screen.
+    bool globe_on_screen() const;
+    // Outline rings in drawing order, and the same rings with their country names.
+    std::vector<WorldRingPtr> world_polygons;
+    std::vector<CountryRing> world_countries_polygons;
+    std::optional<QString> highlighted_country_name;
+    // Pointer position at the previous drag step (the press position is the maps' press_start).
+    std::optional<double> drag_start_x, drag_start_y;
+    QTimer* globe_rotation_timer = nullptr; // single-shot, re-armed by each tick
+    // The millisecond clock of the drag and idle rule; tests may replace it.
+    std::function<qint64()> globe_clock;
+    QNetworkAccessManager* globe_network = nullptr; // made at the first globe click
+    GlobeOutlineCache globe_outline_cache;          // per-point trigonometry of world_polygons
 
     // ===================== Online services (src/online) =====================
     void _perform_online_location_search(std::optional<double> lat_click = {},

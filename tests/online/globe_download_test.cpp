@@ -1,0 +1,135 @@
+// The download of a missing world outlines file, against a fake server on 127.0.0.1: a complete
+// body lands under its name, every failure leaves nothing behind.
+#include "globe/world_data.h"
+
+#include "common/test_support.h"
+#include "online/globe_fake_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFuture>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gtest/gtest.h>
+
+namespace soffiora {
+namespace {
+
+using testing::GlobeFakeServer;
+
+QByteArray fixture_bytes() {
+    QFile f(testing::fixture(QStringLiteral("globe/two_countries.json")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the blocking download on a worker, as the loader does, while this thread serves.
+bool download_on_worker(const QString& url, const QString& path, int timeout_ms,
+                        qint64 max_bytes = WORLD_FILE_MAX_BYTES) {
+    QFuture<bool> done =
+        QtConcurrent::run([=] { return download_world_file(url, path, timeout_ms, max_bytes); });
+    EXPECT_TRUE(testing::wait_until([&] { return done.isFinished(); }, 10000));
+    return done.result();
+}
+
+TEST(GlobeDownload, CompleteBodyOnlyOrNothing) {
+    GlobeFakeServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray body = fixture_bytes();
+    ASSERT_FALSE(body.isEmpty());
+    struct Case {
+        const char* what;
+        GlobeFakeServer::Reply reply;
+        int timeout_ms;
+        qint64 max_bytes;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"complete answer", {200, body}, 5000, WORLD_FILE_MAX_BYTES, true},
+        {"broken off half-way",
+         {200, body, GlobeFakeServer::Mode::truncate},
+         5000,
+         WORLD_FILE_MAX_BYTES,
+         false},
+        {"error status", {500, body}, 5000, WORLD_FILE_MAX_BYTES, false},
+        {"not found", {404, "not found"}, 5000, WORLD_FILE_MAX_BYTES, false},
+        {"a page that is not JSON",
+         {200, "<html>Portale di accesso</html>"},
+         5000,
+         WORLD_FILE_MAX_BYTES,
+         false},
+        {"no answer within the time-out",
+         {200, body, GlobeFakeServer::Mode::hang},
+         300,
+         WORLD_FILE_MAX_BYTES,
+         false},
+        {"far larger than allowed", {200, body}, 5000, 100, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QByteArray path = "/world" + QByteArray::number(++n) + ".json";
+        server.set_reply(path, c.reply);
+        const QString target = dir.filePath(WORLD_DATA_FILE);
+        const bool ok = download_on_worker(server.base_url() + QString::fromLatin1(path), target,
+                                           c.timeout_ms, c.max_bytes);
+        EXPECT_EQ(ok, c.stored) << c.what;
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (c.stored) {
+            EXPECT_EQ(left, QStringList{WORLD_DATA_FILE}) << c.what; // no temporary left over
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), body) << c.what;
+        } else {
+            EXPECT_TRUE(left.isEmpty()) << c.what << ": " << left.join(' ').toStdString();
+        }
+    }
+}
+
+TEST(GlobeDownload, RefusedConnectionLeavesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Port 1 on this machine: nothing listens there, the connection is refused at once.
+    EXPECT_FALSE(download_on_worker(QStringLiteral("http://127.0.0.1:1/x.json"),
+                                    dir.filePath(WORLD_DATA_FILE), 5000));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::Files | QDir::Hidden));
+}
+
+TEST(GlobeDownload, LoaderDownloadsOnceThenReadsTheStoredFile) {
+    GlobeFakeServer server;
+    ASSERT_TRUE(server.start());
+    server.set_reply("/ne.geojson", {200, fixture_bytes()});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString url = server.base_url() + QStringLiteral("/ne.geojson");
+    for (int run = 0; run < 2; ++run) {
+        QFuture<WorldData> loaded =
+            QtConcurrent::run([&] { return load_world_data(dir.path(), url, true); });
+        ASSERT_TRUE(testing::wait_until([&] { return loaded.isFinished(); }, 10000));
+        const WorldData data = loaded.result();
+        ASSERT_EQ(data.countries.size(), 3u) << run;
+        EXPECT_EQ(data.countries[1].name, QStringLiteral("Italia"));
+    }
+    EXPECT_EQ(server.requests().size(), 1); // the second run found the file
+}
+
+TEST(GlobeDownload, FailedLoaderRunLeavesEmptyTablesAndTriesAgainNextTime) {
+    GlobeFakeServer server;
+    ASSERT_TRUE(server.start());
+    server.set_reply("/ne.geojson", {200, fixture_bytes(), GlobeFakeServer::Mode::truncate});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString url = server.base_url() + QStringLiteral("/ne.geojson");
+    for (int run = 0; run < 2; ++run) {
+        QFuture<WorldData> loaded =
+            QtConcurrent::run([&] { return load_world_data(dir.path(), url, true); });
+        ASSERT_TRUE(testing::wait_until([&] { return loaded.isFinished(); }, 10000));
+        EXPECT_TRUE(loaded.result().polygons.empty());
+        EXPECT_FALSE(QFile::exists(dir.filePath(WORLD_DATA_FILE)));
+    }
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+} // namespace
+} // namespace soffiora
