@@ -13,6 +13,9 @@
 #include "model/locations.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
+#include "online/climate_data.h"
+#include "online/http_client.h"
+#include "online/place_search.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -226,6 +229,17 @@ public:
     LocationTable online_locations;
     int current_fetch_id = 0;
     // -- online: further members below this line --
+    void _finish_online_search(const QString& query, const SearchOutcome& outcome);
+    void _apply_search_results(const QStringList& labels);
+    void _apply_online_wind_data(int fetch_id, const QString& city_label, double kwh_val,
+                                 const WindDistribution& distribution,
+                                 const WindRoseData& rose_data,
+                                 const std::optional<ChartData>& clouds_json);
+    void _handle_online_fetch_failure(int fetch_id, const QString& city_label, double kwh_val);
+    void _apply_flag_image(const QImage& image);
+    QImage current_online_flag; // the downloaded flag while the label shows it
+    // The threads of searches, fetches and flag downloads; closing the window stops them.
+    OnlineWorkers online_workers;
 
     // ===================== Charts and views (src/charts) =====================
     void _draw_wind_chart(Canvas* canvas, int w, int h, const WindDistribution& dist_data);

@@ -12,6 +12,10 @@ extern QString FLAG_IMAGES_BASE_URL;
 extern QString WORLD_DATA_URL;
 extern QString CONNECTIVITY_PROBE_URL;
 
+// Time-outs of the online requests in milliseconds; each request has its own.
+extern int METEOBLUE_TIMEOUT_MS; // place search, climate page, chart data
+extern int FLAG_TIMEOUT_MS;      // flag images
+
 // The working folder, where the debug log and the flag cache live. Default: the current folder.
 QString working_folder();
 void set_working_folder(const QString& folder);

@@ -1,0 +1,31 @@
+#include "online/debug_log.h"
+
+#include "online/endpoints.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <mutex>
+
+namespace soffiora {
+
+QString debug_log_path() {
+    return QDir(working_folder()).filePath(DEBUG_LOG_FILE);
+}
+
+QString log_line(int fetch_id, const QString& message) {
+    return QStringLiteral("[%1] %2\n").arg(fetch_id).arg(message);
+}
+
+void log_msg(const QString& log_path, int fetch_id, const QString& message) {
+    // One writer at a time, so the entries of fetches running side by side never interleave.
+    static std::mutex log_mutex;
+    const QByteArray entry = log_line(fetch_id, message).toUtf8();
+    std::lock_guard lock(log_mutex);
+    QFile file(log_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    file.write(entry);
+}
+
+} // namespace soffiora

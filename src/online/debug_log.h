@@ -1,0 +1,20 @@
+#pragma once
+// The debug log of the online climate fetch: debug_log.txt in the working folder, one line per
+// message, "[{fetch_id}] {message}". Several fetches write at once from their own threads.
+
+#include <QString>
+
+namespace soffiora {
+
+inline const QString DEBUG_LOG_FILE = QStringLiteral("debug_log.txt");
+
+// Where the log goes now; read on the GUI thread and handed to the worker.
+QString debug_log_path();
+
+// "[{fetch_id}] {message}" and a line end; a message of several lines stays one entry.
+QString log_line(int fetch_id, const QString& message);
+
+// Appends one entry: open, one write, close. Never fails the caller: a write error is ignored.
+void log_msg(const QString& log_path, int fetch_id, const QString& message);
+
+} // namespace soffiora

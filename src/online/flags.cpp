@@ -1,0 +1,117 @@
+#include "online/flags.h"
+
+#include "app/wind_production_tool.h"
+#include "model/locations.h"
+#include "online/endpoints.h"
+#include "online/http_client.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QPixmap>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace soffiora {
+
+QImage blank_flag() {
+    QImage image(16, 11, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage read_local_flag(const QString& file_name) {
+    if (file_name.isEmpty())
+        return blank_flag();
+    const QImage image(QString::fromStdString(program_file(file_name.toStdString())));
+    return image.isNull() ? blank_flag() : image;
+}
+
+std::map<QString, QImage> load_local_flags() {
+    std::map<QString, QImage> flags;
+    for (const CountryFiles& country : COUNTRIES_DATA)
+        flags[country.name] = read_local_flag(country.flag);
+    return flags;
+}
+
+std::optional<QString> normalise_flag_code(const QString& country_code) {
+    const QString code = country_code.trimmed().toLower();
+    if (code.isEmpty())
+        return std::nullopt;
+    for (const QChar c : code) {
+        const char16_t u = c.unicode();
+        const bool allowed = (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-';
+        if (!allowed)
+            return std::nullopt;
+    }
+    return code;
+}
+
+QString flag_cache_path(const QString& working_folder, const QString& code) {
+    return QDir(working_folder)
+        .filePath(FLAG_CACHE_FOLDER + QLatin1Char('/') + code + QStringLiteral(".png"));
+}
+
+FlagOutcome download_flag(const FlagArgs& args, const std::atomic<bool>* cancelled) {
+    FlagOutcome outcome;
+    if (!QFileInfo::exists(args.cache_path)) {
+        QNetworkAccessManager nam;
+        const QUrl url = QUrl::fromEncoded(
+            args.base_url.toUtf8() + "/w40/" + args.code.toLatin1() + ".png", QUrl::StrictMode);
+        const HttpResponse response = http_get(
+            nam, {url, {{"User-Agent", "Mozilla/5.0"}}, args.timeout_ms, FLAG_BODY_CAP}, cancelled);
+        QString error = response.error;
+        if (response.ok) {
+            // Written under a temporary name and renamed when complete: an interrupted
+            // download leaves no file behind.
+            QSaveFile file(args.cache_path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(response.body) < 0 || !file.commit())
+                error =
+                    QStringLiteral("cannot write %1: %2").arg(args.cache_path, file.errorString());
+        }
+        if (!error.isEmpty()) {
+            outcome.error = error;
+            if (cancelled && cancelled->load())
+                return outcome; // the window is closing: not a failure worth a line
+            const QByteArray line = "Failed to download flag: " + error.toUtf8() + '\n';
+            std::fputs(line.constData(), stdout);
+            std::fflush(stdout);
+            return outcome;
+        }
+    }
+    if (QFileInfo::exists(args.cache_path))
+        outcome.image = QImage(args.cache_path);
+    return outcome;
+}
+
+void WindProductionTool::load_country_flag_async(const QString& country_code) {
+    const std::optional<QString> code = normalise_flag_code(country_code);
+    if (!code)
+        return;
+    const QString folder = working_folder();
+    // Without a cache folder there is no flag for this place; the calculation goes on.
+    if (!QDir(folder).mkpath(FLAG_CACHE_FOLDER))
+        return;
+    const FlagArgs args{*code, flag_cache_path(folder, *code), FLAG_IMAGES_BASE_URL,
+                        FLAG_TIMEOUT_MS};
+    online_workers.start([this, args](const std::atomic<bool>& cancelled) {
+        FlagOutcome outcome = download_flag(args, &cancelled);
+        if (cancelled.load() || outcome.image.isNull())
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, image = std::move(outcome.image)] { _apply_flag_image(image); },
+            Qt::QueuedConnection);
+    });
+}
+
+void WindProductionTool::_apply_flag_image(const QImage& image) {
+    if (image.isNull())
+        return;
+    current_online_flag = image;
+    if (flag_label)
+        flag_label->setPixmap(QPixmap::fromImage(current_online_flag));
+}
+
+} // namespace soffiora

@@ -1,0 +1,48 @@
+#pragma once
+// Country flags: the local images of the offline countries, the blank flag, and the flags of
+// online places, downloaded once into the Flags folder of the working folder.
+
+#include <QImage>
+#include <QString>
+
+#include <atomic>
+#include <map>
+#include <optional>
+
+namespace soffiora {
+
+inline const QString FLAG_CACHE_FOLDER = QStringLiteral("Flags");
+
+// A transparent 16 x 11 image.
+QImage blank_flag();
+// The image of a local flag file in the program folder; the blank flag when the name is empty
+// or the file cannot be read as an image. Safe on any thread.
+QImage read_local_flag(const QString& file_name);
+// One flag per choice of COUNTRIES_DATA, for the loader at start-up. Safe on any thread.
+std::map<QString, QImage> load_local_flags();
+
+// The code as used in the request and the cache file name: trimmed, lower case, ASCII letters,
+// digits and hyphens only; none when empty or when anything else is in it.
+std::optional<QString> normalise_flag_code(const QString& country_code);
+
+// Flags / "{code}.png" in the given working folder.
+QString flag_cache_path(const QString& working_folder, const QString& code);
+
+struct FlagArgs {
+    QString code;       // already normalised
+    QString cache_path; // the file to read or to create
+    QString base_url;
+    int timeout_ms = 5000;
+};
+
+struct FlagOutcome {
+    QImage image;  // null: nothing to show
+    QString error; // the failure of the download, when there was one
+};
+
+// The worker's body: downloads the flag unless it is cached, writes the file only once the
+// whole body is in, and reads the cached image. A failed download writes the one line
+// "Failed to download flag: {error}" to the standard output. Blocks on its own event loop.
+FlagOutcome download_flag(const FlagArgs& args, const std::atomic<bool>* cancelled = nullptr);
+
+} // namespace soffiora

@@ -1,0 +1,34 @@
+#pragma once
+// The worker side of the online place search: one request, its places turned into labels and
+// records, nearest first when the search comes from a click on the globe.
+
+#include "online/search_results.h"
+
+#include <QString>
+
+#include <atomic>
+#include <optional>
+
+namespace soffiora {
+
+inline const QString SEARCH_RUNNING_ENTRY = QStringLiteral("Ricerca online in corso...");
+inline const QString SEARCH_RUNNING_LOCATION = QStringLiteral("Ricerca in corso...");
+
+struct SearchArgs {
+    QString query; // trimmed
+    std::optional<double> lat_click, lon_click;
+    QString base_url;
+    int timeout_ms = 8000;
+};
+
+struct SearchOutcome {
+    enum class Kind { found, nothing, failed };
+    Kind kind = Kind::failed;
+    SearchTable table; // found
+    QString error;     // failed: one line
+};
+
+// The worker's body. Blocks on its own event loop: call it on a worker thread.
+SearchOutcome run_search(const SearchArgs& args, const std::atomic<bool>* cancelled = nullptr);
+
+} // namespace soffiora
