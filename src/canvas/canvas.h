@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct Stroke {
     QVector<qreal> dash; // pattern in pixels, e.g. {4, 2}; empty for a solid line
     Arrow arrow = Arrow::none;
     bool smooth = false; // parabolic-spline smoothing through the segment midpoints
+    // Arrowhead: tip to neck, tip to the trailing points, and how far the trailing points
+    // stand out beyond the line's edge, in pixels.
+    std::array<double, 3> arrow_shape{8, 10, 3};
 };
 
 // The parabolic-spline smoothing of a line: starts at the first point, ends at the last and

@@ -10,23 +10,22 @@
 namespace soffiora {
 namespace {
 
-// The usual arrowhead: 8 px from the tip to the notch, 10 px from the tip to the wings, wings
-// 3 px beyond the line's half width.
-constexpr double head_a = 8, head_b = 10, head_c = 3;
-
 QPointF unit(const QPointF& v) {
     const double len = std::hypot(v.x(), v.y());
     return len > 0 ? v / len : QPointF(1, 0);
 }
 
-// The head at tip, pointing away from `from`; returns the point where the line should stop.
-QPointF arrow_head(const QPointF& tip, const QPointF& from, double width, QPolygonF& head) {
+// The head at tip, pointing away from `from`, with shape {a, b, c}: a from the tip to the
+// neck, b from the tip to the trailing points, which stand c beyond the line's edge. Returns
+// the point where the line itself should stop, just inside the neck.
+QPointF arrow_head(const QPointF& tip, const QPointF& from, double width,
+                   const std::array<double, 3>& shape, QPolygonF& head) {
+    const auto [a, b, c] = shape;
     const QPointF u = unit(tip - from);
     const QPointF n(-u.y(), u.x());
-    const double spread = head_c + width / 2;
-    head = QPolygonF(
-        {tip, tip - u * head_b + n * spread, tip - u * head_a, tip - u * head_b - n * spread});
-    return tip - u * (head_a - 0.5);
+    const double spread = c + width / 2;
+    head = QPolygonF({tip, tip - u * b + n * spread, tip - u * a, tip - u * b - n * spread});
+    return tip - u * std::max(a - 0.5, 0.0);
 }
 
 } // namespace
@@ -75,6 +74,7 @@ void CanvasItem::set_stroke(const Stroke& stroke) {
     dash_ = stroke.dash;
     arrow_ = stroke.arrow;
     smooth_ = stroke.smooth;
+    arrow_shape_ = stroke.arrow_shape;
     outline_text_ = fill_text_ = stroke.color;
     width_ = stroke.width;
     make_pen();
@@ -140,12 +140,12 @@ void CanvasItem::rebuild() {
         if (pts.size() >= 2 && arrow_ != Arrow::none) {
             QPolygonF head;
             if (arrow_ == Arrow::first || arrow_ == Arrow::both) {
-                pts.front() = arrow_head(points_[0], points_[1], width_, head);
+                pts.front() = arrow_head(points_[0], points_[1], width_, arrow_shape_, head);
                 heads_.append(head);
             }
             if (arrow_ == Arrow::last || arrow_ == Arrow::both) {
                 const auto n = points_.size();
-                pts.back() = arrow_head(points_[n - 1], points_[n - 2], width_, head);
+                pts.back() = arrow_head(points_[n - 1], points_[n - 2], width_, arrow_shape_, head);
                 heads_.append(head);
             }
         }

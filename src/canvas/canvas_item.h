@@ -60,6 +60,7 @@ private:
     double width_ = 1.0;
     QVector<qreal> dash_;
     Arrow arrow_ = Arrow::none;
+    std::array<double, 3> arrow_shape_{8, 10, 3};
     bool smooth_ = false;
     double start_deg_ = 0, extent_deg_ = 0;
     QString text_;

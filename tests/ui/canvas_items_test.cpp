@@ -238,6 +238,15 @@ TEST(CanvasItems, ArrowheadsAndDashesDrawInTheLineColour) {
     EXPECT_EQ(image.pixelColor(91, 18), QColor("#ff0000"));
     EXPECT_EQ(image.pixelColor(91, 25), QColor("white"));
     EXPECT_EQ(image.pixelColor(101, 20), QColor("white"));
+    // A smaller head (5, 6, 2) reaches only 2.5 px either side of its line.
+    Stroke small = stroke_of("#00aa00", 1);
+    small.arrow = Arrow::first;
+    small.arrow_shape = {5, 6, 2};
+    canvas.create_line({{10, 52.5}, {100, 52.5}}, small, {});
+    const QImage with_small = canvas.grab().toImage();
+    EXPECT_EQ(with_small.pixelColor(15, 54), QColor("#00aa00"));
+    EXPECT_EQ(with_small.pixelColor(15, 56), QColor("white"));
+    EXPECT_EQ(with_small.pixelColor(9, 52), QColor("white"));
     int blue = 0, gaps = 0;
     for (int x = 12; x < 98; ++x)
         (image.pixelColor(x, 40) == QColor("#0000ff") ? blue : gaps)++;
