@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 
 namespace soffiora::datatool {
@@ -58,6 +59,82 @@ void append_polygon(std::string& out, const Polygon& polygon) {
         append_ring(out, polygon[i]);
     }
     out += ']';
+}
+
+using VertexKey = std::pair<long long, long long>;
+
+VertexKey key_of(const Position& p) {
+    return {std::llrint(p.lng * 1e5), std::llrint(p.lat * 1e5)};
+}
+
+// Marks the points of chain[first..last] that Douglas-Peucker keeps (both ends are kept).
+void douglas_peucker(const std::vector<Position>& chain, std::size_t first, std::size_t last,
+                     double tolerance, std::vector<bool>& keep) {
+    if (last <= first + 1)
+        return;
+    const Position& a = chain[first];
+    const Position& b = chain[last];
+    const double dx = b.lng - a.lng;
+    const double dy = b.lat - a.lat;
+    const double length = std::hypot(dx, dy);
+    double farthest = -1;
+    std::size_t index = first;
+    for (std::size_t i = first + 1; i < last; ++i) {
+        const double px = chain[i].lng - a.lng;
+        const double py = chain[i].lat - a.lat;
+        const double d = length > 0 ? std::abs(dy * px - dx * py) / length : std::hypot(px, py);
+        if (d > farthest) {
+            farthest = d;
+            index = i;
+        }
+    }
+    if (farthest <= tolerance)
+        return;
+    keep[index] = true;
+    douglas_peucker(chain, first, index, tolerance, keep);
+    douglas_peucker(chain, index, last, tolerance, keep);
+}
+
+// The simplified stretch, always computed in one canonical direction so that the two rings on
+// either side of a border get the very same points.
+std::vector<Position> simplified_chain(std::vector<Position> chain, double tolerance) {
+    std::vector<VertexKey> keys;
+    for (const Position& p : chain)
+        keys.push_back(key_of(p));
+    const bool reverse =
+        std::lexicographical_compare(keys.rbegin(), keys.rend(), keys.begin(), keys.end());
+    if (reverse)
+        std::reverse(chain.begin(), chain.end());
+    std::vector<bool> keep(chain.size(), false);
+    keep.front() = keep.back() = true;
+    douglas_peucker(chain, 0, chain.size() - 1, tolerance, keep);
+    std::vector<Position> out;
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        if (keep[i])
+            out.push_back(chain[i]);
+    if (reverse)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// The anchors of a ring that shares no vertex change with any other: the smallest vertex and the
+// one farthest from it, ties to the smaller. They depend only on the ring's points, so a ring
+// and the hole that matches it (an enclave) choose the same ones.
+std::pair<std::size_t, std::size_t> own_anchors(const Ring& ring, std::size_t n) {
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (key_of(ring[i]) < key_of(ring[first]))
+            first = i;
+    std::size_t second = first;
+    double distance = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = std::hypot(ring[i].lng - ring[first].lng, ring[i].lat - ring[first].lat);
+        if (d > distance || (d == distance && key_of(ring[i]) < key_of(ring[second]))) {
+            distance = d;
+            second = i;
+        }
+    }
+    return {first, second};
 }
 
 constexpr double KM_PER_DEGREE = 6371.0088 * std::numbers::pi / 180.0;
@@ -130,6 +207,57 @@ Feature rounded(Feature feature) {
     }
     feature.polygons = std::move(polygons);
     return feature;
+}
+
+std::vector<Feature> simplified(std::vector<Feature> features, double tolerance_degrees) {
+    // Which rings pass through each vertex.
+    std::vector<Ring*> rings;
+    for (Feature& feature : features)
+        for (Polygon& polygon : feature.polygons)
+            for (Ring& ring : polygon)
+                rings.push_back(&ring);
+    std::map<VertexKey, std::vector<std::size_t>> members;
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        for (const Position& p : *rings[r]) {
+            std::vector<std::size_t>& list = members[key_of(p)];
+            if (list.empty() || list.back() != r)
+                list.push_back(r);
+        }
+
+    for (Ring* ring_pointer : rings) {
+        Ring& ring = *ring_pointer;
+        const std::size_t n = ring.size() - 1; // the last position repeats the first
+        if (n < 4)
+            continue;
+        auto membership = [&](std::size_t i) -> const std::vector<std::size_t>& {
+            return members.at(key_of(ring[i % n]));
+        };
+        std::vector<std::size_t> fixed;
+        for (std::size_t i = 0; i < n; ++i)
+            if (membership(i) != membership(i + n - 1) || membership(i) != membership(i + 1))
+                fixed.push_back(i);
+        // A ring of its own (an island, an enclave and its hole) needs two anchors.
+        if (fixed.size() < 2) {
+            const auto [first, second] = own_anchors(ring, n);
+            fixed = {std::min(first, second), std::max(first, second)};
+            if (first == second)
+                continue;
+        }
+        Ring out;
+        for (std::size_t k = 0; k < fixed.size(); ++k) {
+            const std::size_t from = fixed[k];
+            const std::size_t to = k + 1 < fixed.size() ? fixed[k + 1] : fixed.front() + n;
+            std::vector<Position> chain;
+            for (std::size_t i = from; i <= to; ++i)
+                chain.push_back(ring[i % n]);
+            std::vector<Position> kept = simplified_chain(std::move(chain), tolerance_degrees);
+            out.insert(out.end(), kept.begin(), kept.end() - 1);
+        }
+        out.push_back(out.front());
+        if (out.size() >= 4)
+            ring = std::move(out);
+    }
+    return features;
 }
 
 std::string feature_collection(const std::vector<Feature>& features) {

@@ -35,6 +35,12 @@ const std::string& property(const Feature& feature, const std::string& key, cons
 // four positions (a closed triangle), so the written file stays valid GeoJSON.
 Feature rounded(Feature feature);
 
+// Douglas-Peucker on the plate carrée plane (degrees), keeping shared borders shared: every
+// vertex where the set of rings through it changes stays, and each stretch between two such
+// vertices is simplified the same way in every ring that holds it, so neighbours keep meeting
+// without gaps or overlaps. A ring that would fall below four positions stays as it was.
+std::vector<Feature> simplified(std::vector<Feature> features, double tolerance_degrees);
+
 // One feature a line, members in a fixed order: the same input gives the same bytes.
 std::string feature_collection(const std::vector<Feature>& features);
 

@@ -27,6 +27,11 @@ namespace {
 // outline is then worth a look.
 constexpr double OUTSIDE_REPORT_KM = 5.0;
 
+// Italy's outlines are simplified to this tolerance (about 500 m; a sixth of a pixel in the
+// fitted map, two pixels at the deepest zoom): half the positions, half the drawing time, and the
+// 1:10m sources are no more accurate than that anyway.
+constexpr double SIMPLIFY_DEGREES = 0.005;
+
 struct MapSet {
     std::vector<Feature> regions;
     std::vector<Feature> provinces;
@@ -173,13 +178,19 @@ int main(int argc, char** argv) {
         return property(f, key, QString::fromUtf8(path));
     };
     std::map<std::string, MapSet> maps;
-    maps["IT"].regions = relabel(read_features(source("italy_regions.geojson")), [&](auto& f) {
-        return Properties{{"regione", text(f, "name", "italy_regions.geojson")}};
-    });
-    maps["IT"].provinces = relabel(read_features(source("italy_provinces.geojson")), [&](auto& f) {
-        return Properties{{"provincia", text(f, "name", "italy_provinces.geojson")},
-                          {"sigla", text(f, "sigla", "italy_provinces.geojson")}};
-    });
+    maps["IT"].regions = simplified(
+        relabel(read_features(source("italy_regions.geojson")),
+                [&](auto& f) {
+                    return Properties{{"regione", text(f, "name", "italy_regions.geojson")}};
+                }),
+        SIMPLIFY_DEGREES);
+    maps["IT"].provinces = simplified(
+        relabel(read_features(source("italy_provinces.geojson")),
+                [&](auto& f) {
+                    return Properties{{"provincia", text(f, "name", "italy_provinces.geojson")},
+                                      {"sigla", text(f, "sigla", "italy_provinces.geojson")}};
+                }),
+        SIMPLIFY_DEGREES);
     maps["SM"].regions = relabel(read_features(source("san_marino.geojson")), [](auto&) {
         return Properties{{"regione", "San Marino"}};
     });
