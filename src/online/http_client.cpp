@@ -86,7 +86,7 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
 }
 
 std::optional<QString> decode_utf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
