@@ -99,16 +99,18 @@ void append_utf8(std::string& out, std::string_view in) {
     }
 }
 
-std::string text_cell(std::string_view cell) {
+// A text cell, trimmed, written straight into its field.
+void set_text(std::string& field, std::string_view cell) {
     cell = trim(cell);
     bool ascii = true;
     for (char c : cell)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii)
-        return std::string(cell);
-    std::string out;
-    append_utf8(out, cell);
-    return out;
+    if (ascii) {
+        field.assign(cell);
+    } else {
+        field.clear();
+        append_utf8(field, cell);
+    }
 }
 
 // The columns the table reads; the first six are required.
@@ -355,30 +357,32 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
         if (index[static_cast<std::size_t>(k)] == std::string_view::npos)
             return table; // not a location table: nothing in it can be trusted
 
-    std::vector<std::string> labels;
-    std::vector<LocationRecord> records;
-    const auto lines = static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n'));
-    labels.reserve(lines + 1);
-    records.reserve(lines + 1);
+    // Each row is read straight into a detached node of the table, so that no record is
+    // copied or moved on its way in.
+    using Node = LocationTable::node_type;
+    LocationTable nursery;
+    std::vector<Node> nodes;
+    nodes.reserve(static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n')) + 1);
     while (reader.next_row(cells)) {
         auto cell = [&](Column column) -> std::string_view {
             const std::size_t c = index[column];
             return c < cells.size() ? cells[c] : std::string_view{};
         };
-        LocationRecord record;
-        record.city = text_cell(cell(LUOGO));
-        record.province = text_cell(cell(PROVINCIA));
-        record.region = text_cell(cell(REGIONE));
+        Node node = nursery.extract(nursery.try_emplace(nursery.end(), std::string()));
+        LocationRecord& record = node.mapped();
+        set_text(record.city, cell(LUOGO));
+        set_text(record.province, cell(PROVINCIA));
+        set_text(record.region, cell(REGIONE));
         record.kwh_1kw = parse_number(cell(KWH1));
         record.kwh_2kw = parse_number(cell(KWH2));
         record.kwh_3kw = parse_number(cell(KWH3));
-        record.station = text_cell(cell(CENTRALINA));
-        record.station_owner = text_cell(cell(ENTE));
+        set_text(record.station, cell(CENTRALINA));
+        set_text(record.station_owner, cell(ENTE));
         record.latitude = parse_number(cell(LAT));
         record.longitude = parse_number(cell(LON));
         record.source = source;
 
-        std::string label;
+        std::string& label = node.key();
         label.reserve(record.city.size() + record.province.size() + record.station.size() + 6);
         label += record.city;
         label += " (";
@@ -389,26 +393,26 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
             label += " - ";
             label += record.station;
         }
-        labels.push_back(std::move(label));
-        records.push_back(std::move(record));
+        nodes.push_back(std::move(node));
     }
 
     // A table file comes in runs of label order (grouped by region or province, sorted
     // within): merging the runs costs less than a tree search per row. The merge is stable, so
     // equal labels stay in file order and the last of them wins.
-    const std::size_t n = labels.size();
+    const std::size_t n = nodes.size();
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), std::size_t{0});
     // The first eight bytes as one number settle most comparisons without a memcmp.
     std::vector<std::uint64_t> prefix(n);
     for (std::size_t i = 0; i < n; ++i) {
+        const std::string& label = nodes[i].key();
         std::uint64_t p = 0;
         for (std::size_t k = 0; k < 8; ++k)
-            p = (p << 8) | (k < labels[i].size() ? static_cast<unsigned char>(labels[i][k]) : 0u);
+            p = (p << 8) | (k < label.size() ? static_cast<unsigned char>(label[k]) : 0u);
         prefix[i] = p;
     }
-    const auto by_label = [&labels, &prefix](std::size_t a, std::size_t b) {
-        return prefix[a] != prefix[b] ? prefix[a] < prefix[b] : labels[a] < labels[b];
+    const auto by_label = [&nodes, &prefix](std::size_t a, std::size_t b) {
+        return prefix[a] != prefix[b] ? prefix[a] < prefix[b] : nodes[a].key() < nodes[b].key();
     };
     std::vector<std::size_t> runs = {0};
     for (std::size_t i = 1; i < n; ++i)
@@ -429,9 +433,9 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t at = order[i];
-        if (i + 1 < n && labels[order[i + 1]] == labels[at])
-            continue;
-        table.emplace_hint(table.end(), std::move(labels[at]), std::move(records[at]));
+        if (i + 1 < n && nodes[order[i + 1]].key() == nodes[at].key())
+            continue; // a later row of the same label follows
+        table.insert(table.end(), std::move(nodes[at]));
     }
     return table;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,28 @@ TEST(Locations, ColumnsByNameShortRowsAndDuplicates) {
     EXPECT_EQ(table.at("Genova (GE)").latitude, std::nullopt);
     EXPECT_EQ(table.at(" ()").region, "Liguria");
     EXPECT_EQ(table.at(" ()").kwh_1kw, std::nullopt);
+}
+
+TEST(Locations, LaterDuplicatesWinWhateverTheRowOrder) {
+    // Tables of many short sorted runs, odd and even in number, with repeated labels: the
+    // result must equal storing the rows one by one.
+    std::mt19937 random(7);
+    const std::vector<std::string> cities = {"Alba", "Bra", "Zola", "abete", "Àrco", "Asti",
+                                             "Al",   "Alb", "Bari", "Ba",    "Ø",    "Aosta"};
+    for (int rows : {1, 2, 3, 5, 17, 64, 301}) {
+        std::string csv = HEADER;
+        std::map<std::string, double> expected;
+        for (int r = 0; r < rows; ++r) {
+            const std::string city = cities[random() % cities.size()];
+            const std::string province = random() % 2 ? "XX" : "YY";
+            csv += city + ";" + province + ";;" + std::to_string(r) + ";;;;;;\n";
+            expected[city + " (" + province + ")"] = r;
+        }
+        std::map<std::string, double> actual;
+        for (const auto& [label, record] : parse_locations(csv))
+            actual[label] = record.kwh_1kw.value_or(-1);
+        EXPECT_EQ(actual, expected) << rows << " rows";
+    }
 }
 
 TEST(Locations, CodePointOrder) {
