@@ -222,7 +222,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
-    std::deque<std::string> scratch_; // stable addresses for unescaped quoted cells
+    std::deque<std::string> scratch_; // quoted cells that had to be unescaped; stable addresses
     std::size_t scratch_used_ = 0;
 };
 

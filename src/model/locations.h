@@ -48,10 +48,12 @@ std::optional<double> parse_number(std::string_view value);
 // text cell is replaced by U+FFFD.
 LocationTable parse_locations(std::string_view csv_text);
 LocationTable parse_locations(std::string_view csv_text, const std::string& source);
+// Every file of DATA_FILES in the program folder, in order; a missing file adds nothing.
 LocationTable load_locations();
 
 // Province code in capitals -> the largest 1 kW figure among the places that pass the
-// predicate (never below 0).
+// predicate (never below 0; an empty predicate passes every place). Places without a 1 kW
+// figure take no part.
 std::map<std::string, double>
 province_peaks(const LocationTable& table,
                const std::function<bool(const LocationRecord&)>& predicate);
