@@ -15,13 +15,13 @@ bool online_mode(const WindProductionTool& tool) {
 
 const ProjectionParams* params_of(const WindProductionTool& tool, const QString& map_type) {
     const auto it = tool.map_params.find(map_type);
-    return it == tool.map_params.end() ? nullptr : &it->second;
+    return it == tool.map_params.end() || !has_scale(it->second) ? nullptr : &it->second;
 }
 
 void zoom_map(WindProductionTool& tool, Canvas* canvas, const QString& map_type,
               const std::optional<double>& initial_scale, QPointF pos, int delta) {
     const auto it = tool.map_params.find(map_type);
-    if (it == tool.map_params.end() || !canvas)
+    if (it == tool.map_params.end() || !has_scale(it->second) || !canvas)
         return;
     const auto step =
         zoom_projection(it->second, initial_scale.value_or(it->second.scale), delta, pos);
@@ -35,11 +35,8 @@ void zoom_map(WindProductionTool& tool, Canvas* canvas, const QString& map_type,
 
 void WindProductionTool::_on_canvas_click(const QString& map_type, QPointF pos) {
     if (online_mode(*this)) {
-        // A release less than 5 px from its press is a click on the globe; farther, it ends a
-        // drag.
-        const double dx = pos.x() - press_start_x.value_or(pos.x());
-        const double dy = pos.y() - press_start_y.value_or(pos.y());
-        if (dx * dx + dy * dy < 25)
+        const QPointF press(press_start_x.value_or(pos.x()), press_start_y.value_or(pos.y()));
+        if (is_globe_click(press, pos))
             _on_globe_click(pos);
         return;
     }

@@ -1,6 +1,7 @@
 #include "maps/projection.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace soffiora {
 
@@ -16,6 +17,10 @@ ProjectionParams fit_projection(const GeoBox& bounds, double width, double heigh
         scale = (height - 2 * MAP_MARGIN) / lat_diff;
     return {bounds.min_lng, bounds.max_lat, scale, (width - lng_diff * scale) / 2,
             (height - lat_diff * scale) / 2};
+}
+
+bool has_scale(const ProjectionParams& params) {
+    return params.scale != 0 && std::isfinite(params.scale);
 }
 
 QPointF project(const ProjectionParams& params, double lng, double lat) {
@@ -41,6 +46,12 @@ std::optional<ZoomStep> zoom_projection(const ProjectionParams& params, double i
     step.params.offset_x = pivot.x() + (params.offset_x - pivot.x()) * factor;
     step.params.offset_y = pivot.y() + (params.offset_y - pivot.y()) * factor;
     return step;
+}
+
+bool is_globe_click(QPointF press, QPointF release) {
+    const double dx = release.x() - press.x();
+    const double dy = release.y() - press.y();
+    return dx * dx + dy * dy < 25;
 }
 
 MarkerGeometry marker_geometry(QPointF point) {

@@ -22,6 +22,10 @@ struct ProjectionParams {
     double offset_y = 0;
 };
 
+// A record usable for projecting: a canvas not laid out yet can fit to a scale of 0, which
+// counts as no projection at all.
+bool has_scale(const ProjectionParams& params);
+
 inline constexpr double MAP_MARGIN = 14; // pixels, on the tighter axis
 
 // Centres the bounds on a width x height canvas with MAP_MARGIN on the tighter axis. A span of
@@ -44,6 +48,10 @@ struct ZoomStep {
 };
 std::optional<ZoomStep> zoom_projection(const ProjectionParams& params, double initial_scale,
                                         int delta, QPointF pivot);
+
+// In the online-places mode a release less than 5 px (straight line) from its press is a click
+// on the globe; a longer one ends a drag.
+bool is_globe_click(QPointF press, QPointF release);
 
 // The red disc and the white dot of the current-place marker around its point.
 struct MarkerGeometry {

@@ -51,7 +51,7 @@ void WindProductionTool::_animate_wind() {
         return;
     }
     const auto params = map_params.find(QStringLiteral("wind"));
-    if (params == map_params.end()) {
+    if (params == map_params.end() || !has_scale(params->second)) {
         wind_animation_job->start(WIND_RETRY_MS);
         return;
     }

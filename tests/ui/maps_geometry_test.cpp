@@ -106,6 +106,16 @@ TEST(MapsZoom, KeepsThePointUnderThePivotInPlace) {
     EXPECT_NEAR(again.y(), pivot.y(), 1e-9);
 }
 
+TEST(MapsClick, OnlyAShortPressAndReleaseIsAGlobeClick) {
+    const struct {
+        QPointF release;
+        bool click;
+    } cases[] = {{{100, 100}, true}, {{104, 100}, true}, {{105, 100}, false}, {{103, 104}, false},
+                 {{103, 103}, true}, {{96, 98}, true},   {{96, 97}, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(is_globe_click(QPointF(100, 100), c.release), c.click) << c.release.x();
+}
+
 TEST(MapsMarker, IsAFourteenPixelDiscAroundASixPixelDot) {
     const MarkerGeometry m = marker_geometry(QPointF(100, 50));
     EXPECT_EQ(m.outer, QRectF(QPointF(93, 43), QPointF(107, 57)));
@@ -342,4 +352,13 @@ TEST(MapsParticles, ItemCoordinatesByStyleAndCanvasFallbacks) {
     EXPECT_EQ(wind_canvas_width(50), 50);
     EXPECT_EQ(wind_canvas_height(49), 500);
     EXPECT_EQ(wind_canvas_height(720), 720);
+}
+
+TEST(MapsProjection, AZeroOrBrokenScaleIsNoProjection) {
+    const struct {
+        double scale;
+        bool usable;
+    } cases[] = {{30, true}, {-2.5, true}, {0, false}, {std::nan(""), false}, {HUGE_VAL, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(has_scale(ProjectionParams{0, 0, c.scale, 0, 0}), c.usable) << c.scale;
 }

@@ -1,0 +1,83 @@
+// The flat maps' costs on the real window: one full province-map drawing of the shipped
+// province.json (read, parse, fit, 107 provinces and the first paint of the view), and one
+// wind-animation frame with 120 particles.
+
+#include "app/wind_production_tool.h"
+#include "canvas/canvas.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using soffiora::WindProductionTool;
+
+// One started window on "Italia", shared by the benchmarks.
+WindProductionTool* window() {
+    static std::unique_ptr<WindProductionTool> tool;
+    if (!tool) {
+        soffiora::set_program_folder(SOFFIORA_DATA_DIR);
+        tool = std::make_unique<WindProductionTool>();
+        QDeadlineTimer deadline(20000);
+        while (!tool->startup_complete && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        tool->country_var.set(QStringLiteral("Italia"));
+        tool->on_country_changed();
+        QCoreApplication::processEvents();
+    }
+    return tool.get();
+}
+
+void BM_ProvinceMapDrawing(benchmark::State& state) {
+    WindProductionTool* tool = window();
+    soffiora::Canvas* canvas = tool->province_canvas;
+    if (!tool->startup_complete || !canvas) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
+    QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        tool->_draw_province_map();
+        QPainter painter(&image);
+        canvas->render(&painter);
+    }
+    state.counters["polygons"] =
+        static_cast<double>(canvas->find_withtag(QStringLiteral("province")).size());
+    state.counters["width"] = canvas->canvas_width();
+    state.counters["height"] = canvas->canvas_height();
+}
+BENCHMARK(BM_ProvinceMapDrawing)->Unit(benchmark::kMillisecond);
+
+void BM_WindFrame(benchmark::State& state) {
+    WindProductionTool* tool = window();
+    if (!tool->startup_complete || !tool->notebook) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
+    tool->animation_type_var.set(QStringLiteral("Scie (Flusso)"));
+    tool->notebook->setCurrentIndex(2); // draws the wind map and starts the animation
+    tool->_animate_wind();
+    for (auto _ : state)
+        tool->_animate_wind();
+    state.counters["particles"] = static_cast<double>(tool->wind_particles.size());
+}
+BENCHMARK(BM_WindFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

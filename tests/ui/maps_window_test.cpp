@@ -1,0 +1,588 @@
+// The flat maps on the real window: drawing from the shipped and from small map files, hover,
+// click, zoom, the current-place marker and the wind particles.
+#include "app/dialogs.h"
+#include "app/wind_production_tool.h"
+#include "canvas/canvas.h"
+#include "common/test_support.h"
+#include "maps/map_style.h"
+#include "model/locations.h"
+#include "model/wind_climate.h"
+#include "online/endpoints.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using namespace soffiora;
+using soffiora::testing::data_file;
+using soffiora::testing::fixture;
+using soffiora::testing::wait_until;
+
+namespace {
+
+const QString ITALIA = QStringLiteral("Italia");
+
+class MapsWindowTest : public ::testing::Test {
+protected:
+    // files: source path -> name in the program folder.
+    void start(const std::vector<std::pair<QString, QString>>& files) {
+        ASSERT_TRUE(folder_.isValid());
+        for (const auto& [from, to] : files)
+            ASSERT_TRUE(QFile::copy(from, folder_.filePath(to))) << from.toStdString();
+        QFile::copy(data_file("world_countries.json"), folder_.filePath("world_countries.json"));
+        set_program_folder(folder_.path().toStdString());
+        set_working_folder(folder_.path());
+        // Nothing here may reach the internet.
+        const QString closed = QStringLiteral("https://127.0.0.1:9");
+        METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
+        WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
+        set_message_hook([](const MessageRecord&) {});
+        tool = std::make_unique<WindProductionTool>();
+        ASSERT_TRUE(wait_until([this] { return tool->startup_complete; }, 20000));
+        ASSERT_TRUE(tool->region_canvas && tool->province_canvas && tool->wind_canvas);
+    }
+    // The shipped table and maps of the three countries.
+    void start_shipped() {
+        std::vector<std::pair<QString, QString>> files;
+        for (const char* name :
+             {"comuni_italia.csv", "regioni.json", "province.json", "san_marino_regioni.json",
+              "san_marino_province.json", "vatican_regioni.json", "vatican_province.json"})
+            files.emplace_back(data_file(name), name);
+        start(files);
+    }
+    // Small square maps and four places: see tests/fixtures/maps.
+    void start_small(const QString& region_file = "maps/regions_small.json") {
+        start({{fixture("maps/comuni_maps.csv"), "comuni_italia.csv"},
+               {fixture(region_file), "regioni.json"},
+               {fixture("maps/provinces_small.json"), "province.json"}});
+    }
+    void choose(const QString& country) {
+        tool->country_var.set(country);
+        tool->on_country_changed();
+    }
+    // A tab's page gets its size only once shown: show each map once (the resize redraws it),
+    // the particles off, and come back to the region map.
+    void choose_and_lay_out(const QString& country) {
+        choose(country);
+        tool->animate_wind_var.set(false);
+        for (int tab : {2, 1, 0}) {
+            tool->notebook->setCurrentIndex(tab);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+        }
+        tool->animate_wind_var.set(true);
+        for (Canvas* canvas : {tool->region_canvas, tool->province_canvas, tool->wind_canvas})
+            ASSERT_GT(canvas->canvas_width(), 200);
+    }
+    void TearDown() override {
+        tool.reset();
+        set_message_hook({});
+        set_program_folder(".");
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<WindProductionTool> tool;
+};
+
+QList<QGraphicsItem*> items(const Canvas* canvas, const char* tag) {
+    return canvas->find_withtag(QString::fromLatin1(tag));
+}
+
+QString color_of_peak(const WindProductionTool& tool, const QString& code) {
+    const auto it = tool.province_wind.find(code.toUpper().toStdString());
+    return QString::fromStdString(
+        get_wind_color(it == tool.province_wind.end() ? DEFAULT_PROVINCE_PEAK : it->second));
+}
+
+QRectF vertex_box(const QList<QGraphicsItem*>& list) {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const QGraphicsItem* item : list)
+        for (const QPointF& p : Canvas::coords_of(item)) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The polygons' own vertex box, as the fit places it.
+void expect_fitted(const Canvas* canvas, const QList<QGraphicsItem*>& polygons) {
+    ASSERT_FALSE(polygons.isEmpty());
+    const QRectF box = vertex_box(polygons);
+    const double w = canvas->canvas_width(), h = canvas->canvas_height();
+    const double eps = 1e-6;
+    EXPECT_GE(box.left(), MAP_MARGIN - eps);
+    EXPECT_GE(box.top(), MAP_MARGIN - eps);
+    EXPECT_LE(box.right(), w - MAP_MARGIN + eps);
+    EXPECT_LE(box.bottom(), h - MAP_MARGIN + eps);
+    const bool wide =
+        std::abs(box.left() - MAP_MARGIN) < 1e-3 && std::abs(box.right() - (w - MAP_MARGIN)) < 1e-3;
+    const bool tall =
+        std::abs(box.top() - MAP_MARGIN) < 1e-3 && std::abs(box.bottom() - (h - MAP_MARGIN)) < 1e-3;
+    EXPECT_TRUE(wide || tall) << box.left() << " " << box.top() << " " << box.right() << " "
+                              << box.bottom() << " on " << w << "x" << h;
+}
+
+void expect_marker_at(const Canvas* canvas, QPointF at) {
+    const auto dots = items(canvas, "city_dot");
+    ASSERT_EQ(dots.size(), 2);
+    const auto outer = Canvas::coords_of(dots[0]);
+    const auto inner = Canvas::coords_of(dots[1]);
+    EXPECT_NEAR(outer[0].x(), at.x() - 7, 1e-6);
+    EXPECT_NEAR(outer[0].y(), at.y() - 7, 1e-6);
+    EXPECT_NEAR(outer[1].x(), at.x() + 7, 1e-6);
+    EXPECT_NEAR(inner[0].x(), at.x() - 3, 1e-6);
+    EXPECT_NEAR(inner[1].y(), at.y() + 3, 1e-6);
+    EXPECT_EQ(Canvas::fill_of(dots[0]), "#ff3333");
+    EXPECT_EQ(Canvas::outline_of(dots[0]), "white");
+    EXPECT_DOUBLE_EQ(Canvas::outline_width_of(dots[0]), 1.5);
+    EXPECT_EQ(Canvas::fill_of(dots[1]), "white");
+    EXPECT_EQ(Canvas::outline_of(dots[1]), "");
+}
+
+} // namespace
+
+TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
+    start_shipped();
+    choose_and_lay_out(ITALIA);
+    const struct {
+        QString country;
+        size_t regions, provinces;
+    } cases[] = {{ITALIA, 20, 107},
+                 {QStringLiteral("San Marino"), 1, 1}, // the nine castelli share "RSM"
+                 {QStringLiteral("Città del Vaticano"), 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country.toStdString());
+        choose(c.country);
+        EXPECT_EQ(tool->region_polygons.size(), c.regions);
+        EXPECT_EQ(tool->province_polygons.size(), c.provinces);
+        EXPECT_EQ(tool->wind_polygons.size(), c.provinces);
+        EXPECT_EQ(tool->province_bounds.size(), c.provinces);
+        expect_fitted(tool->region_canvas, items(tool->region_canvas, "region"));
+        expect_fitted(tool->province_canvas, items(tool->province_canvas, "province"));
+        expect_fitted(tool->wind_canvas, items(tool->wind_canvas, "wind_province"));
+        for (const auto& [name, polygons] : tool->region_polygons)
+            EXPECT_FALSE(polygons.empty()) << name.toStdString();
+        for (const auto& [code, polygons] : tool->wind_polygons)
+            for (const QGraphicsItem* item : polygons) {
+                EXPECT_EQ(Canvas::fill_of(item), color_of_peak(*tool, code)) << code.toStdString();
+                EXPECT_EQ(Canvas::outline_of(item), "#9cb1bb");
+            }
+        // The first place of the country is current: marked on all three maps.
+        const auto& place = tool->locations.at(tool->location.get().toStdString());
+        ASSERT_TRUE(place.latitude && place.longitude);
+        for (const auto& [canvas, key] :
+             {std::pair{tool->region_canvas, "regions"},
+              std::pair{tool->province_canvas, "provinces"}, std::pair{tool->wind_canvas, "wind"}})
+            expect_marker_at(canvas,
+                             project(tool->map_params.at(key), *place.longitude, *place.latitude));
+    }
+    // Region names of the map match the table's regions: every region of a place is on it.
+    choose(ITALIA);
+    for (const auto& [label, place] : tool->locations) {
+        if (place.region == "San Marino" || place.region == "Vaticano")
+            continue;
+        const QString region = QString::fromStdString(place.region);
+        bool found = false;
+        for (const auto& entry : tool->region_polygons)
+            found |= entry.first.compare(region, Qt::CaseInsensitive) == 0;
+        ASSERT_TRUE(found) << place.region;
+        ASSERT_TRUE(tool->province_polygons.count(QString::fromStdString(place.province)))
+            << place.province;
+    }
+}
+
+TEST_F(MapsWindowTest, HoverLightsUpEveryPolygonOfANameAndLeaveRestoresTheStates) {
+    start_small();
+    choose(ITALIA);
+    Canvas* canvas = tool->region_canvas;
+    // Outer ring, hole and the second feature of the same name: three polygons.
+    ASSERT_EQ(tool->region_polygons.at("Alta Valle").size(), 3u);
+    ASSERT_EQ(tool->region_polygons.at("Isole").size(), 2u);
+    ASSERT_EQ(items(canvas, "alta_valle").size(), 3);
+
+    // Through the pointer: the hole's centre lies inside Alta Valle's polygons.
+    const ProjectionParams& p = tool->map_params.at("regions");
+    QTest::mouseMove(canvas->viewport(), project(p, 12.5, 47.5).toPoint());
+    EXPECT_EQ(tool->hover_region_text.get(), "Regione: Alta Valle");
+    for (QGraphicsItem* item : tool->region_polygons.at("Alta Valle")) {
+        EXPECT_EQ(Canvas::fill_of(item), "#cce2ff");
+        EXPECT_EQ(Canvas::outline_of(item), "#1f5f7a");
+        EXPECT_DOUBLE_EQ(Canvas::outline_width_of(item), 1);
+    }
+    for (QGraphicsItem* item : tool->region_polygons.at("Isole"))
+        EXPECT_EQ(Canvas::fill_of(item), "#e2ebf0");
+    QTest::mouseMove(canvas->viewport(), QPoint(2, 2)); // outside every polygon
+    EXPECT_EQ(tool->hover_region_text.get(), HOVER_DEFAULT_TEXT);
+    for (QGraphicsItem* item : items(canvas, "region")) {
+        EXPECT_EQ(Canvas::fill_of(item), "#e2ebf0");
+        EXPECT_EQ(Canvas::outline_of(item), "#b0c4de");
+    }
+
+    // A selected region keeps its colours when hovered; the others show their state on leave.
+    tool->selected_region = QStringLiteral("ALTA VALLE");
+    tool->selected_province = QStringLiteral("");
+    tool->_on_region_leave();
+    EXPECT_EQ(tool->hover_region_text.get(), "Regione selezionata: ALTA VALLE");
+    tool->_on_region_enter("Alta Valle");
+    EXPECT_EQ(tool->hover_region_text.get(), "Regione: Alta Valle");
+    for (QGraphicsItem* item : tool->region_polygons.at("Alta Valle")) {
+        EXPECT_EQ(Canvas::fill_of(item), "#3a9ad9");
+        EXPECT_EQ(Canvas::outline_of(item), "#1f5f7a");
+        EXPECT_DOUBLE_EQ(Canvas::outline_width_of(item), 2);
+    }
+    tool->_on_region_enter("Isole");
+    tool->_on_region_leave();
+    for (QGraphicsItem* item : tool->region_polygons.at("Isole")) {
+        EXPECT_EQ(Canvas::fill_of(item), "#e2ebf0");
+        EXPECT_DOUBLE_EQ(Canvas::outline_width_of(item), 1);
+    }
+
+    // Provinces: hover colours, a selected code (any case) kept, the selection in the text.
+    tool->selected_province = QStringLiteral("su");
+    tool->_on_province_leave();
+    EXPECT_EQ(tool->hover_region_text.get(), "Provincia selezionata: SU");
+    tool->_on_province_enter("Nordia", "NO");
+    EXPECT_EQ(tool->hover_region_text.get(), "Provincia: Nordia (NO)");
+    EXPECT_EQ(Canvas::fill_of(tool->province_polygons.at("NO")[0]), "#ffe3b3");
+    EXPECT_EQ(Canvas::outline_of(tool->province_polygons.at("NO")[0]), "#b25c00");
+    tool->_on_province_enter("Sudia", "SU");
+    EXPECT_EQ(Canvas::fill_of(tool->province_polygons.at("SU")[0]), "#fca311");
+    tool->_on_province_leave();
+    EXPECT_EQ(Canvas::fill_of(tool->province_polygons.at("NO")[0]), "#e8eff2");
+    EXPECT_EQ(Canvas::outline_of(tool->province_polygons.at("NO")[0]), "#cbd6db");
+    EXPECT_DOUBLE_EQ(Canvas::outline_width_of(tool->province_polygons.at("SU")[0]), 2);
+}
+
+TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
+    start_small();
+    choose_and_lay_out(ITALIA);
+    ASSERT_EQ(tool->province_wind.at("NO"), 5900);
+    const auto& no = tool->wind_polygons.at("NO");
+    ASSERT_EQ(no.size(), 1u);
+    EXPECT_EQ(Canvas::fill_of(no[0]), "#ff1e0f");
+    // "pc" has no place: the colour of 3200 kWh; its ring keeps two points and draws nothing,
+    // though its box holds every position, the skipped ones included.
+    EXPECT_TRUE(tool->wind_polygons.at("pc").empty());
+    EXPECT_EQ(tool->province_bounds.at("pc"), (GeoBox{0.5, 11, 39, 40}));
+    EXPECT_EQ(QString::fromStdString(get_wind_color(3200)), "#9ae6e7");
+
+    tool->_on_wind_province_enter("Nordia", "NO", 5900.0);
+    EXPECT_EQ(tool->hover_region_text.get(), "Provincia: Nordia (NO) - Stima: 5900.0 kWh/anno");
+    EXPECT_EQ(Canvas::outline_of(no[0]), "white");
+    EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no[0]), 2);
+    EXPECT_EQ(Canvas::fill_of(no[0]), "#ff1e0f");
+    tool->_on_wind_province_leave();
+    EXPECT_EQ(Canvas::outline_of(no[0]), "#9cb1bb");
+    EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no[0]), 1);
+    EXPECT_EQ(Canvas::fill_of(no[0]), "#ff1e0f");
+
+    // Through the pointer, for a province without a peak (the tab shown, without particles).
+    tool->province_wind.erase("NO");
+    tool->animate_wind_var.set(false);
+    tool->notebook->setCurrentIndex(2);
+    const ProjectionParams& p = tool->map_params.at("wind");
+    QTest::mouseMove(tool->wind_canvas->viewport(), project(p, 15, 47.5).toPoint());
+    EXPECT_EQ(tool->hover_region_text.get(), "Provincia: Nordia (NO) - Stima: 3200 kWh/anno");
+    EXPECT_EQ(Canvas::fill_of(tool->wind_polygons.at("NO")[0]), "#9ae6e7");
+}
+
+TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
+    start_small();
+    choose(ITALIA);
+    Canvas* canvas = tool->region_canvas;
+    const auto fitted = tool->map_params.at("regions");
+    const QString program_map = QString::fromStdString(program_file("regioni.json"));
+
+    const struct {
+        const char* file; // nullptr: no file at all
+        int polygons;
+        bool refits;
+    } cases[] = {{nullptr, 0, false},
+                 {"maps/truncated.json", 0, false},
+                 {"maps/no_features.json", 0, true}, // the default bounds
+                 {"maps/malformed.json", 3, true}};
+    const double w = canvas->canvas_width(), h = canvas->canvas_height();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "missing");
+        tool->map_params["regions"] = fitted;
+        QFile::remove(program_map);
+        if (c.file) {
+            ASSERT_TRUE(QFile::copy(fixture(c.file), program_map));
+        }
+        tool->_draw_region_map();
+        EXPECT_EQ(items(canvas, "region").size(), c.polygons);
+        const auto all = canvas->all_items();
+        if (!c.file) {
+            ASSERT_EQ(all.size(), 1);
+            EXPECT_EQ(Canvas::text_of(all[0]), "File mappa mancante");
+            EXPECT_EQ(Canvas::fill_of(all[0]), "red");
+            EXPECT_EQ(Canvas::coords_of(all[0]).value(0), QPointF(200, 200));
+            // The next marker still lands, with the last projection of the map.
+            tool->_plot_current_city_dot();
+            expect_marker_at(canvas, project(fitted, 11, 47));
+        } else if (c.polygons == 0) {
+            EXPECT_TRUE(all.isEmpty() || items(canvas, "city_dot").size() == all.size());
+        }
+        const auto& now = tool->map_params.at("regions");
+        const auto expected =
+            c.refits ? fit_projection(
+                           get_map_bounds(read_geo_map(program_map, MapKind::regions).map), w, h)
+                     : fitted;
+        EXPECT_DOUBLE_EQ(now.scale, expected.scale);
+        EXPECT_DOUBLE_EQ(now.offset_x, expected.offset_x);
+        EXPECT_DOUBLE_EQ(now.offset_y, expected.offset_y);
+        EXPECT_DOUBLE_EQ(now.min_lng, expected.min_lng);
+    }
+    // The malformed file's features stay in the index, drawn or not.
+    for (const char* name : {"", "Senza geometria", "Vuota", "Numeri", "Buona"})
+        EXPECT_TRUE(tool->region_polygons.count(QString::fromUtf8(name))) << name;
+    EXPECT_EQ(tool->region_polygons.at("").size(), 2u);
+    tool->_on_region_enter("");
+    tool->_on_region_leave();
+}
+
+TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
+    start_small();
+    // Before any flat map was drawn, a click does nothing.
+    tool->selected_country = ITALIA;
+    tool->map_params.clear();
+    const QString before = tool->location.get();
+    tool->_on_canvas_click("provinces", QPointF(100, 100));
+    EXPECT_EQ(tool->location.get(), before);
+    EXPECT_FALSE(tool->selected_region);
+
+    choose_and_lay_out(ITALIA);
+    ASSERT_FALSE(tool->reset_map_button->isEnabled());
+    const ProjectionParams p = tool->map_params.at("wind");
+    // Near Gamma (17.5, 47.5), in the sea east of every polygon too.
+    for (const QPointF at : {project(p, 17.4, 47.3), project(p, 19.9, 49.9)}) {
+        tool->location.set("Alfa (NO)");
+        tool->_on_canvas_click("wind", at);
+        EXPECT_EQ(tool->location.get(), "Gamma (NO)");
+    }
+    EXPECT_EQ(tool->selected_region, QStringLiteral("Isole"));
+    EXPECT_EQ(tool->selected_province, QStringLiteral("NO"));
+    EXPECT_TRUE(tool->reset_map_button->isEnabled());
+    EXPECT_EQ(tool->hover_region_text.get(), "Provincia selezionata: NO");
+    for (QGraphicsItem* item : tool->region_polygons.at("Isole"))
+        EXPECT_EQ(Canvas::fill_of(item), "#3a9ad9");
+    EXPECT_EQ(Canvas::fill_of(tool->province_polygons.at("NO")[0]), "#fca311");
+    EXPECT_EQ(Canvas::fill_of(tool->province_polygons.at("SU")[0]), "#e8eff2");
+    expect_marker_at(tool->region_canvas, project(tool->map_params.at("regions"), 17.5, 47.5));
+}
+
+TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
+    start_small();
+    choose_and_lay_out(ITALIA);
+    const ProjectionParams fitted = tool->map_params.at("provinces");
+    ASSERT_EQ(tool->initial_province_scale, fitted.scale);
+    QGraphicsItem* no = tool->province_polygons.at("NO")[0];
+    const auto corners = Canvas::coords_of(no);
+    const QPointF pivot(120, 90);
+
+    tool->_on_province_zoom(pivot, -120);
+    EXPECT_DOUBLE_EQ(tool->map_params.at("provinces").scale, fitted.scale * 0.85);
+    const auto scaled = Canvas::coords_of(no);
+    EXPECT_NEAR(scaled[0].x(), pivot.x() + (corners[0].x() - pivot.x()) * 0.85, 1e-6);
+    EXPECT_NEAR(scaled[0].y(), pivot.y() + (corners[0].y() - pivot.y()) * 0.85, 1e-6);
+    EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no), 1); // widths stay
+    tool->_on_province_zoom(pivot, -120);              // refused: below 0.8
+    EXPECT_DOUBLE_EQ(tool->map_params.at("provinces").scale, fitted.scale * 0.85);
+    EXPECT_EQ(Canvas::coords_of(no), scaled);
+
+    tool->_draw_province_map(); // a full drawing undoes the zoom
+    EXPECT_DOUBLE_EQ(tool->map_params.at("provinces").scale, fitted.scale);
+    int applied = 0;
+    for (int i = 0; i < 25; ++i) {
+        const double s = tool->map_params.at("provinces").scale;
+        tool->_on_province_zoom(pivot, 120);
+        applied += tool->map_params.at("provinces").scale != s;
+    }
+    EXPECT_EQ(applied, 19);
+
+    // Zoomed in, a click picks the place under the pointer and the marker lands on it.
+    tool->_draw_wind_map();
+    for (int i = 0; i < 6; ++i)
+        tool->_on_wind_zoom(project(tool->map_params.at("wind"), 12.5, 42), 1);
+    const QPointF beta = project(tool->map_params.at("wind"), 12.5, 42);
+    tool->_on_canvas_click("wind", beta + QPointF(3, -2));
+    EXPECT_EQ(tool->location.get(), "Beta (SU)");
+    expect_marker_at(tool->wind_canvas, beta);
+}
+
+TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
+    start_small();
+    choose_and_lay_out(ITALIA);
+    for (Canvas* canvas : {tool->region_canvas, tool->province_canvas, tool->wind_canvas})
+        EXPECT_EQ(items(canvas, "city_dot").size(), 2);
+    for (const char* label : {"Senza (SU)", "Nessun posto"}) {
+        tool->location.set(label);
+        tool->_plot_current_city_dot();
+        for (Canvas* canvas : {tool->region_canvas, tool->province_canvas, tool->wind_canvas})
+            EXPECT_TRUE(items(canvas, "city_dot").isEmpty()) << label;
+    }
+    tool->location.set("Beta (SU)");
+    tool->_plot_current_city_dot();
+    expect_marker_at(tool->province_canvas, project(tool->map_params.at("provinces"), 12.5, 42));
+
+    // Online: no marker; the globe turns to the target when there is one.
+    tool->selected_country = ONLINE_COUNTRY;
+    tool->target_lat.reset();
+    tool->target_lon.reset();
+    const double lat0 = tool->globe_center_lat, lon0 = tool->globe_center_lon;
+    tool->_plot_current_city_dot();
+    EXPECT_TRUE(items(tool->province_canvas, "city_dot").isEmpty());
+    EXPECT_EQ(tool->globe_center_lat, lat0);
+    EXPECT_EQ(tool->globe_center_lon, lon0);
+    tool->target_lat = 45.0;
+    tool->target_lon = -200.0; // no clamping
+    tool->_plot_current_city_dot();
+    EXPECT_DOUBLE_EQ(tool->globe_center_lat, std::numbers::pi / 4);
+    EXPECT_DOUBLE_EQ(tool->globe_center_lon, -200.0 * std::numbers::pi / 180);
+}
+
+TEST_F(MapsWindowTest, OnlineModeDrawsTheGlobeAndLeavesTheMapStateAlone) {
+    start_small();
+    choose(ITALIA);
+    const auto regions = tool->region_polygons;
+    const double scale = tool->map_params.at("provinces").scale;
+    tool->selected_country = ONLINE_COUNTRY;
+    tool->_draw_region_map();
+    tool->_draw_province_map();
+    tool->_draw_wind_map();
+    EXPECT_EQ(tool->region_polygons, regions);
+    EXPECT_EQ(tool->map_params.at("provinces").scale, scale);
+    EXPECT_EQ(tool->province_bounds.size(), 3u);
+    EXPECT_TRUE(items(tool->region_canvas, "region").isEmpty());
+    EXPECT_TRUE(items(tool->region_canvas, "city_dot").isEmpty());
+    // The leave handlers never touch the polygons the globe wiped.
+    tool->_on_region_leave();
+    tool->_on_province_leave();
+    tool->_on_region_enter("Alta Valle");
+}
+
+TEST_F(MapsWindowTest, AnimationFillsTheWindMapAndStopsWhenTheTabChanges) {
+    start_small();
+    choose_and_lay_out(ITALIA);
+    tool->animate_wind_var.set(false);
+    tool->notebook->setCurrentIndex(2);
+    EXPECT_TRUE(items(tool->wind_canvas, "particle").isEmpty());
+    EXPECT_FALSE(tool->wind_animation_pending());
+
+    // Only boxes well inside the canvas, so that no particle leaves it in its first step.
+    tool->province_bounds.erase("pc");
+    tool->animate_wind_var.set(true);
+    tool->_toggle_wind_animation();
+    EXPECT_EQ(tool->wind_particles.size(), 120u);
+    EXPECT_EQ(items(tool->wind_canvas, "particle").size(),
+              static_cast<qsizetype>(tool->wind_particles.size()));
+    ASSERT_TRUE(tool->wind_animation_pending());
+    EXPECT_EQ(tool->wind_animation_job->interval(), 35);
+    tool->_animate_wind();
+    tool->_toggle_wind_animation(); // running early never starts a second chain
+    EXPECT_TRUE(tool->wind_animation_pending());
+
+    tool->notebook->setCurrentIndex(1);
+    EXPECT_FALSE(tool->wind_particles.empty()); // until the next frame
+    tool->_animate_wind();
+    EXPECT_TRUE(tool->wind_particles.empty());
+    EXPECT_TRUE(items(tool->wind_canvas, "particle").isEmpty());
+    EXPECT_FALSE(tool->wind_animation_pending());
+
+    // Turning the check button off stops at once.
+    tool->notebook->setCurrentIndex(2);
+    ASSERT_FALSE(tool->wind_particles.empty());
+    tool->animate_wind_var.set(false);
+    tool->_toggle_wind_animation();
+    EXPECT_TRUE(tool->wind_particles.empty());
+    EXPECT_TRUE(items(tool->wind_canvas, "particle").isEmpty());
+    EXPECT_FALSE(tool->wind_animation_pending());
+}
+
+TEST_F(MapsWindowTest, ParticlesTakeTheStyleAndThePeakOfTheirProvince) {
+    start_small();
+    choose_and_lay_out(ITALIA);
+    // Every province at 5900 kWh: red particles moving 4.6 px per frame.
+    tool->province_wind = {{"NO", 5900}, {"SU", 5900}, {"PC", 5900}};
+    tool->notebook->setCurrentIndex(2);
+    ASSERT_FALSE(tool->wind_particles.empty());
+    for (const WindParticle& particle : tool->wind_particles) {
+        EXPECT_DOUBLE_EQ(particle.speed, 4.6);
+        EXPECT_EQ(Canvas::fill_of(particle.id), "#ff1e0f");
+        EXPECT_DOUBLE_EQ(Canvas::outline_width_of(particle.id), 1.5);
+    }
+    const struct {
+        const char* style;
+        double length; // of the item's segment, in steps; 0: a 4 px dot
+    } cases[] = {{"Punti", 0}, {"Frecce", 1}, {"Scie (Flusso)", 1.6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        tool->animate_wind_var.set(false); // off and on again: new particles
+        tool->_toggle_wind_animation();
+        tool->animate_wind_var.set(true);
+        tool->animation_type_var.set(c.style);
+        tool->_toggle_wind_animation();
+        ASSERT_FALSE(tool->wind_particles.empty());
+        for (const WindParticle& particle : tool->wind_particles) {
+            const auto pts = Canvas::coords_of(particle.id);
+            ASSERT_EQ(pts.size(), 2);
+            if (c.length == 0) {
+                EXPECT_NEAR(pts[1].x() - pts[0].x(), 4, 1e-9);
+                EXPECT_NEAR(pts[0].x() + 2, particle.x, 1e-9);
+                EXPECT_EQ(Canvas::outline_of(particle.id), "");
+            } else {
+                EXPECT_NEAR(QLineF(pts[0], pts[1]).length(), 4.6 * c.length, 1e-9);
+                EXPECT_NEAR(pts[1].x(), particle.x, 1e-9);
+                EXPECT_NEAR(pts[1].y(), particle.y, 1e-9);
+                EXPECT_LT(pts[1].y(), pts[0].y()); // heading north-east
+                EXPECT_GT(pts[1].x(), pts[0].x());
+            }
+        }
+    }
+}
+
+TEST_F(MapsWindowTest, AnimationWaitsForAProjectionAndRunsWithoutProvinces) {
+    start_small();
+    choose_and_lay_out(ITALIA);
+    tool->notebook->setCurrentIndex(2);
+    tool->map_params.erase("wind");
+    tool->_animate_wind();
+    EXPECT_TRUE(tool->wind_animation_pending());
+    EXPECT_EQ(tool->wind_animation_job->interval(), 100);
+
+    // A full drawing wipes the items, not the records: they go on moving, unseen, and retire.
+    tool->_draw_wind_map();
+    ASSERT_FALSE(tool->wind_particles.empty());
+    const size_t alive = tool->wind_particles.size();
+    tool->province_bounds.clear(); // no new particles from here on
+    for (const WindParticle& particle : tool->wind_particles)
+        EXPECT_EQ(particle.id, nullptr);
+    tool->_animate_wind();
+    EXPECT_LE(tool->wind_particles.size(), alive);
+    EXPECT_TRUE(items(tool->wind_canvas, "particle").isEmpty());
+    for (int frame = 0; frame < 48; ++frame)
+        tool->_animate_wind();
+    EXPECT_TRUE(tool->wind_particles.empty());
+
+    // The map file gone: "File mappa mancante", no particle, frames still every 35 ms.
+    QFile::remove(QString::fromStdString(program_file("province.json")));
+    tool->_draw_wind_map();
+    tool->_animate_wind();
+    EXPECT_TRUE(tool->wind_particles.empty());
+    EXPECT_TRUE(tool->wind_animation_pending());
+    EXPECT_EQ(tool->wind_animation_job->interval(), 35);
+    // Real frames on the event loop keep coming.
+    EXPECT_FALSE(wait_until([&] { return !tool->wind_animation_pending(); }, 300));
+}
