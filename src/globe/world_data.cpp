@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -122,6 +123,8 @@ WorldData read_world_file(const QString& path) {
 
 bool download_world_file(const QString& url, const QString& path, int timeout_ms,
                          qint64 max_bytes) {
+    if (QThread::currentThread()->isInterruptionRequested())
+        return false;
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(timeout_ms);
@@ -147,8 +150,10 @@ bool download_world_file(const QString& url, const QString& path, int timeout_ms
         loop.exec();
     deadline.stop();
     body += reply->readAll();
-    const bool ok =
-        reply->error() == QNetworkReply::NoError && !too_big && body.size() <= max_bytes;
+    // The loop also ends when the thread is told to quit (the window closing): an unfinished
+    // reply is a failure, whatever it holds so far.
+    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError && !too_big &&
+                    body.size() <= max_bytes;
     delete reply;
     if (!ok)
         return false;
