@@ -151,6 +151,14 @@ public:
     QWidget* legend_frame = nullptr;
     QGroupBox* solar_summary_frame = nullptr;
 
+    // -- services: further members below this line --
+    // The probe of one connectivity cycle: done(online) runs once, on the GUI thread.
+    void ping(std::function<void(bool)> done);
+    QNetworkAccessManager* connectivity_network = nullptr; // made at the first probe
+    QTimer* connectivity_timer = nullptr;    // single-shot, the next cycle; active: pending
+    bool connectivity_probe_pending = false; // a probe is out and has not answered yet
+    QWidget* info_dialog = nullptr;          // the information dialog while it is open
+
     // ===================== Flat maps (src/maps) =====================
     void _draw_region_map();
     void _draw_province_map();

@@ -1,0 +1,70 @@
+// Copying the result and the monthly table as plain text, CR LF line ends, which every
+// spreadsheet and text editor on the desktop takes as they are.
+#include "app/dialogs.h"
+#include "app/services.h"
+#include "app/wind_production_tool.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTableWidget>
+
+namespace soffiora {
+
+QString to_crlf(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    out.replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
+    return out;
+}
+
+QString result_clipboard_text(const QString& result) {
+    const QString trimmed = result.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    return to_crlf(QStringLiteral("Risultato\r\n\r\n") + trimmed);
+}
+
+QString table_clipboard_text(const QStringList& columns, const std::vector<QStringList>& rows) {
+    QStringList lines{columns.join(QLatin1Char('\t'))};
+    for (const QStringList& row : rows)
+        lines.append(row.join(QLatin1Char('\t')));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+std::vector<QStringList> table_rows(const QTableWidget* table) {
+    std::vector<QStringList> rows;
+    if (!table)
+        return rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            cells.append(item ? item->text() : QString());
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+namespace {
+void put_on_clipboard(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+} // namespace
+
+void WindProductionTool::copy_result() {
+    const QString text = result_clipboard_text(result_text.get());
+    if (text.isEmpty())
+        return;
+    put_on_clipboard(text);
+}
+
+void WindProductionTool::copy_table_data() {
+    put_on_clipboard(table_clipboard_text(WIND_TABLE_COLUMNS, table_rows(wind_table)));
+    show_message(this, MessageKind::information, QStringLiteral("Copiato"),
+                 QStringLiteral("I dati della tabella sono stati copiati negli appunti!"));
+}
+
+} // namespace soffiora

@@ -1,0 +1,125 @@
+// The "Info" window: what the program is, what it sends where, who made it.
+#include "app/services.h"
+#include "app/wind_production_tool.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace soffiora {
+
+namespace {
+// Python-style floor division: a window narrower than the dialog still rounds down.
+int floor_half(int value) {
+    return value >= 0 ? value / 2 : -((-value + 1) / 2);
+}
+
+QFont segoe_ui(int points, bool bold = false, bool italic = false) {
+    QFont font(QStringLiteral("Segoe UI"), points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+} // namespace
+
+QPoint centred_dialog_position(int main_x, int main_y, int main_width, int main_height,
+                               int dialog_width, int dialog_height) {
+    return {main_x + floor_half(main_width - dialog_width),
+            main_y + floor_half(main_height - dialog_height)};
+}
+
+QStringList info_paragraphs() {
+    return {
+        QStringLiteral("Questo programma analizza e stima il potenziale di produzione eolica annuo "
+                       "per i comuni italiani, utilizzando dati geografici e statistiche "
+                       "provinciali."),
+        QStringLiteral(
+            "Informativa sulla privacy: Orlume non raccoglie dati personali. Il programma "
+            "contatta solo questi servizi esterni: il sito meteo Meteoblue, a cui invia i nomi "
+            "delle località cercate e scelte; OpenStreetMap Nominatim, a cui invia le coordinate "
+            "del punto cliccato sul globo; il servizio delle bandiere, a cui invia il codice di "
+            "due lettere del paese; la pagina iniziale di Meteoblue, ogni 8 secondi, per "
+            "verificare la connessione; una sola volta, se il file manca, l'archivio da cui "
+            "scarica i confini dei paesi del mondo (Natural Earth). Sul disco scrive soltanto il "
+            "file dei paesi del mondo scaricato, la cache delle bandiere, il registro di debug "
+            "dei dati online e le immagini PNG che salvi. Le produzioni offline sono stime "
+            "calcolate da un modello, non misure."),
+        QStringLiteral("Sviluppato da Orlume."),
+    };
+}
+
+QString info_text() {
+    return info_paragraphs().join(QStringLiteral("\n\n"));
+}
+
+void WindProductionTool::show_info() {
+    if (info_dialog) {
+        // Already open (it holds the input grab, so only a direct call gets here).
+        info_dialog->raise();
+        info_dialog->activateWindow();
+        return;
+    }
+    auto* dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(INFO_TITLE);
+    dialog->setFixedSize(INFO_DIALOG_WIDTH, INFO_DIALOG_HEIGHT);
+    // Modal for the whole application, yet shown without a nested event loop: the handler
+    // returns at once and the main window takes no input until "Chiudi".
+    dialog->setWindowModality(Qt::ApplicationModal);
+    info_dialog = dialog;
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (info_dialog == dialog)
+            info_dialog = nullptr;
+    });
+
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(0);
+
+    auto* heading = new QLabel(INFO_HEADING, dialog);
+    heading->setFont(segoe_ui(14, true));
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+    layout->addSpacing(5);
+
+    auto* version = new QLabel(INFO_VERSION, dialog);
+    version->setFont(segoe_ui(10, false, true));
+    version->setAlignment(Qt::AlignCenter);
+    layout->addWidget(version);
+    layout->addSpacing(15);
+
+    // The text is longer than a 300 px window holds: it scrolls inside its own area, so the
+    // dialog keeps its size and every word can still be read.
+    auto* text = new QLabel(info_text());
+    text->setObjectName(QStringLiteral("info_text"));
+    text->setFont(segoe_ui(10));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    text->setFixedWidth(400);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* scroll = new QScrollArea(dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAlignment(Qt::AlignHCenter);
+    scroll->setWidget(text);
+    scroll->viewport()->setAutoFillBackground(false);
+    text->setAutoFillBackground(false);
+    layout->addWidget(scroll, 1);
+    layout->addSpacing(20);
+
+    auto* close_button = new QPushButton(INFO_CLOSE, dialog);
+    close_button->setDefault(true);
+    connect(close_button, &QPushButton::clicked, dialog, &QDialog::close);
+    layout->addWidget(close_button, 0, Qt::AlignHCenter);
+
+    const QRect main = geometry();
+    const QPoint at = centred_dialog_position(main.x(), main.y(), main.width(), main.height());
+    dialog->setGeometry(QRect(at, QSize(INFO_DIALOG_WIDTH, INFO_DIALOG_HEIGHT)));
+    dialog->show();
+}
+
+} // namespace soffiora

@@ -1,0 +1,83 @@
+#pragma once
+// The small services of the main window: the clipboard texts, the information dialog's texts
+// and position, and the connectivity probe. Everything here works without a window.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <vector>
+
+class QNetworkAccessManager;
+class QObject;
+class QTableWidget;
+
+namespace soffiora {
+
+// --- Clipboard ---
+
+// The identifiers of the monthly table's columns, the header line of its copy.
+inline const QStringList WIND_TABLE_COLUMNS = {
+    QStringLiteral("range"), QStringLiteral("gen"), QStringLiteral("feb"), QStringLiteral("mar"),
+    QStringLiteral("apr"),   QStringLiteral("mag"), QStringLiteral("giu"), QStringLiteral("lug"),
+    QStringLiteral("ago"),   QStringLiteral("set"), QStringLiteral("ott"), QStringLiteral("nov"),
+    QStringLiteral("dic")};
+
+// Every line end as CR LF: each LF becomes CR LF, and a CR LF already there stays one.
+QString to_crlf(const QString& text);
+
+// "Risultato", a blank line, then the result with its blanks trimmed, all CR LF; "" when the
+// result is blank (nothing is copied then).
+QString result_clipboard_text(const QString& result);
+
+// The column identifiers, then one line per row, cells joined by TAB, lines by CR LF, with no
+// line end after the last line.
+QString table_clipboard_text(const QStringList& columns, const std::vector<QStringList>& rows);
+
+// The rows of a table widget as shown, each cell's text ("" for an empty cell).
+std::vector<QStringList> table_rows(const QTableWidget* table);
+
+// --- Information dialog ---
+
+inline constexpr int INFO_DIALOG_WIDTH = 450;
+inline constexpr int INFO_DIALOG_HEIGHT = 300;
+
+// Where the dialog goes so that it sits centred on the main window: the halves of the spare
+// width and height, rounded down (towards minus infinity, for a window smaller than the dialog).
+QPoint centred_dialog_position(int main_x, int main_y, int main_width, int main_height,
+                               int dialog_width = INFO_DIALOG_WIDTH,
+                               int dialog_height = INFO_DIALOG_HEIGHT);
+
+inline const QString INFO_TITLE = QStringLiteral("Informazioni");
+inline const QString INFO_HEADING = QStringLiteral("Orlume Soffiora");
+inline const QString INFO_VERSION = QStringLiteral("Versione Beta 0.7");
+inline const QString INFO_CLOSE = QStringLiteral("Chiudi");
+// The three paragraphs of the dialog's text: what the program does, the privacy notice, the
+// developer credit.
+QStringList info_paragraphs();
+// The paragraphs separated by one empty line.
+QString info_text();
+
+// --- Connectivity ---
+
+// How long one probe may take before it counts as offline; tests shorten it.
+extern int CONNECTIVITY_TIMEOUT_MS;
+// The pause between a probe's answer and the next probe.
+inline constexpr int CONNECTIVITY_PERIOD_MS = 8000;
+
+struct ConnectionLook {
+    QString text;
+    QString color;
+};
+ConnectionLook connection_look(bool is_online);
+
+// Sends one GET to url without reading its body: as soon as the status is known the request is
+// aborted. done(true) for a success status (redirects followed), done(false) for any failure
+// (no network, refused, TLS, error status, time-out). done runs once, on the calling thread, and
+// never after context is gone.
+void probe_url(QNetworkAccessManager* manager, const QUrl& url, int timeout_ms, QObject* context,
+               std::function<void(bool)> done);
+
+} // namespace soffiora
