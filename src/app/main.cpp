@@ -1,3 +1,4 @@
+#include "app/fonts.h"
 #include "app/wind_production_tool.h"
 #include "model/locations.h"
 
@@ -5,8 +6,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    soffiora::set_program_folder(QCoreApplication::applicationDirPath().toStdString());
+    const QString folder = QCoreApplication::applicationDirPath();
+    soffiora::set_program_folder(folder.toStdString());
+    soffiora::install_fonts(folder);
+    // The window starts hidden and shows itself when start-up ends.
     soffiora::WindProductionTool window;
-    window.show();
     return app.exec();
 }

@@ -29,6 +29,8 @@
 
 class QComboBox;
 class QGroupBox;
+class QShortcut;
+class QThread;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -65,7 +67,7 @@ public:
     // ===================== Application shell (src/app) =====================
     // Start-up
     QImage load_logo() const;
-    void _threaded_init_loader();
+    void _threaded_init_loader(const QString& start_country);
     void _update_splash_status(const QString& text, int percent);
     void _apply_splash_update(const QString& text, int percent);
     void _finalize_startup(const QStringList& location_names);
@@ -150,6 +152,29 @@ public:
     Canvas* solar_chart_canvas = nullptr;
     QWidget* legend_frame = nullptr;
     QGroupBox* solar_summary_frame = nullptr;
+    QLabel* details_label = nullptr;
+    QLabel* result_label = nullptr;
+    QWidget* result_box = nullptr;
+    QLabel* logo_label = nullptr;
+    QLabel* hover_label = nullptr;
+    QPushButton* calculate_button = nullptr;
+    QWidget* theme_switch = nullptr;
+    QShortcut* escape_shortcut = nullptr;
+    QImage flag_img; // the flag of the last country change, while it is shown
+
+    // Start-up hand-over: true, and startup_finished() sent, once the window is shown.
+    bool startup_complete = false;
+    QThread* loader_thread = nullptr;
+    void _install_loaded_tables(LocationTable table, std::map<std::string, double> peaks,
+                                const std::vector<QByteArray>& flag_files);
+    void _apply_theme_to_widgets();
+    void _build_input_panel(QWidget* left_panel, const QStringList& location_names);
+    void _build_analysis_panel(QWidget* frame);
+    void _bind_analysis_events();
+Q_SIGNALS:
+    void startup_finished();
+
+public:
 
     // -- services: further members below this line --
     // The probe of one connectivity cycle: done(online) runs once, on the GUI thread.

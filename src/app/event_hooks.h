@@ -1,0 +1,91 @@
+#pragma once
+// Small event filters that the window uses where a widget has no signal for what it needs.
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace soffiora {
+
+// Calls fn for every key release on the watched widget (arrow keys and Shift included).
+class KeyReleaseHook : public QObject {
+public:
+    KeyReleaseHook(QWidget* watched, std::function<void(int)> fn)
+        : QObject(watched), fn_(std::move(fn)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && watched == parent())
+            fn_(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+
+private:
+    std::function<void(int)> fn_;
+};
+
+// Calls fn for every double-click on the watched widget, wherever it lands.
+class DoubleClickHook : public QObject {
+public:
+    DoubleClickHook(QWidget* watched, std::function<void()> fn)
+        : QObject(watched), fn_(std::move(fn)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            fn_();
+        return false;
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+// Sees the arrow keys pressed anywhere in one window and passes them on untouched, so the
+// focused entry still moves its cursor. Watches the whole application because key events go
+// to the focused widget, not to the window; each press is seen once, at its first receiver.
+class WindowArrowKeys : public QObject {
+public:
+    WindowArrowKeys(QWidget* window, std::function<void(int)> fn)
+        : QObject(window), window_(window), fn_(std::move(fn)) {
+        qApp->installEventFilter(this);
+    }
+    ~WindowArrowKeys() override {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* key_event = static_cast<QKeyEvent*>(event);
+        const int key = key_event->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != window_)
+            return false;
+        // A key the first receiver ignores travels on to its parents: act on the first only.
+        QWidget* first = QApplication::focusWidget();
+        if (first && first->window() == window_ ? widget != first : widget != window_)
+            return false;
+        fn_(key);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void(int)> fn_;
+};
+
+} // namespace soffiora

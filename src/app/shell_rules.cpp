@@ -1,0 +1,175 @@
+#include "app/shell_rules.h"
+#include "app/wind_production_tool.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace soffiora {
+
+std::optional<int> parse_whole_number(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString trimmed = text.trimmed();
+    if (!pattern.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = trimmed.toLongLong(&ok);
+    // toLongLong fails on more digits than a long long holds; either way too large for an int.
+    if (!ok || value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<int> parse_quantity(const QString& text) {
+    const auto value = parse_whole_number(text);
+    if (!value || *value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+int floor_div(int a, int b) {
+    const int q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+} // namespace
+
+QPoint centred_origin(int screen_w, int screen_h, int w, int h) {
+    return {floor_div(screen_w - w, 2), floor_div(screen_h - h, 2)};
+}
+
+bool belongs_to_country(const LocationRecord& record, const QString& country) {
+    const QString region = QString::fromStdString(record.region);
+    if (country == QStringLiteral("San Marino"))
+        return region == SAN_MARINO_REGION;
+    if (country == QStringLiteral("Città del Vaticano"))
+        return region == VATICAN_REGION;
+    // Italy, and the online-places mode, which offers Italy's places until a search fills it.
+    return region != SAN_MARINO_REGION && region != VATICAN_REGION;
+}
+
+std::function<bool(const LocationRecord&)> peak_predicate(const QString& country) {
+    if (country == ONLINE_COUNTRY)
+        return [](const LocationRecord&) { return false; };
+    return [country](const LocationRecord& r) { return belongs_to_country(r, country); };
+}
+
+QStringList location_names_for(const LocationTable& table, const QString& country) {
+    QStringList names;
+    for (const auto& [label, record] : table)
+        if (belongs_to_country(record, country))
+            names.append(QString::fromStdString(label));
+    return names;
+}
+
+QStringList filter_location_names(const QStringList& candidates, const LocationTable& table,
+                                  const QString& query, const std::optional<QString>& region,
+                                  const std::optional<QString>& province) {
+    const QString needle = query.trimmed().toLower();
+    const bool by_region = region && !region->isEmpty();
+    const bool by_province = !by_region && province && !province->isEmpty();
+    const QString region_key = by_region ? region->toLower() : QString();
+    const QString province_key = by_province ? province->toLower() : QString();
+
+    QStringList result;
+    for (const QString& label : candidates) {
+        if (by_region || by_province) {
+            const auto it = table.find(label.toStdString());
+            if (it == table.end())
+                continue;
+            if (by_region && QString::fromStdString(it->second.region).toLower() != region_key)
+                continue;
+            if (by_province &&
+                QString::fromStdString(it->second.province).toLower() != province_key)
+                continue;
+        }
+        if (!needle.isEmpty() && !label.toLower().contains(needle))
+            continue;
+        result.append(label);
+    }
+    return result;
+}
+
+QImage subsample_image(const QImage& image, int factor) {
+    if (image.isNull() || factor <= 1)
+        return image;
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = (source.width() + factor - 1) / factor;
+    const int h = (source.height() + factor - 1) / factor;
+    QImage out(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y * factor));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = in[x * factor];
+    }
+    return out;
+}
+
+QString kwh_text(double value) {
+    return QString::fromStdString(format_kwh(value));
+}
+
+EstimateTexts estimate_texts(const EstimateFigures& f) {
+    EstimateTexts t;
+    const QString kw = QString::number(f.kw);
+    const int chosen_pv = f.pv_kwp[static_cast<size_t>(f.kw == 1 ? 0 : f.kw == 2 ? 1 : 2)];
+
+    t.pv_details =
+        QStringLiteral("Stima produzione solare per impianto %1 kWp:\n"
+                       "• 1 kWp: %2 kWh/anno\n"
+                       "• 2 kWp: %3 kWh/anno\n"
+                       "• 3 kWp: %4 kWh/anno")
+            .arg(kw, kwh_text(f.pv_kwp[0]), kwh_text(f.pv_kwp[1]), kwh_text(f.pv_kwp[2]));
+    // Products in double: a large quantity must not overflow the int figures.
+    const double pv_gross = static_cast<double>(chosen_pv) * f.quantity;
+    t.pv_result = QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\n"
+                                 "Coeff. di Correzione: 70%\n"
+                                 "Produzione Solare Attesa: %2 kWh/anno")
+                      .arg(kwh_text(pv_gross), kwh_text(pv_gross * 0.7));
+
+    const double gross = static_cast<double>(f.single_turbine) * f.quantity;
+    const double expected = gross * CORRECTION_COEFFICIENT;
+    t.details = QStringLiteral("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
+                    .arg(f.region, kw, kwh_text(f.single_turbine));
+    if (!f.station.isEmpty())
+        t.details += QStringLiteral(" - centralina: ") + f.station;
+    t.result =
+        QStringLiteral("Produzione da tabella stime: %1 kWh/anno\n"
+                       "Coefficiente di correzione: %2%\n"
+                       "Produzione attesa: %3 kWh/anno")
+            .arg(kwh_text(gross), QString::number(CORRECTION_PERCENTAGE), kwh_text(expected));
+    return t;
+}
+
+} // namespace soffiora
+
+namespace soffiora {
+std::vector<int> weighted_column_widths(const std::vector<int>& requested,
+                                        const std::vector<int>& weights, int available) {
+    std::vector<int> widths(requested);
+    long long total_req = 0;
+    long long total_weight = 0;
+    for (size_t i = 0; i < requested.size(); ++i) {
+        total_req += requested[i];
+        total_weight += i < weights.size() ? std::max(0, weights[i]) : 0;
+    }
+    if (total_weight == 0)
+        return widths;
+    const long long extra = available - total_req;
+    long long given = 0;
+    size_t last = 0;
+    for (size_t i = 0; i < requested.size(); ++i) {
+        const int w = i < weights.size() ? std::max(0, weights[i]) : 0;
+        if (w == 0)
+            continue;
+        const long long share = extra * w / total_weight;
+        widths[i] = static_cast<int>(std::max<long long>(1, requested[i] + share));
+        given += share;
+        last = i;
+    }
+    // The rounding remainder goes to the last weighted column.
+    widths[last] = static_cast<int>(std::max<long long>(1, widths[last] + (extra - given)));
+    return widths;
+}
+} // namespace soffiora

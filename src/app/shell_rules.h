@@ -1,0 +1,76 @@
+#pragma once
+// The application shell's rules that need no window: quantity reading, splash placement, the
+// place lists of a country choice, search-as-you-type filtering, the logo's sub-sampling and
+// the texts of an offline estimate. The window's handlers call these and show the results.
+
+#include "model/locations.h"
+#include "model/production.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace soffiora {
+
+inline const QString SAN_MARINO_REGION = QStringLiteral("San Marino");
+inline const QString VATICAN_REGION = QStringLiteral("Vaticano");
+
+// A whole decimal number with an optional sign, blanks around it allowed; absent for anything
+// else, a number that does not fit an int included.
+std::optional<int> parse_whole_number(const QString& text);
+// The quantity the calculation accepts: a whole number greater than zero.
+std::optional<int> parse_quantity(const QString& text);
+
+// Top-left corner that centres a window of the given size, by floor division.
+QPoint centred_origin(int screen_w, int screen_h, int w, int h);
+
+// Which places belong to a country choice (for the place list).
+bool belongs_to_country(const LocationRecord& record, const QString& country);
+// Which places count for the province peaks of a country choice (none in the online mode).
+std::function<bool(const LocationRecord&)> peak_predicate(const QString& country);
+// The labels of a country choice, in table (code-point) order.
+QStringList location_names_for(const LocationTable& table, const QString& country);
+
+// Search-as-you-type: the candidates narrowed by the geographical filter (region first, the
+// province only when no region is set) and then by the query, trimmed and lower-cased, as a
+// substring of the lower-cased label.
+QStringList filter_location_names(const QStringList& candidates, const LocationTable& table,
+                                  const QString& query, const std::optional<QString>& region,
+                                  const std::optional<QString>& province);
+
+// Keeps every factor-th pixel in each direction (no smoothing).
+QImage subsample_image(const QImage& image, int factor);
+
+// The texts of one offline estimate.
+struct EstimateTexts {
+    QString details;    // input panel, one line
+    QString result;     // input panel, three lines
+    QString pv_details; // solar summary, four lines
+    QString pv_result;  // solar summary, three lines
+};
+struct EstimateFigures {
+    QString region;
+    QString station;
+    int kw = 2;
+    int quantity = 1;
+    int single_turbine = 0;      // kWh of one turbine
+    std::array<int, 3> pv_kwp{}; // kWh of a 1, 2 and 3 kWp plant
+};
+EstimateTexts estimate_texts(const EstimateFigures& figures);
+
+QString kwh_text(double value); // format_kwh as a QString
+
+} // namespace soffiora
+
+namespace soffiora {
+// How a grid with column weights shares its width: every column gets its requested width plus
+// (or, when the room is short, minus) a share of the difference in proportion to its weight;
+// columns of weight 0 keep their requested width. Never below 1 px.
+std::vector<int> weighted_column_widths(const std::vector<int>& requested,
+                                        const std::vector<int>& weights, int available);
+} // namespace soffiora

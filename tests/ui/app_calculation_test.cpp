@@ -1,0 +1,226 @@
+#include "app_test_support.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace soffiora::testing {
+namespace {
+
+const QString BAD_QUANTITY = QStringLiteral("Inserisci una quantità valida maggiore di zero.");
+const QString ASK_ONLINE = QStringLiteral("Cerca e seleziona una località online.");
+const QString NO_DATA = QStringLiteral(
+    "File dati non trovati.\nCrea almeno un file CSV con le colonne luogo, provincia, regione, "
+    "kwh_1kw_annui, kwh_2kw_annui, kwh_3kw_annui.");
+const QString INVALID_PLACE = QStringLiteral("Seleziona una località valida.");
+
+QStringList table_row(const QTableWidget* table, int row) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells.append(table->item(row, c) ? table->item(row, c)->text() : QString());
+    return cells;
+}
+
+TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    window->location.set(QStringLiteral("Torino (TO)"));
+    window->calculate();
+    const QString details = window->details_text.get();
+    const QStringList first_row = table_row(window->wind_table, 0);
+    ASSERT_TRUE(details.startsWith(QStringLiteral("Piemonte - ")));
+    for (const char* text : {"0", "-1", "1.5", "", "abc", "2147483648", "1 0"}) {
+        window->quantity.set(QString::fromUtf8(text));
+        window->location.set(QStringLiteral("Bologna (BO)"));
+        window->calculate();
+        EXPECT_EQ(window->result_text.get(), BAD_QUANTITY) << text;
+        EXPECT_EQ(window->details_text.get(), details) << text;
+        EXPECT_EQ(table_row(window->wind_table, 0), first_row) << text;
+        EXPECT_EQ(window->target_name, QStringLiteral("Torino")) << text;
+    }
+    for (const char* text : {" 2 ", "+2"}) {
+        window->quantity.set(QString::fromUtf8(text));
+        window->calculate();
+        EXPECT_TRUE(window->result_text.get().startsWith(QStringLiteral("Produzione da tabella")))
+            << text;
+        EXPECT_EQ(window->target_name, QStringLiteral("Bologna"));
+    }
+}
+
+TEST_F(AppWindowTest, EveryKeyReleaseInTheQuantityCalculates) {
+    start_with_table();
+    window->result_text.set(QStringLiteral("-"));
+    // Shift changes nothing in the field and still runs the calculation.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->quantity_entry, &release);
+    EXPECT_EQ(window->result_text.get(), ASK_ONLINE);
+}
+
+TEST_F(AppWindowTest, OfflineCountryMessages) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    window->location.set(QString());
+    window->calculate();
+    EXPECT_EQ(window->result_text.get(), INVALID_PLACE);
+    window->location.set(QStringLiteral("Nowhere (XX)"));
+    window->calculate();
+    EXPECT_EQ(window->result_text.get(), INVALID_PLACE);
+    // A place whose 1 kW figure is absent is not valid either.
+    window->location.set(QStringLiteral("Senzadati (PD)"));
+    window->calculate();
+    EXPECT_EQ(window->result_text.get(), INVALID_PLACE);
+}
+
+TEST_F(AppWindowTest, EmptyTableReportsTheMissingData) {
+    start({});
+    choose_country(QStringLiteral("Italia"));
+    EXPECT_EQ(window->result_text.get(), NO_DATA);
+    EXPECT_EQ(window->location_combo->count(), 0);
+    choose_country(QStringLiteral("Altre località online"));
+    EXPECT_EQ(window->result_text.get(), ASK_ONLINE);
+}
+
+TEST_F(AppWindowTest, SanMarinoWithoutPlacesAsksForAValidPlace) {
+    start({{QStringLiteral("italy_only.csv"), QStringLiteral("comuni_italia.csv")}});
+    choose_country(QStringLiteral("San Marino"));
+    EXPECT_EQ(window->location_combo->count(), 0);
+    EXPECT_EQ(window->location.get(), QString());
+    EXPECT_EQ(window->result_text.get(), INVALID_PLACE);
+}
+
+TEST_F(AppWindowTest, CalculationRecordsTheTargetPlace) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    window->location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->calculate();
+    EXPECT_EQ(window->target_name, QStringLiteral("Alba"));
+    EXPECT_EQ(window->target_lat, 44.71);
+    EXPECT_EQ(window->target_lon, 8.05);
+    // A place without coordinates: absent target coordinates, estimates all the same.
+    window->location.set(QStringLiteral("Sperduto (PD)"));
+    window->calculate();
+    EXPECT_EQ(window->target_name, QStringLiteral("Sperduto"));
+    EXPECT_FALSE(window->target_lat.has_value());
+    EXPECT_FALSE(window->target_lon.has_value());
+    EXPECT_TRUE(window->result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+}
+
+TEST_F(AppWindowTest, OnlineChoiceForAPlaceWithoutCoordinatesComputesOffline) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    window->online_mode_var.set(true);
+    window->location.set(QStringLiteral("Sperduto (PD)"));
+    window->result_text.set(QString());
+    window->calculate();
+    EXPECT_TRUE(window->result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+    EXPECT_TRUE(window->online_mode_var.get());
+}
+
+TEST_F(AppWindowTest, OnlinePlaceSetsTheTargetAndTheOnlineChoice) {
+    start_with_table();
+    LocationRecord record;
+    record.kwh_1kw = 3000;
+    record.city = "Lione";
+    record.province = "France";
+    record.region = "";
+    record.latitude = 45.76;
+    record.longitude = 4.83;
+    const QString label = QStringLiteral("Lione (France) [lat: 45.76, lon: 4.83]");
+    window->online_locations[label.toStdString()] = record;
+    window->location.set(label);
+    window->online_mode_var.set(false);
+    window->calculate();
+    EXPECT_TRUE(window->online_mode_var.get());
+    EXPECT_EQ(window->target_name, QStringLiteral("Lione"));
+    EXPECT_EQ(window->target_lat, 45.76);
+}
+
+struct RefreshCase {
+    const char* quantity;
+    QStringList result;
+    QStringList pv_result;
+};
+
+class AppRefresh : public AppWindowTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+// The fallback of an online place: not in the table, 3000 kWh, the defaults of a place
+// without coordinates and region.
+TEST_P(AppRefresh, TextsOfTheWorkedExample) {
+    start_with_table();
+    window->quantity.set(QString::fromUtf8(GetParam().quantity));
+    window->turbine_kw.set(2);
+    window->_update_wind_table_and_charts(QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
+    EXPECT_EQ(window->details_text.get(),
+              QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
+    EXPECT_EQ(window->result_text.get(), GetParam().result.join(QLatin1Char('\n')));
+    EXPECT_EQ(window->pv_details_text.get(), QStringLiteral("Stima produzione solare per impianto "
+                                                            "2 kWp:\n• 1 kWp: 1.289 kWh/anno\n"
+                                                            "• 2 kWp: 2.579 kWh/anno\n"
+                                                            "• 3 kWp: 3.868 kWh/anno"));
+    EXPECT_EQ(window->pv_result_text.get(), GetParam().pv_result.join(QLatin1Char('\n')));
+    ASSERT_EQ(window->wind_table->rowCount(), 7);
+    EXPECT_EQ(table_row(window->wind_table, 0), QStringList({"< 2 km/h", "1", "1", "1", "1", "1",
+                                                             "2", "2", "2", "1", "1", "1", "1"}));
+    EXPECT_EQ(window->wind_table->item(6, 0)->text(), QStringLiteral("40-50 km/h"));
+    EXPECT_EQ(window->wind_table->item(0, 0)->textAlignment(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(window->wind_table->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    // Each month's column adds up to its days.
+    for (int m = 0; m < 12; ++m) {
+        int days = 0;
+        for (int r = 0; r < 7; ++r)
+            days += window->wind_table->item(r, m + 1)->text().toInt();
+        EXPECT_EQ(days, MONTH_DAYS[static_cast<size_t>(m)]) << m;
+    }
+    ASSERT_TRUE(window->current_distribution.has_value());
+    ASSERT_TRUE(window->current_rose_data.has_value());
+    ASSERT_TRUE(window->current_solar_data.has_value());
+    EXPECT_EQ((*window->current_distribution)[0][0], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quantities, AppRefresh,
+    ::testing::Values(
+        RefreshCase{"1",
+                    {"Produzione da tabella stime: 3.340 kWh/anno",
+                     "Coefficiente di correzione: 70%", "Produzione attesa: 2.338 kWh/anno"},
+                    {"Produzione Solare Lorda: 2.579 kWh/anno", "Coeff. di Correzione: 70%",
+                     "Produzione Solare Attesa: 1.805 kWh/anno"}},
+        RefreshCase{"2",
+                    {"Produzione da tabella stime: 6.680 kWh/anno",
+                     "Coefficiente di correzione: 70%", "Produzione attesa: 4.676 kWh/anno"},
+                    {"Produzione Solare Lorda: 5.158 kWh/anno", "Coeff. di Correzione: 70%",
+                     "Produzione Solare Attesa: 3.611 kWh/anno"}},
+        // A quantity that does not read as a whole number counts as 1.
+        RefreshCase{"abc",
+                    {"Produzione da tabella stime: 3.340 kWh/anno",
+                     "Coefficiente di correzione: 70%", "Produzione attesa: 2.338 kWh/anno"},
+                    {"Produzione Solare Lorda: 2.579 kWh/anno", "Coeff. di Correzione: 70%",
+                     "Produzione Solare Attesa: 1.805 kWh/anno"}}),
+    [](const auto& info) {
+        return std::string(info.param.quantity[0] == 'a' ? "not_a_number" : info.param.quantity);
+    });
+
+TEST_F(AppWindowTest, DetailsNameTheStationAndRepeatIdentically) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    window->location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->calculate();
+    const QString details = window->details_text.get();
+    EXPECT_TRUE(details.startsWith(QStringLiteral("Piemonte - produzione singola turbina 2 kW: ")));
+    EXPECT_TRUE(details.endsWith(QStringLiteral(" - centralina: Alba Est")));
+    const QString result = window->result_text.get();
+    const auto rose = window->current_rose_data;
+    window->calculate();
+    EXPECT_EQ(window->details_text.get(), details);
+    EXPECT_EQ(window->result_text.get(), result);
+    EXPECT_EQ(window->current_rose_data, rose);
+    // The turbine size is read again at each calculation.
+    window->turbine_kw.set(3);
+    window->calculate();
+    EXPECT_TRUE(window->details_text.get().contains(QStringLiteral("turbina 3 kW: ")));
+    EXPECT_TRUE(window->pv_details_text.get().startsWith(
+        QStringLiteral("Stima produzione solare per impianto 3 kWp:")));
+}
+
+} // namespace
+} // namespace soffiora::testing

@@ -1,0 +1,212 @@
+#include "app/shell_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+namespace soffiora {
+namespace {
+
+TEST(AppRules, QuantityAcceptsOnlyWholeNumbersAboveZero) {
+    const struct {
+        const char* text;
+        std::optional<int> expected;
+    } cases[] = {
+        {"1", 1},
+        {" 2 ", 2},
+        {"+2", 2},
+        {"\t7\n", 7},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"0", std::nullopt},
+        {"-1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"1e3", std::nullopt},
+        {"2 3", std::nullopt},
+        {"+", std::nullopt},
+        {"1,5", std::nullopt},
+        // Too large for an int: the same message, never a wrapped-around figure.
+        {"2147483648", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_quantity(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(AppRules, WholeNumberKeepsZeroAndNegativesForTheRefresh) {
+    EXPECT_EQ(parse_whole_number(QStringLiteral(" -3 ")), -3);
+    EXPECT_EQ(parse_whole_number(QStringLiteral("0")), 0);
+    EXPECT_EQ(parse_whole_number(QStringLiteral("x")), std::nullopt);
+}
+
+TEST(AppRules, SplashIsCentredByFloorDivision) {
+    EXPECT_EQ(centred_origin(1920, 1080, 450, 310), QPoint(735, 385));
+    EXPECT_EQ(centred_origin(1366, 768, 450, 310), QPoint(458, 229));
+    EXPECT_EQ(centred_origin(1921, 1081, 450, 310), QPoint(735, 385));
+    // A screen smaller than the splash: rounded towards minus infinity, not towards zero.
+    EXPECT_EQ(centred_origin(449, 309, 450, 310), QPoint(-1, -1));
+}
+
+LocationRecord place(const char* province, const char* region) {
+    LocationRecord r;
+    r.province = province;
+    r.region = region;
+    r.kwh_1kw = 3000;
+    return r;
+}
+
+LocationTable sample_table() {
+    return {{"Alba (CN)", place("CN", "Piemonte")},
+            {"Alba (CN) - Alba Est", place("CN", "Piemonte")},
+            {"Bra (CN)", place("CN", "Piemonte")},
+            {"Bologna (BO)", place("BO", "Emilia-Romagna")},
+            {"Nessuna regione (XX)", place("XX", "")},
+            {"Acquaviva (RSM)", place("RSM", "San Marino")},
+            {"Piccola (RSM)", place("RSM", "san marino")},
+            {"Vaticano (VC)", place("VC", "Vaticano")}};
+}
+
+TEST(AppRules, NamesOfEachCountryChoice) {
+    const LocationTable table = sample_table();
+    const QStringList italy = {"Alba (CN)", "Alba (CN) - Alba Est", "Bologna (BO)",
+                               "Bra (CN)",  "Nessuna regione (XX)", "Piccola (RSM)"};
+    EXPECT_EQ(location_names_for(table, QStringLiteral("Italia")), italy);
+    EXPECT_EQ(location_names_for(table, QStringLiteral("Altre località online")), italy);
+    EXPECT_EQ(location_names_for(table, QStringLiteral("San Marino")),
+              QStringList{QStringLiteral("Acquaviva (RSM)")});
+    EXPECT_EQ(location_names_for(table, QStringLiteral("Città del Vaticano")),
+              QStringList{QStringLiteral("Vaticano (VC)")});
+}
+
+TEST(AppRules, PeaksCountNoPlaceInTheOnlineMode) {
+    const LocationTable table = sample_table();
+    const auto online = peak_predicate(QStringLiteral("Altre località online"));
+    const auto italy = peak_predicate(QStringLiteral("Italia"));
+    const auto& alba = table.at("Alba (CN)");
+    EXPECT_FALSE(online(alba));
+    EXPECT_TRUE(italy(alba));
+    EXPECT_FALSE(italy(table.at("Acquaviva (RSM)")));
+    EXPECT_TRUE(peak_predicate(QStringLiteral("San Marino"))(table.at("Acquaviva (RSM)")));
+}
+
+TEST(AppRules, FilterByQueryAndGeography) {
+    const LocationTable table = sample_table();
+    const QStringList all = location_names_for(table, QStringLiteral("Italia"));
+    const std::optional<QString> none;
+    const struct {
+        const char* query;
+        std::optional<QString> region;
+        std::optional<QString> province;
+        QStringList expected;
+    } cases[] = {
+        {"", none, none, all},
+        // Trimmed and lower-cased; matches anywhere in the label, station included.
+        {"  ALBA ", none, none, {"Alba (CN)", "Alba (CN) - Alba Est"}},
+        {"est", none, none, {"Alba (CN) - Alba Est"}},
+        {"(bo)", none, none, {"Bologna (BO)"}},
+        {"zzz", none, none, {}},
+        // Region first, compared without case; the province is then not looked at.
+        {"",
+         QStringLiteral("piemonte"),
+         QStringLiteral("BO"),
+         {"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)"}},
+        {"br", QStringLiteral("Piemonte"), none, {"Bra (CN)"}},
+        // The province acts only when the region is empty.
+        {"", QStringLiteral(""), QStringLiteral("bo"), {"Bologna (BO)"}},
+        {"", none, QStringLiteral("XX"), {"Nessuna regione (XX)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            filter_location_names(all, table, QString::fromUtf8(c.query), c.region, c.province),
+            c.expected)
+            << c.query;
+}
+
+TEST(AppRules, FilterKeepsCandidateOrderAndAccents) {
+    LocationTable table;
+    table["Àrco (TN)"] = place("TN", "Trentino");
+    table["Zola (BO)"] = place("BO", "Emilia-Romagna");
+    const QStringList candidates = {"Zola (BO)", "Àrco (TN)"};
+    EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("o"), {}, {}), candidates);
+    EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("àr"), {}, {}),
+              QStringList{QStringLiteral("Àrco (TN)")});
+    // Accents are not folded.
+    EXPECT_TRUE(filter_location_names(candidates, table, QStringLiteral("arco"), {}, {}).isEmpty());
+}
+
+TEST(AppRules, SubsamplingKeepsEveryNthPixel) {
+    QImage image(31, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x, y, 0));
+    const QImage small = subsample_image(image, 15);
+    ASSERT_EQ(small.size(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(small.pixel(x, y), qRgb(x * 15, y * 15, 0)) << x << "," << y;
+    EXPECT_TRUE(subsample_image(QImage(), 15).isNull());
+}
+
+TEST(AppRules, WeightedColumnsShareOnlyTheDifference) {
+    const struct {
+        std::vector<int> requested, weights;
+        int available;
+        std::vector<int> expected;
+    } cases[] = {
+        {{400, 900}, {6, 5}, 1300, {400, 900}}, {{400, 900}, {6, 5}, 1410, {460, 950}},
+        {{400, 900}, {6, 5}, 1190, {340, 850}}, {{100, 200}, {0, 1}, 500, {100, 400}},
+        {{100, 200}, {0, 0}, 500, {100, 200}},  {{10, 10}, {1, 1}, 0, {1, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(weighted_column_widths(c.requested, c.weights, c.available), c.expected)
+            << c.available;
+}
+
+TEST(AppRules, EstimateTextsOfTheWorkedExample) {
+    EstimateFigures f;
+    f.region = QStringLiteral("Piemonte");
+    f.station = QStringLiteral("Alba Est");
+    f.kw = 2;
+    f.quantity = 2;
+    f.single_turbine = 3340;
+    f.pv_kwp = {1289, 2579, 3868};
+    const EstimateTexts t = estimate_texts(f);
+    EXPECT_EQ(t.details,
+              QStringLiteral("Piemonte - produzione singola turbina 2 kW: 3.340 kWh/anno - "
+                             "centralina: Alba Est"));
+    EXPECT_EQ(t.result, QStringLiteral("Produzione da tabella stime: 6.680 kWh/anno\n"
+                                       "Coefficiente di correzione: 70%\n"
+                                       "Produzione attesa: 4.676 kWh/anno"));
+    EXPECT_EQ(t.pv_details, QStringLiteral("Stima produzione solare per impianto 2 kWp:\n"
+                                           "• 1 kWp: 1.289 kWh/anno\n"
+                                           "• 2 kWp: 2.579 kWh/anno\n"
+                                           "• 3 kWp: 3.868 kWh/anno"));
+    EXPECT_EQ(t.pv_result, QStringLiteral("Produzione Solare Lorda: 5.158 kWh/anno\n"
+                                          "Coeff. di Correzione: 70%\n"
+                                          "Produzione Solare Attesa: 3.611 kWh/anno"));
+}
+
+TEST(AppRules, EstimateTextsPickThePlantOfTheTurbineSize) {
+    EstimateFigures f;
+    f.pv_kwp = {1000, 2000, 3000};
+    for (const auto& [kw, lorda] : {std::pair{1, "1.000"}, {2, "2.000"}, {3, "3.000"}}) {
+        f.kw = kw;
+        EXPECT_TRUE(estimate_texts(f).pv_result.startsWith(
+            QStringLiteral("Produzione Solare Lorda: %1 kWh/anno").arg(QLatin1String(lorda))))
+            << kw;
+    }
+    // A region text holding "%1" is shown as it is.
+    f.region = QStringLiteral("%1%2");
+    EXPECT_TRUE(estimate_texts(f).details.startsWith(QStringLiteral("%1%2 - produzione")));
+    // No figure overflows with the largest quantity.
+    f.quantity = 2147483647;
+    f.single_turbine = 5000;
+    EXPECT_TRUE(estimate_texts(f).result.startsWith(
+        QStringLiteral("Produzione da tabella stime: 10.737.418.235.000 kWh/anno")));
+}
+
+} // namespace
+} // namespace soffiora

@@ -1,0 +1,211 @@
+#include "app_test_support.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTcpServer>
+
+namespace soffiora::testing {
+namespace {
+
+const QString ASK_ONLINE = QStringLiteral("Cerca e seleziona una località online.");
+
+struct StartupCase {
+    const char* name;
+    std::vector<std::pair<QString, QString>> files;
+    int places; // offered in the place list after start-up
+};
+
+class AppStartup : public AppWindowTest, public ::testing::WithParamInterface<StartupCase> {};
+
+TEST_P(AppStartup, FinishesWhateverTheLocationFile) {
+    start(GetParam().files);
+    EXPECT_EQ(window->splash_ref, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tool produzione turbine eoliche"));
+    EXPECT_EQ(window->minimumSize(), QSize(1100, 780));
+    EXPECT_EQ(window->selected_country, QStringLiteral("Altre località online"));
+    EXPECT_EQ(window->current_theme, QStringLiteral("dark"));
+    ASSERT_NE(window->location_combo, nullptr);
+    const int places = GetParam().places;
+    if (places >= 0) {
+        EXPECT_EQ(window->location_combo->count(), places);
+    }
+    // The first label becomes the current place; none when the list is empty.
+    EXPECT_EQ(window->location.get(), window->location_combo->count() > 0
+                                          ? window->location_combo->itemText(0)
+                                          : QString());
+    // The first calculation of the online mode asks for an online place.
+    EXPECT_EQ(window->result_text.get(), ASK_ONLINE);
+    // The province and wind maps are hidden in the online mode.
+    EXPECT_TRUE(window->notebook->isTabVisible(0));
+    EXPECT_FALSE(window->notebook->isTabVisible(1));
+    EXPECT_FALSE(window->notebook->isTabVisible(2));
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AppStartup,
+    ::testing::Values(
+        // Italy's places only: the San Marino and Vatican places stay out of the list.
+        StartupCase{"complete", {{"comuni_small.csv", "comuni_italia.csv"}}, 8},
+        StartupCase{"empty", {{"header_only.csv", "comuni_italia.csv"}}, 0},
+        StartupCase{"missing", {}, 0},
+        StartupCase{"wrong_columns", {{"wrong_columns.csv", "comuni_italia.csv"}}, 0},
+        // Broken bytes may or may not leave rows (-1: any count); start-up must end.
+        StartupCase{"not_utf8", {{"not_utf8.csv", "comuni_italia.csv"}}, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppWindowTest, StartupTablesAreInstalledOnTheGuiThread) {
+    start_with_table();
+    EXPECT_EQ(window->locations.size(), 11u);
+    EXPECT_EQ(window->filtered_location_names.size(), 8);
+    // Peaks over Italy's places only.
+    const std::map<std::string, double> peaks = {
+        {"BO", 3200.0}, {"CN", 3300.0}, {"PD", 2800.0}, {"TO", 3500.0}};
+    EXPECT_EQ(window->province_wind, peaks);
+    // One flag per choice; blank 16 x 11 where the file is missing.
+    ASSERT_EQ(window->flags.size(), 4u);
+    for (const auto& [name, image] : window->flags)
+        EXPECT_EQ(image.size(), QSize(16, 11)) << name.toStdString();
+}
+
+TEST_F(AppWindowTest, LocalFlagIsReadAtStartup) {
+    start({{QStringLiteral("flag_it.png"), QStringLiteral("flag_it.png")}});
+    const QImage expected(fixture(QStringLiteral("app/flag_it.png")));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(window->flags.at(QStringLiteral("Italia")).size(), expected.size());
+    // The label starts with the blank flag of the online mode.
+    EXPECT_EQ(window->flag_label->pixmap().size(), QSize(16, 11));
+}
+
+TEST_F(AppWindowTest, LogoBecomesHeaderImageAndIcon) {
+    start({{QStringLiteral("flag_it.png"), QStringLiteral("logo.png")}});
+    const QImage source(fixture(QStringLiteral("app/flag_it.png")));
+    const QSize expected((source.width() + 14) / 15, (source.height() + 14) / 15);
+    EXPECT_EQ(window->logo_image.size(), expected);
+    ASSERT_NE(window->logo_label, nullptr);
+    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(AppWindowTest, LogoThatIsNoImageGivesNoLogo) {
+    start({{QStringLiteral("not_an_image.png"), QStringLiteral("logo.png")}});
+    EXPECT_TRUE(window->logo_image.isNull());
+    EXPECT_EQ(window->logo_label, nullptr);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppWindowTest, SplashShowsThePercentOfTheBar) {
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
+    WindProductionTool starting;
+    ASSERT_NE(starting.splash_ref, nullptr);
+    EXPECT_TRUE(starting.splash_ref->isVisible());
+    EXPECT_FALSE(starting.isVisible());
+    EXPECT_EQ(starting.splash_ref->size(), QSize(450, 310));
+    EXPECT_EQ(starting.lbl_status->text(), QStringLiteral("Avvio inizializzazione... 0%"));
+    std::vector<std::pair<QString, int>> seen;
+    ASSERT_TRUE(wait_until([&] {
+        if (starting.splash_ref && starting.lbl_status &&
+            (seen.empty() || seen.back().first != starting.lbl_status->text()))
+            seen.emplace_back(starting.lbl_status->text(), starting.progress_bar->value());
+        return starting.startup_complete;
+    }));
+    EXPECT_EQ(starting.splash_ref, nullptr);
+    EXPECT_TRUE(starting.isVisible());
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [text, value] : seen)
+        EXPECT_TRUE(text.endsWith(QStringLiteral("%1%").arg(value))) << text.toStdString();
+}
+
+TEST_F(AppWindowTest, ClosingWhileTheLoaderWaitsEndsAtOnce) {
+    // No world file, and a download address that accepts and never answers: the loader sits
+    // in its download when the window goes.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    prepare({}, false);
+    WORLD_DATA_URL = QStringLiteral("http://127.0.0.1:%1/world.json").arg(silent.serverPort());
+    auto early = std::make_unique<WindProductionTool>();
+    QElapsedTimer clock;
+    ASSERT_TRUE(wait_until([&] {
+        return early->lbl_status &&
+               early->lbl_status->text().startsWith(QStringLiteral("Caricamento confini"));
+    }));
+    clock.start();
+    early.reset();
+    EXPECT_LT(clock.elapsed(), 3000);
+    QCoreApplication::processEvents(); // any step the loader posted is dropped, not run
+}
+
+TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
+    start_with_table();
+    const QString labels[] = {QStringLiteral("Nazione"),        QStringLiteral("Sorgente dati"),
+                              QStringLiteral("Tipo turbina"),   QStringLiteral("Quantità"),
+                              QStringLiteral("Cerca località"), QStringLiteral("Località")};
+    std::vector<QWidget*> buddies;
+    for (const QString& text : labels) {
+        QLabel* found = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (QString(label->text()).remove(QLatin1Char('&')) == text)
+                found = label;
+        ASSERT_NE(found, nullptr) << text.toStdString();
+        ASSERT_NE(found->buddy(), nullptr) << text.toStdString();
+        buddies.push_back(found->buddy());
+    }
+    EXPECT_EQ(buddies[0], window->country_combo);
+    EXPECT_EQ(buddies[3], window->quantity_entry);
+    EXPECT_EQ(buddies[4], window->search_entry);
+    EXPECT_EQ(buddies[5], window->location_combo);
+    // Tab walks the rows in order.
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window->country_combo; chain.size() < 40; w = w->nextInFocusChain()) {
+        if (std::find(buddies.begin(), buddies.end(), w) != buddies.end() &&
+            std::find(chain.begin(), chain.end(), w) == chain.end())
+            chain.push_back(w);
+        if (chain.size() == buddies.size())
+            break;
+    }
+    EXPECT_EQ(chain, buddies);
+    // Buttons and tabs carry their visible text as accessible name.
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty()) {
+            EXPECT_EQ(b->accessibleName(), b->text()) << b->text().toStdString();
+        }
+    for (Canvas* canvas : {window->region_canvas, window->wind_chart_canvas, window->rose_canvas,
+                           window->solar_chart_canvas})
+        EXPECT_FALSE(canvas->accessibleDescription().isEmpty());
+}
+
+TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
+    start_with_table();
+    ASSERT_NE(window->wind_table, nullptr);
+    EXPECT_EQ(window->wind_table->columnCount(), 13);
+    EXPECT_EQ(window->wind_table->rowCount(), 0); // headings only before the first result
+    EXPECT_EQ(window->notebook->count(), 3);
+    EXPECT_EQ(window->notebook->tabText(0), QStringLiteral("Mappa Regioni"));
+    EXPECT_EQ(window->details_notebook->tabText(0), QStringLiteral("Analisi Impianto Eolico"));
+    EXPECT_EQ(window->details_notebook->tabText(1),
+              QStringLiteral("Analisi Impianto Fotovoltaico"));
+    EXPECT_FALSE(window->reset_map_button->isEnabled());
+    EXPECT_EQ(window->pv_result_text.get(), QStringLiteral("Attesa caricamento dati solari..."));
+    EXPECT_EQ(window->hover_region_text.get(),
+              QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
+    EXPECT_EQ(window->anim_style_combo->count(), 3);
+    EXPECT_EQ(window->anim_style_combo->currentText(), QStringLiteral("Scie (Flusso)"));
+    EXPECT_EQ(window->fullscreen_overlay->parentWidget(), window->right_frame);
+    EXPECT_FALSE(window->fullscreen_overlay->isVisible());
+    // Seven legend entries, each with a 10 x 10 swatch.
+    const auto swatches =
+        window->legend_frame->findChildren<QWidget*>(QStringLiteral("legend_swatch"));
+    ASSERT_EQ(swatches.size(), 7);
+    for (QWidget* s : swatches)
+        EXPECT_EQ(s->size(), QSize(10, 10));
+}
+
+} // namespace
+} // namespace soffiora::testing
