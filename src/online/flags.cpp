@@ -1,7 +1,6 @@
 #include "online/flags.h"
 
 #include "app/wind_production_tool.h"
-#include "model/locations.h"
 #include "online/endpoints.h"
 #include "online/http_client.h"
 
@@ -15,26 +14,6 @@
 #include <cstdio>
 
 namespace soffiora {
-
-QImage blank_flag() {
-    QImage image(16, 11, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QImage read_local_flag(const QString& file_name) {
-    if (file_name.isEmpty())
-        return blank_flag();
-    const QImage image(QString::fromStdString(program_file(file_name.toStdString())));
-    return image.isNull() ? blank_flag() : image;
-}
-
-std::map<QString, QImage> load_local_flags() {
-    std::map<QString, QImage> flags;
-    for (const CountryFiles& country : COUNTRIES_DATA)
-        flags[country.name] = read_local_flag(country.flag);
-    return flags;
-}
 
 std::optional<QString> normalise_flag_code(const QString& country_code) {
     const QString code = country_code.trimmed().toLower();

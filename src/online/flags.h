@@ -1,25 +1,16 @@
 #pragma once
-// Country flags: the local images of the offline countries, the blank flag, and the flags of
-// online places, downloaded once into the Flags folder of the working folder.
+// The flags of online places' countries, downloaded once into the Flags folder of the working
+// folder. (The local flags of the offline countries are read by the start-up loader.)
 
 #include <QImage>
 #include <QString>
 
 #include <atomic>
-#include <map>
 #include <optional>
 
 namespace soffiora {
 
 inline const QString FLAG_CACHE_FOLDER = QStringLiteral("Flags");
-
-// A transparent 16 x 11 image.
-QImage blank_flag();
-// The image of a local flag file in the program folder; the blank flag when the name is empty
-// or the file cannot be read as an image. Safe on any thread.
-QImage read_local_flag(const QString& file_name);
-// One flag per choice of COUNTRIES_DATA, for the loader at start-up. Safe on any thread.
-std::map<QString, QImage> load_local_flags();
 
 // The code as used in the request and the cache file name: trimmed, lower case, ASCII letters,
 // digits and hyphens only; none when empty or when anything else is in it.

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace soffiora::testing {
 namespace {
@@ -127,8 +128,17 @@ void FakeServer::on_ready_read(QTcpSocket* socket) {
     }
     requests_.append(request);
 
-    const Response* response = find_route(request.path, request.query);
-    answer(socket, response ? *response : fallback_);
+    const Response* found = find_route(request.path, request.query);
+    const Response response = found ? *found : fallback_;
+    if (response.delay_ms > 0) {
+        QPointer<QTcpSocket> later(socket);
+        QTimer::singleShot(response.delay_ms, this, [this, later, response] {
+            if (later)
+                answer(later, response);
+        });
+        return;
+    }
+    answer(socket, response);
 }
 
 const FakeServer::Response* FakeServer::find_route(const QByteArray& path,

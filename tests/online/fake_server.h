@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -41,6 +42,7 @@ public:
         QByteArray content_type = "application/json; charset=utf-8";
         QByteArray body;
         Behaviour behaviour = Behaviour::answer;
+        int delay_ms = 0; // answer this much later
     };
 
     explicit FakeServer(QObject* parent = nullptr);

@@ -112,12 +112,4 @@ TEST_F(FlagDownload, ACachedFileThatIsNoImageShowsNothing) {
     EXPECT_TRUE(outcome.image.isNull());
 }
 
-TEST(LocalFlags, MissingFilesGiveTheBlankFlag) {
-    const QImage blank = blank_flag();
-    EXPECT_EQ(blank.size(), QSize(16, 11));
-    EXPECT_EQ(blank.pixelColor(3, 3).alpha(), 0);
-    EXPECT_EQ(read_local_flag(QString()).size(), QSize(16, 11));
-    EXPECT_EQ(read_local_flag(QStringLiteral("no_such_flag.png")).size(), QSize(16, 11));
-}
-
 } // namespace
