@@ -1,0 +1,262 @@
+// The online climate fetch in the real window: placeholders, the applied data and texts, the
+// fallback after a failure, and the rule that only the latest fetch is shown.
+#include "online/climate_data.h"
+#include "online/online_window_support.h"
+
+#include <QAbstractButton>
+
+namespace soffiora {
+namespace {
+
+using testing::FakeServer;
+using testing::OnlineWindowTest;
+
+class OnlineFetch : public OnlineWindowTest {
+protected:
+    // An online place in the table, chosen and calculated as after a search.
+    void choose_online_place(const QString& label, LocationRecord record) {
+        window->online_locations[label.toStdString()] = std::move(record);
+        window->location.set(label);
+        window->calculate();
+    }
+    static LocationRecord online_place(const char* city, const char* country, const char* code,
+                                       std::optional<double> lat, std::optional<double> lon) {
+        LocationRecord r;
+        r.kwh_1kw = 3000;
+        r.city = city;
+        r.province = country;
+        r.region = code;
+        r.source = "Meteoblue Online";
+        r.latitude = lat;
+        r.longitude = lon;
+        return r;
+    }
+    // The days of the speeds chart fixture, which already add up to each month.
+    static WindDistribution fixture_distribution() {
+        const int days[7][12] = {
+            {4, 3, 3, 2, 2, 2, 3, 3, 3, 3, 4, 5},          {8, 7, 7, 6, 7, 8, 9, 9, 8, 8, 8, 9},
+            {10, 9, 10, 10, 11, 11, 11, 11, 10, 10, 9, 9}, {6, 6, 7, 8, 8, 7, 6, 6, 7, 7, 6, 5},
+            {2, 2, 3, 3, 2, 1, 1, 1, 1, 2, 2, 2},          {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+        WindDistribution d{};
+        for (std::size_t k = 0; k < 7; ++k)
+            for (std::size_t m = 0; m < 12; ++m)
+                d[m][k] = days[k][m];
+        return d;
+    }
+    static QString kwh(double v) { return QString::fromStdString(format_kwh(v)); }
+};
+
+TEST_F(OnlineFetch, ShowsPlaceholdersUntilTheDataArrive) {
+    server.route(testing::ROMA_PAGE, {200, "text/html", "", FakeServer::Behaviour::hang});
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+
+    QStringList loading_row{QStringLiteral("Caricamento dati reali Meteoblue in corso...")};
+    for (int m = 0; m < 12; ++m)
+        loading_row << QString();
+    ASSERT_EQ(table_rows().size(), 1u);
+    EXPECT_EQ(table_rows()[0], loading_row);
+    EXPECT_EQ(window->result_text.get(),
+              QStringLiteral("Download dati Meteoblue e calcolo produzione in corso..."));
+    EXPECT_EQ(window->details_text.get(), QStringLiteral("Caricamento..."));
+    for (Canvas* canvas : {window->wind_chart_canvas, window->rose_canvas}) {
+        const auto items = canvas->all_items();
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_EQ(Canvas::text_of(items[0]), QStringLiteral("Caricamento dati meteo..."));
+        EXPECT_EQ(Canvas::coords_of(items[0]).value(0), QPointF(125, 90));
+        EXPECT_EQ(Canvas::fill_of(items[0]), QStringLiteral("#888888"));
+    }
+    // The solar side keeps what it showed.
+    EXPECT_FALSE(canvas_texts(window->solar_chart_canvas)
+                     .contains(QStringLiteral("Caricamento dati meteo...")));
+}
+
+TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
+    window->quantity.set(QStringLiteral(" 2 "));
+    window->turbine_kw.set(3);
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(messages.empty());
+
+    const WindDistribution expected = fixture_distribution();
+    ASSERT_TRUE(window->current_distribution);
+    EXPECT_EQ(*window->current_distribution, expected);
+    const auto rows = table_rows();
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t k = 0; k < 7; ++k) {
+        QStringList row{QString::fromUtf8(RANGE_LABELS[k])};
+        for (std::size_t m = 0; m < 12; ++m)
+            row << QString::number(expected[m][k]);
+        EXPECT_EQ(rows[k], row);
+    }
+    ASSERT_TRUE(window->current_rose_data);
+    EXPECT_EQ((*window->current_rose_data)[8], (RangeCounts{14, 41, 102, 133, 41, 10, 3}));
+    ASSERT_TRUE(window->current_solar_data);
+    EXPECT_DOUBLE_EQ(window->current_solar_data->sunny[0], 10.2);
+    EXPECT_DOUBLE_EQ(window->current_solar_data->overcast[11], 9.5);
+    // The charts were drawn anew over the placeholders.
+    EXPECT_GT(window->wind_chart_canvas->all_items().size(), 1);
+    EXPECT_FALSE(canvas_texts(window->wind_chart_canvas)
+                     .contains(QStringLiteral("Caricamento dati meteo...")));
+    EXPECT_FALSE(
+        canvas_texts(window->rose_canvas).contains(QStringLiteral("Caricamento dati meteo...")));
+
+    const SolarData& s = *window->current_solar_data;
+    const int pv1 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 1);
+    const int pv2 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 2);
+    const int pv3 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 3);
+    const int single = calculate_production_from_distribution(expected, 3);
+    EXPECT_EQ(window->pv_details_text.get(),
+              QStringLiteral("Stima produzione solare per impianto 3 kWp:\n• 1 kWp: %1 kWh/anno\n"
+                             "• 2 kWp: %2 kWh/anno\n• 3 kWp: %3 kWh/anno")
+                  .arg(kwh(pv1), kwh(pv2), kwh(pv3)));
+    EXPECT_EQ(window->pv_result_text.get(),
+              QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\nCoeff. di Correzione: 70%\n"
+                             "Produzione Solare Attesa: %2 kWh/anno")
+                  .arg(kwh(pv3 * 2.0), kwh(pv3 * 2.0 * 0.7)));
+    EXPECT_EQ(window->details_text.get(),
+              QStringLiteral("IT - produzione singola turbina 3 kW: %1 kWh/anno (Online Meteoblue)")
+                  .arg(kwh(single)));
+    EXPECT_EQ(window->result_text.get(),
+              QStringLiteral("Produzione da tabella Meteoblue: %1 kWh/anno\n"
+                             "Coefficiente di correzione: 70%\nProduzione attesa: %2 kWh/anno")
+                  .arg(kwh(single * 2.0), kwh(single * 2.0 * 0.7)));
+    EXPECT_TRUE(window->online_mode_var.get());
+}
+
+TEST_F(OnlineFetch, WithoutACodeTheCountryNamesTheRegionAndNoFlagIsAsked) {
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(window->details_text.get().startsWith(
+        QStringLiteral("Italy - produzione singola turbina ")));
+    EXPECT_EQ(requests_for("/w40/it.png"), 0);
+}
+
+TEST_F(OnlineFetch, WithoutACloudChartTheSolarClimateIsTheOfflineModel) {
+    server.route_fixture(testing::ROMA_PAGE, QStringLiteral("online/modelclimate_no_clouds.html"),
+                         "text/html");
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(messages.empty());
+    // The label stands where the model expects a region: only the latitude counts.
+    const SolarData offline =
+        soffiora::calculate_offline_solar_data(41.9, 12.5, testing::ROMA_LABEL.toStdString());
+    ASSERT_TRUE(window->current_solar_data);
+    EXPECT_EQ(window->current_solar_data->sunny, offline.sunny);
+    EXPECT_EQ(window->current_solar_data->overcast, offline.overcast);
+}
+
+TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
+    server.route(testing::ROMA_PAGE, {503, "text/html", "busy", FakeServer::Behaviour::answer});
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::warning);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
+                             "Il programma utilizzerà le stime climatologiche offline."));
+    EXPECT_FALSE(window->online_mode_var.get());
+    // The offline refresh of a place that is not in the table, with 3000 kWh at 1 kW.
+    EXPECT_EQ(window->result_text.get(),
+              QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
+                             "Coefficiente di correzione: 70%\nProduzione attesa: 2.338 kWh/anno"));
+    EXPECT_EQ(window->details_text.get(),
+              QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
+    EXPECT_EQ(table_rows().size(), 7u);
+
+    const QStringList lines = log_lines();
+    const QString prefix = QStringLiteral("[%1] ").arg(window->current_fetch_id);
+    EXPECT_TRUE(lines.contains(prefix + QStringLiteral("Found 4 search results")));
+    EXPECT_EQ(lines.filter(prefix + QStringLiteral("ERROR: NetworkError: HTTP status 503")).size(),
+              1);
+
+    // The next calculation of the online place sets the source back to online.
+    window->calculate();
+    EXPECT_TRUE(window->online_mode_var.get());
+    ASSERT_TRUE(settle());
+}
+
+TEST_F(OnlineFetch, APlaceWithoutCoordinatesFallsBack) {
+    choose_online_place(QStringLiteral("Nowhere (Italy) [lat: ?, lon: ?]"),
+                        online_place("Nowhere", "Italy", "", std::nullopt, std::nullopt));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
+    EXPECT_FALSE(window->online_mode_var.get());
+}
+
+TEST_F(OnlineFetch, ATablePlaceWithTheOnlineSourceUsesItsOwnRegion) {
+    window->country_var.set(QStringLiteral("Italia"));
+    window->on_country_changed();
+    settle();
+    window->online_mode_var.set(true);
+    window->location.set(QStringLiteral("Roma (RM)"));
+    window->calculate();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(messages.empty());
+    EXPECT_TRUE(window->details_text.get().startsWith(
+        QStringLiteral("Lazio - produzione singola turbina 2 kW: ")));
+    EXPECT_TRUE(window->details_text.get().endsWith(QStringLiteral(" (Online Meteoblue)")));
+    EXPECT_EQ(server.requests()[0].query, "query=Roma");
+}
+
+TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
+    // The first fetch's page answers late; the second's at once.
+    const QByteArray slow_page = "/en/weather/forecast/modelclimate/slow_france_1";
+    server.route(testing::SEARCH_PATH, "query=Lenta",
+                 {200, "application/json",
+                  R"({"results":[{"name":"Lenta","country":"France","iso2":"FR","lat":45.0,)"
+                  R"("lon":5.0,"url":"slow_france_1"}]})",
+                  FakeServer::Behaviour::answer});
+    FakeServer::Response late{200, "text/html",
+                              server.fixture_body(QStringLiteral("online/modelclimate_roma.html")),
+                              FakeServer::Behaviour::answer, 700};
+    server.route(slow_page, late);
+
+    const QString slow_label = QStringLiteral("Lenta (France) [lat: 45.0, lon: 5.0]");
+    choose_online_place(slow_label, online_place("Lenta", "France", "", 45.0, 5.0));
+    const int first_id = window->current_fetch_id;
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
+    EXPECT_EQ(window->current_fetch_id, first_id + 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(requests_for(slow_page), 1);
+    EXPECT_TRUE(window->details_text.get().startsWith(QStringLiteral("Italy - ")));
+
+    // A stale failure changes nothing either: no box, the source stays online.
+    server.route(slow_page, {500, "text/html", "", FakeServer::Behaviour::answer, 500});
+    choose_online_place(slow_label, online_place("Lenta", "France", "", 45.0, 5.0));
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window->online_mode_var.get());
+    EXPECT_TRUE(window->details_text.get().startsWith(QStringLiteral("Italy - ")));
+
+    // Both fetches logged under their own numbers.
+    const QStringList lines = log_lines();
+    EXPECT_FALSE(
+        lines.filter(QStringLiteral("[%1] Thread started for Lenta").arg(first_id)).isEmpty());
+    EXPECT_FALSE(
+        lines.filter(QStringLiteral("[%1] Thread started for Roma").arg(first_id + 1)).isEmpty());
+}
+
+TEST_F(OnlineFetch, AStaleResultHandedInDirectlyIsIgnored) {
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+    const QString shown = window->result_text.get();
+    const auto rows = table_rows();
+    WindDistribution calm{};
+    for (std::size_t m = 0; m < 12; ++m)
+        calm[m] = RangeCounts{MONTH_DAYS[m], 0, 0, 0, 0, 0, 0};
+    window->_apply_online_wind_data(window->current_fetch_id - 1, testing::ROMA_LABEL, 3000, calm,
+                                    WindRoseData{}, std::nullopt);
+    window->_handle_online_fetch_failure(window->current_fetch_id - 1, testing::ROMA_LABEL, 3000);
+    EXPECT_EQ(window->result_text.get(), shown);
+    EXPECT_EQ(table_rows(), rows);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window->online_mode_var.get());
+}
+
+} // namespace
+} // namespace soffiora

@@ -1,0 +1,162 @@
+// The online place search in the real window, against the fake weather site.
+#include "online/online_window_support.h"
+#include "online/place_search.h"
+
+namespace soffiora {
+namespace {
+
+using testing::FakeServer;
+using testing::OnlineWindowTest;
+
+class OnlineSearch : public OnlineWindowTest {};
+
+TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesTheFirst) {
+    window->search_text.set(QStringLiteral("  Roma "));
+    window->_perform_online_location_search();
+
+    // At once: the running entry in the list, the other text as the chosen place.
+    EXPECT_EQ(combo_entries(), QStringList{QStringLiteral("Ricerca online in corso...")});
+    EXPECT_EQ(window->location.get(), QStringLiteral("Ricerca in corso..."));
+
+    ASSERT_TRUE(settle());
+    ASSERT_GE(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].path, testing::SEARCH_PATH);
+    EXPECT_EQ(server.requests()[0].query, "query=Roma");
+    EXPECT_EQ(server.requests()[0].header("Referer"), (server.base_url() + "/").toUtf8());
+
+    const QStringList labels = {
+        testing::ROMA_LABEL, QStringLiteral("Rome (United States) [lat: 34.257, lon: -85.16467]"),
+        QStringLiteral("Roma Capitale (Italy) [lat: 45, lon: 12.0]"),
+        QStringLiteral("Romainville (France) [lat: ?, lon: ?]")};
+    EXPECT_EQ(combo_entries(), labels);
+    EXPECT_EQ(window->online_locations.size(), 4u);
+    EXPECT_EQ(window->location.get(), testing::ROMA_LABEL);
+    EXPECT_EQ(window->location_combo->currentText(), testing::ROMA_LABEL);
+    // The first place was calculated: its target, and its climate fetched and shown.
+    EXPECT_EQ(window->target_name, QStringLiteral("Roma"));
+    EXPECT_EQ(window->target_lat, 41.9);
+    EXPECT_TRUE(window->online_mode_var.get());
+    EXPECT_EQ(requests_for(testing::ROMA_PAGE), 1);
+    EXPECT_TRUE(
+        window->result_text.get().startsWith(QStringLiteral("Produzione da tabella Meteoblue: ")));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(OnlineSearch, ASearchFromTheGlobeListsTheNearestFirst) {
+    window->search_text.set(QStringLiteral("Roma"));
+    window->_perform_online_location_search(45.0, 12.0);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(combo_entries(),
+              (QStringList{QStringLiteral("Roma Capitale (Italy) [lat: 45, lon: 12.0]"),
+                           testing::ROMA_LABEL,
+                           QStringLiteral("Rome (United States) [lat: 34.257, lon: -85.16467]"),
+                           QStringLiteral("Romainville (France) [lat: ?, lon: ?]")}));
+    EXPECT_EQ(window->target_name, QStringLiteral("Roma Capitale"));
+}
+
+TEST_F(OnlineSearch, AQueryShorterThanThreeCharactersIsNotSent) {
+    const QStringList before = combo_entries();
+    window->search_text.set(QStringLiteral("  Ro "));
+    window->_perform_online_location_search();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::warning);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Ricerca"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Digita almeno 3 caratteri per cercare online."));
+    EXPECT_EQ(combo_entries(), before);
+    EXPECT_EQ(window->online_workers.running(), 0);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(OnlineSearch, OutsideTheOnlineModeNothingHappens) {
+    window->country_var.set(QStringLiteral("Italia"));
+    window->on_country_changed();
+    messages.clear();
+    window->search_text.set(QStringLiteral("Roma"));
+    window->_perform_online_location_search();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(window->online_workers.running(), 0);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+struct SearchFailureCase {
+    const char* name;
+    FakeServer::Response answer;
+    MessageKind kind;
+    const char* title;
+    const char* text_start;
+};
+
+class OnlineSearchFailure : public OnlineWindowTest,
+                            public ::testing::WithParamInterface<SearchFailureCase> {};
+
+TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
+    // A first search that works, then the failing one.
+    window->search_text.set(QStringLiteral("Roma"));
+    window->_perform_online_location_search();
+    ASSERT_TRUE(settle());
+    const auto places_before = window->online_locations.size();
+    ASSERT_EQ(places_before, 4u);
+
+    METEOBLUE_TIMEOUT_MS = 300;
+    server.route(testing::SEARCH_PATH, GetParam().answer);
+    window->search_text.set(QStringLiteral("Xqzzv"));
+    window->_perform_online_location_search();
+    ASSERT_TRUE(settle());
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, GetParam().kind);
+    EXPECT_EQ(messages[0].title, QString::fromUtf8(GetParam().title));
+    EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8(GetParam().text_start)))
+        << messages[0].text.toStdString();
+    EXPECT_FALSE(messages[0].text.contains(QLatin1Char('\n')));
+    EXPECT_EQ(window->location.get(), QString());
+    EXPECT_EQ(combo_entries(), QStringList{QStringLiteral("Ricerca online in corso...")});
+    EXPECT_EQ(window->online_locations.size(), places_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OnlineSearchFailure,
+    ::testing::Values(
+        SearchFailureCase{"no_result",
+                          {200, "application/json",
+                           R"({"query":"Xqzzv","currentPage":1,"pages":0,"results":[]})",
+                           FakeServer::Behaviour::answer},
+                          MessageKind::information,
+                          "Ricerca",
+                          "Nessun comune trovato per 'Xqzzv'."},
+        SearchFailureCase{"server_error",
+                          {500, "text/html", "<h1>500</h1>", FakeServer::Behaviour::answer},
+                          MessageKind::error,
+                          "Errore Ricerca",
+                          "Impossibile collegarsi al server Meteoblue: HTTP status 500"},
+        SearchFailureCase{
+            "not_json",
+            {200, "text/html", "<html>maintenance</html>", FakeServer::Behaviour::answer},
+            MessageKind::error,
+            "Errore Ricerca",
+            "Impossibile collegarsi al server Meteoblue: search answer is not JSON"},
+        SearchFailureCase{"time_out",
+                          {200, "application/json", "", FakeServer::Behaviour::hang},
+                          MessageKind::error,
+                          "Errore Ricerca",
+                          "Impossibile collegarsi al server Meteoblue: no answer within 0.3 s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnlineSearch, RepeatedLabelsGiveTwoEntriesThatBothChooseTheLaterPlace) {
+    server.route(testing::SEARCH_PATH,
+                 {200, "application/json",
+                  R"({"results":[{"name":"Alba","country":"Italy","iso2":"IT","lat":44.7,)"
+                  R"("lon":8.03,"url":"alba_first"},{"name":"Alba","country":"Italy",)"
+                  R"("iso2":"IT","lat":44.7,"lon":8.03,"url":"alba_second"}]})",
+                  FakeServer::Behaviour::answer});
+    window->search_text.set(QStringLiteral("Alba"));
+    window->_perform_online_location_search();
+    ASSERT_TRUE(settle());
+    const QString label = QStringLiteral("Alba (Italy) [lat: 44.7, lon: 8.03]");
+    EXPECT_EQ(combo_entries(), (QStringList{label, label}));
+    ASSERT_EQ(window->online_locations.size(), 1u);
+    EXPECT_EQ(window->online_locations.at(label.toStdString()).slug, "alba_second");
+}
+
+} // namespace
+} // namespace soffiora

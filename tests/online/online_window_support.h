@@ -1,0 +1,139 @@
+#pragma once
+// A started window whose weather site and flag service are the fake server: a program and
+// working folder of its own with a small location table, every other endpoint on a closed local
+// port, message boxes recorded, the globe's rotation stopped.
+
+#include "app/dialogs.h"
+#include "app/wind_production_tool.h"
+#include "canvas/canvas.h"
+#include "common/test_support.h"
+#include "model/locations.h"
+#include "online/endpoints.h"
+#include "online/fake_server.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace soffiora::testing {
+
+inline const QByteArray SEARCH_PATH = "/en/server/search/query3";
+inline const QByteArray ROMA_PAGE = "/en/weather/forecast/modelclimate/roma_italy_3169070";
+inline const QByteArray SPEEDS_PATH = "/en/server/bloo/modelclimate/wind_speeds";
+inline const QByteArray ROSE_PATH = "/en/server/bloo/modelclimate/wind_rose";
+inline const QByteArray CLOUDS_PATH = "/en/server/bloo/modelclimate/cloud_coverage";
+inline const QString ROMA_LABEL = QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]");
+
+class OnlineWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("online/comuni_online.csv")),
+                                folder.filePath(QStringLiteral("comuni_italia.csv"))));
+        set_program_folder(folder.path().toStdString());
+        set_working_folder(folder.path());
+        ASSERT_TRUE(server.start());
+        const QString closed = QStringLiteral("http://127.0.0.1:9");
+        NOMINATIM_BASE_URL = closed;
+        WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
+        METEOBLUE_BASE_URL = FLAG_IMAGES_BASE_URL = server.base_url();
+        METEOBLUE_TIMEOUT_MS = 3000;
+        FLAG_TIMEOUT_MS = 3000;
+        set_message_hook([this](const MessageRecord& m) { messages.push_back(m); });
+        route_roma();
+
+        window = std::make_unique<WindProductionTool>();
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete; }, 15000));
+        if (window->globe_rotation_timer)
+            window->globe_rotation_timer->stop();
+    }
+    void TearDown() override {
+        window.reset();
+        set_message_hook({});
+        set_program_folder(".");
+        set_working_folder(QString());
+        METEOBLUE_TIMEOUT_MS = 8000;
+        FLAG_TIMEOUT_MS = 5000;
+    }
+
+    // The weather site's answers for Roma, and its flag.
+    void route_roma() {
+        server.route_fixture(SEARCH_PATH, QStringLiteral("online/search_roma.json"));
+        server.route_fixture(ROMA_PAGE, QStringLiteral("online/modelclimate_roma.html"),
+                             "text/html; charset=utf-8");
+        server.route_fixture(SPEEDS_PATH, QStringLiteral("online/chart_wind_speeds.json"));
+        server.route_fixture(ROSE_PATH, QStringLiteral("online/chart_wind_rose.json"));
+        server.route_fixture(CLOUDS_PATH, QStringLiteral("online/chart_cloud_coverage.json"));
+        server.route_fixture("/w40/it.png", QStringLiteral("online/flag_it.png"), "image/png");
+    }
+
+    // Waits until every worker has ended and its posted step has run, including the workers
+    // those steps start (a search's results start a fetch and a flag download).
+    bool settle(int timeout_ms = 10000) {
+        QDeadlineTimer deadline(timeout_ms);
+        for (;;) {
+            if (!wait_until([this] { return window->online_workers.running() == 0; },
+                            static_cast<int>(deadline.remainingTime())))
+                return false;
+            QCoreApplication::processEvents();
+            if (window->online_workers.running() == 0)
+                return true;
+        }
+    }
+
+    QStringList combo_entries() const {
+        QStringList entries;
+        for (int i = 0; i < window->location_combo->count(); ++i)
+            entries << window->location_combo->itemText(i);
+        return entries;
+    }
+    std::vector<QStringList> table_rows() const {
+        std::vector<QStringList> rows;
+        for (int r = 0; r < window->wind_table->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < window->wind_table->columnCount(); ++c) {
+                const QTableWidgetItem* item = window->wind_table->item(r, c);
+                row << (item ? item->text() : QString());
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    QStringList canvas_texts(Canvas* canvas) const {
+        QStringList texts;
+        for (QGraphicsItem* item : canvas->all_items()) {
+            const QString t = Canvas::text_of(item);
+            if (!t.isEmpty())
+                texts << t;
+        }
+        return texts;
+    }
+    int requests_for(const QByteArray& path) const {
+        return static_cast<int>(server.requests_for(path).size());
+    }
+    QStringList log_lines() const {
+        QFile file(folder.filePath(QStringLiteral("debug_log.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    QTemporaryDir folder;
+    FakeServer server;
+    std::unique_ptr<WindProductionTool> window;
+    std::vector<MessageRecord> messages;
+};
+
+} // namespace soffiora::testing
