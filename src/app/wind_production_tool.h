@@ -288,6 +288,12 @@ public:
     std::optional<QString> fullscreen_type;
     QWidget* fs_widget = nullptr; // the enlarged component; kept, hidden, after closing
     // -- charts: further members below this line --
+    // The data the enlarged view shows: taken when it opens, replaced by each refresh.
+    WindDistribution fs_distribution{};
+    WindRoseData fs_rose{};
+    SolarData fs_solar{};
+    void _draw_fullscreen_chart(); // at the enlarged canvas's current size
+    void _fill_fullscreen_table();
 };
 
 } // namespace soffiora

@@ -1,0 +1,474 @@
+// The charts, the enlarged view and the PNG export on the real window.
+#include "app_test_support.h"
+#include "charts/chart_geometry.h"
+#include "charts/png_export.h"
+
+#include <QGraphicsItem>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QPointer>
+#include <QTest>
+
+using namespace soffiora;
+using soffiora::testing::AppWindowTest;
+using soffiora::testing::wait_until;
+
+namespace {
+
+QStringList row_texts(QTableWidget* table, int row) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells.append(table->item(row, c) ? table->item(row, c)->text() : QString());
+    return cells;
+}
+
+class ChartsWindowTest : public AppWindowTest {
+protected:
+    void start_shown() {
+        start_with_table();
+        window->resize(1220, 860);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void calculate_for(const QString& label) {
+        choose_country(QStringLiteral("Italia"));
+        window->location.set(label);
+        window->calculate();
+        ASSERT_TRUE(window->current_distribution.has_value());
+    }
+    Canvas* enlarged_canvas() const { return qobject_cast<Canvas*>(window->fs_widget); }
+    // Waits for the enlarged canvas's first drawing (at its first resize).
+    bool enlarged_drawn() {
+        return wait_until([this] {
+            Canvas* c = enlarged_canvas();
+            return c && !c->all_items().isEmpty();
+        });
+    }
+    QGridLayout* panel() const { return qobject_cast<QGridLayout*>(window->right_frame->layout()); }
+    QWidget* in_map_cell() const {
+        QLayoutItem* item = panel()->itemAtPosition(1, 0);
+        return item ? item->widget() : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeometry) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    const WindDistribution dist = *window->current_distribution;
+
+    // Bar chart: the January bar spans x 43.625 to 52.625 and stacks its ranges from y 155.
+    Canvas* chart = window->wind_chart_canvas;
+    QList<QGraphicsItem*> jan;
+    for (QGraphicsItem* item : chart->find_withtag("Gen"))
+        if (Canvas::tags_of(item).contains("bar"))
+            jan.append(item);
+    int non_zero = 0;
+    for (int count : dist[0])
+        non_zero += count > 0;
+    ASSERT_EQ(jan.size(), non_zero);
+    const QVector<QPointF> first = Canvas::coords_of(jan.first());
+    EXPECT_NEAR(first[0].x(), 43.625, 1e-9);
+    EXPECT_NEAR(first[1].x(), 52.625, 1e-9);
+    EXPECT_NEAR(first[1].y(), 155, 1e-9);
+    EXPECT_NEAR(Canvas::coords_of(jan.last())[0].y(), 20, 1e-9); // 31 days reach the top
+    EXPECT_EQ(Canvas::text_of(chart->find_withtag("scale").last()), "30g");
+
+    // Rose: centre (125, 85), R = 70; sectors lie over the rings.
+    Canvas* rose = window->rose_canvas;
+    EXPECT_EQ(Canvas::coords_of(rose->find_withtag("centre").value(0)),
+              (QVector<QPointF>{{122, 82}, {128, 88}}));
+    EXPECT_EQ(Canvas::coords_of(rose->find_withtag("ring").last()),
+              (QVector<QPointF>{{55, 15}, {195, 155}}));
+    EXPECT_EQ(Canvas::text_of(rose->find_withtag("N").value(0)), "N");
+    ASSERT_FALSE(rose->find_withtag("sector").isEmpty());
+
+    // Solar: 20 px columns from x 50, drawn in the dark theme the window opens in.
+    Canvas* solar = window->solar_chart_canvas;
+    EXPECT_EQ(solar->background(), "#2b2b2b");
+    const QList<QGraphicsItem*> jan_solar = solar->find_withtag("Gen");
+    ASSERT_EQ(jan_solar.size(), 4);
+    EXPECT_NEAR(Canvas::coords_of(jan_solar[0])[0].x(), 50, 1e-9);
+    EXPECT_NEAR(Canvas::coords_of(jan_solar[0])[1].x(), 70, 1e-9);
+    EXPECT_EQ(Canvas::fill_of(solar->find_withtag("month").value(0)), "lightgray");
+    EXPECT_EQ(solar->find_withtag("legend").size(), 8);
+    EXPECT_EQ(solar->find_withtag("precip").size(), 1);
+
+    // Each drawing replaces the last one rather than adding to it.
+    const int items = chart->all_items().size();
+    window->calculate();
+    EXPECT_EQ(chart->all_items().size(), items);
+}
+
+TEST_F(ChartsWindowTest, SolarChartKeepsItsThemeUntilTheNextDrawing) {
+    start_shown();
+    Canvas* solar = window->solar_chart_canvas;
+    SolarData data;
+    data.sunny.fill(10);
+    window->_draw_solar_chart(solar, 420, 180, data);
+    EXPECT_EQ(solar->background(), "#2b2b2b");
+    window->toggle_theme(); // to light: no redraw
+    EXPECT_EQ(solar->background(), "#2b2b2b");
+    EXPECT_EQ(Canvas::fill_of(solar->find_withtag("month").value(0)), "lightgray");
+    EXPECT_EQ(Canvas::outline_of(solar->find_withtag("axis").value(0)), "white");
+    window->_draw_solar_chart(solar, 420, 180, data);
+    EXPECT_EQ(solar->background(), "white");
+    EXPECT_EQ(Canvas::fill_of(solar->find_withtag("month").value(0)), "gray");
+    EXPECT_EQ(Canvas::outline_of(solar->find_withtag("axis").value(0)), "black");
+}
+
+// The small solar canvas is exactly as tall as its drawing: the legend must lie within it.
+TEST_F(ChartsWindowTest, SolarLegendIsInsideTheSmallCanvas) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    window->details_notebook->setCurrentWidget(window->solar_details_tab);
+    Canvas* solar = window->solar_chart_canvas;
+    ASSERT_TRUE(wait_until([&] { return solar->isVisible(); }));
+    const QRectF visible(0, 0, solar->canvas_width(), solar->canvas_height());
+    for (QGraphicsItem* item : solar->find_withtag("legend")) {
+        const QRectF box = item->sceneBoundingRect();
+        EXPECT_TRUE(visible.contains(box.center())) << Canvas::text_of(item).toStdString();
+        EXPECT_GE(box.top(), 0);
+    }
+}
+
+TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
+    start_shown();
+    ASSERT_FALSE(window->current_distribution.has_value());
+    struct Case {
+        QString label;
+        double kwh;
+    };
+    // "Bra (CN)" is in the table with 2900 kWh; an online label is not, and counts as 3200.
+    const std::vector<Case> cases = {
+        {"Bra (CN)", 2900},
+        {"Lione (France) [lat: 45.75, lon: 4.85]", 3200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        window->location.set(c.label);
+        window->_open_fullscreen("chart");
+        EXPECT_EQ(window->fs_distribution, calculate_monthly_wind_distribution(c.kwh));
+        EXPECT_EQ(window->fs_rose, calculate_wind_rose_data(c.label.toStdString(), c.kwh));
+        ASSERT_TRUE(enlarged_drawn());
+        Canvas* canvas = enlarged_canvas();
+        // Drawn at the canvas's own size: the whole plot width, the full month keys.
+        const double w = canvas->canvas_width();
+        EXPECT_GT(w, 400);
+        const QList<QGraphicsItem*> months = canvas->find_withtag("month");
+        ASSERT_EQ(months.size(), 12);
+        EXPECT_EQ(Canvas::text_of(months[0]), "Gen");
+        const double column = (w - 55) / 12;
+        EXPECT_NEAR(Canvas::coords_of(months[11])[0].x(), 40 + 11.5 * column, 1e-9);
+        EXPECT_NEAR(Canvas::coords_of(months[11])[0].y(), canvas->canvas_height() - 13, 1e-9);
+    }
+    window->target_lat = 41.9;
+    window->target_lon = 12.5;
+    window->location.set(QStringLiteral("Bra (CN)"));
+    window->_open_fullscreen("solar");
+    const SolarData expected =
+        calculate_offline_solar_data(41.9, 12.5, "Bra (CN)"); // the label stands for the region
+    EXPECT_EQ(window->fs_solar.sunny, expected.sunny);
+    EXPECT_EQ(window->fs_solar.precip, expected.precip);
+    ASSERT_TRUE(enlarged_drawn());
+    EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b"); // the solar chart sets its own
+}
+
+TEST_F(ChartsWindowTest, EachKindTakesTheMapAreaWithItsTitleAndLegend) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    struct Case {
+        QString kind, title;
+        bool canvas, legend;
+    };
+    const std::vector<Case> cases = {
+        {"table", "Tabella di Analisi Velocità del Vento (Giorni/Mese)", false, false},
+        {"chart", "Grafico Velocità del Vento (Giorni/Mese) - Ingrandito", true, true},
+        {"rose", "Rosa dei Venti (Distribuzione Ore/Direzione) - Ingrandito", true, true},
+        {"solar", "Grafico Nuvoloso, Soleggiato, e Giorni di Pioggia (Ingrandito)", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        QPointer<QWidget> previous = window->fs_widget;
+        window->_open_fullscreen(c.kind);
+        EXPECT_TRUE(window->fullscreen_active);
+        EXPECT_EQ(window->fullscreen_type, c.kind);
+        EXPECT_EQ(in_map_cell(), window->fullscreen_overlay);
+        EXPECT_FALSE(window->notebook->isVisible());
+        EXPECT_TRUE(window->fullscreen_overlay->isVisible());
+        EXPECT_TRUE(previous.isNull()); // the earlier component is gone
+        auto* title = window->fullscreen_overlay->findChild<QLabel*>("fs_title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), c.title);
+        EXPECT_EQ(title->font().pointSize(), 11);
+        EXPECT_TRUE(title->font().bold());
+        EXPECT_EQ(window->fullscreen_overlay->findChildren<QLabel*>("fs_title").size(), 1);
+        EXPECT_EQ(enlarged_canvas() != nullptr, c.canvas);
+        auto* legend = window->fullscreen_overlay->findChild<QWidget*>("fs_legend");
+        EXPECT_EQ(legend != nullptr, c.legend);
+        if (legend) {
+            EXPECT_EQ(legend->layout()->count(), 7);
+        }
+        if (c.canvas) {
+            ASSERT_TRUE(enlarged_drawn());
+            EXPECT_GT(enlarged_canvas()->canvas_height(), 180);
+        }
+    }
+}
+
+TEST_F(ChartsWindowTest, EnlargedTableShowsTheRowsAndFollowsNewResults) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    window->_open_fullscreen("table");
+    auto* table = qobject_cast<QTableWidget*>(window->fs_widget);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 7);
+    ASSERT_EQ(table->columnCount(), 13);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Velocità");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Gen");
+    EXPECT_EQ(table->horizontalHeaderItem(12)->text(), "Dic");
+    EXPECT_EQ(table->columnWidth(0), 120);
+    EXPECT_GE(table->columnWidth(1), 42);
+    for (int r = 0; r < 7; ++r)
+        EXPECT_EQ(row_texts(table, r), row_texts(window->wind_table, r)) << r;
+
+    window->location.set(QStringLiteral("Bra (CN)"));
+    window->calculate();
+    ASSERT_EQ(table->rowCount(), 7);
+    for (int r = 0; r < 7; ++r)
+        EXPECT_EQ(row_texts(table, r), row_texts(window->wind_table, r)) << r;
+    EXPECT_EQ(table->item(6, 0)->text(), "40-50 km/h");
+}
+
+TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    window->_open_fullscreen("rose");
+    ASSERT_TRUE(enlarged_drawn());
+    Canvas* canvas = enlarged_canvas();
+    const auto centre_of = [&] {
+        const QVector<QPointF> box = Canvas::coords_of(canvas->find_withtag("centre").value(0));
+        return box.size() == 2 ? (box[0] + box[1]) / 2 : QPointF(-1, -1);
+    };
+    const auto expected_centre = [&] {
+        return QPointF(canvas->canvas_width() / 2.0, canvas->canvas_height() / 2.0 - 5);
+    };
+    EXPECT_EQ(centre_of(), expected_centre());
+
+    // A new result: the rose is redrawn from it.
+    window->location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->calculate();
+    EXPECT_EQ(window->fs_rose, *window->current_rose_data);
+    const int sectors = canvas->find_withtag("sector").size();
+    EXPECT_GT(sectors, 0);
+
+    // A larger window: the rose is redrawn at the canvas's new size from the latest data.
+    const QSize before(canvas->canvas_width(), canvas->canvas_height());
+    window->resize(1400, 1000);
+    ASSERT_TRUE(wait_until([&] {
+        return QSize(canvas->canvas_width(), canvas->canvas_height()) != before &&
+               centre_of() == expected_centre();
+    }));
+    EXPECT_EQ(window->fs_rose, *window->current_rose_data);
+    EXPECT_EQ(canvas->find_withtag("sector").size(), sectors);
+
+    // The solar view takes new solar data only when there are some.
+    window->_open_fullscreen("solar");
+    ASSERT_TRUE(enlarged_drawn());
+    const SolarData shown = window->fs_solar;
+    window->current_solar_data.reset();
+    window->_redraw_fullscreen_component("x", 3000, *window->current_distribution,
+                                         *window->current_rose_data);
+    EXPECT_EQ(window->fs_solar.sunny, shown.sunny);
+}
+
+TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    // A click on the small chart opens it; a click on the rose switches the view.
+    QTest::mousePress(window->wind_chart_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
+    EXPECT_EQ(window->fullscreen_type, "chart");
+    QTest::mousePress(window->rose_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
+    EXPECT_EQ(window->fullscreen_type, "rose");
+    ASSERT_TRUE(enlarged_drawn());
+    QPointer<QWidget> kept = window->fs_widget;
+
+    auto* close = window->fullscreen_overlay->findChild<QPushButton*>("fs_close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Chiudi [X]");
+    close->click();
+    EXPECT_FALSE(window->fullscreen_active);
+    EXPECT_FALSE(window->fullscreen_type.has_value());
+    EXPECT_EQ(in_map_cell(), window->notebook);
+    EXPECT_TRUE(window->notebook->isVisible());
+    EXPECT_FALSE(window->fullscreen_overlay->isVisible());
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(window->fs_widget, kept.data());
+    EXPECT_FALSE(kept->isVisible());
+
+    // Closed: a second close and a new result change nothing; a theme switch still reaches
+    // the kept canvas.
+    window->_close_fullscreen();
+    EXPECT_EQ(in_map_cell(), window->notebook);
+    const int items = enlarged_canvas()->all_items().size();
+    window->location.set(QStringLiteral("Bra (CN)"));
+    window->calculate();
+    EXPECT_EQ(enlarged_canvas()->all_items().size(), items);
+    EXPECT_NE(window->fs_rose, *window->current_rose_data);
+    EXPECT_EQ(enlarged_canvas()->background(), "white");
+    window->toggle_theme(); // dark -> light
+    window->toggle_theme(); // light -> dark
+    EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b");
+
+    // Escape closes it too.
+    window->_open_fullscreen("table");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->fullscreen_active);
+    EXPECT_EQ(in_map_cell(), window->notebook);
+}
+
+TEST_F(ChartsWindowTest, EnlargedChartStartsWhiteAndFollowsTheThemeSwitch) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    window->_open_fullscreen("chart");
+    ASSERT_TRUE(enlarged_drawn());
+    EXPECT_EQ(enlarged_canvas()->background(), "white");
+    window->toggle_theme();
+    EXPECT_EQ(enlarged_canvas()->background(), "white");
+    window->toggle_theme();
+    EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b");
+    // The table has no background of its own; a switch leaves it alone.
+    window->_open_fullscreen("table");
+    window->toggle_theme();
+    ASSERT_NE(qobject_cast<QTableWidget*>(window->fs_widget), nullptr);
+    EXPECT_EQ(window->fs_widget->parentWidget(), window->fullscreen_overlay);
+}
+
+// ---------------------------------------------------------------- PNG export
+
+class ChartsExportTest : public ChartsWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(out_.isValid());
+        start_shown();
+        calculate_for(QStringLiteral("Torino (TO)"));
+    }
+    void TearDown() override {
+        set_save_dialog_hook({});
+        ChartsWindowTest::TearDown();
+    }
+    // Answers the save dialog with the given path, recording the name it offered.
+    void answer(const QString& path) {
+        set_save_dialog_hook([this, path](const QString& default_name) {
+            offered.push_back(default_name);
+            return path;
+        });
+    }
+    QTemporaryDir out_;
+    std::vector<QString> offered;
+};
+
+TEST_F(ChartsExportTest, WritesTheCanvasItselfAsARealPng) {
+    struct Case {
+        Canvas* canvas;
+        QString name;
+    };
+    const std::vector<Case> cases = {{window->wind_chart_canvas, "grafico_mensile.png"},
+                                     {window->rose_canvas, "rosa_venti.png"},
+                                     {window->solar_chart_canvas, "grafico_solare.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        messages.clear();
+        offered.clear();
+        const QString path = out_.filePath(c.name);
+        answer(path);
+        window->save_canvas(c.canvas, c.name);
+        ASSERT_EQ(offered, std::vector<QString>{c.name});
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MessageKind::information);
+        EXPECT_EQ(messages[0].title, "Salvato");
+        EXPECT_EQ(messages[0].text, "Immagine salvata con successo!");
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), "png");
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), c.canvas->size() * c.canvas->devicePixelRatioF());
+    }
+}
+
+TEST_F(ChartsExportTest, PicturesTheCanvasPixelsBorderIncluded) {
+    Canvas canvas;
+    canvas.set_highlight_border("#e1e8ed", 1);
+    canvas.set_background("white");
+    canvas.resize(52, 42);
+    canvas.create_rectangle({0, 0, 10, 10}, "#ff0000", "", 0, {});
+    const QString path = out_.filePath("own.png");
+    answer(path);
+    window->save_canvas(&canvas, "grafico_mensile.png");
+    const QImage image(path);
+    ASSERT_EQ(image.size(), QSize(52, 42));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor("#e1e8ed"));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor("#ff0000"));
+    EXPECT_EQ(image.pixelColor(30, 30), QColor("white"));
+}
+
+TEST_F(ChartsExportTest, CancelWritesNothingAndSaysNothing) {
+    answer(QString());
+    window->save_canvas(window->rose_canvas, "rosa_venti.png");
+    EXPECT_EQ(offered, std::vector<QString>{"rosa_venti.png"});
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
+    const QString prefix = QStringLiteral("Impossibile salvare l'immagine: ");
+    struct Case {
+        QString path;
+        QString leftover; // a file that must not exist afterwards
+    };
+    const std::vector<Case> cases = {
+        {out_.filePath("missing/folder/grafico.png"), out_.filePath("missing")},
+        // Another extension is refused rather than given PNG bytes under a wrong name.
+        {out_.filePath("grafico.jpg"), out_.filePath("grafico.jpg")},
+        {out_.filePath("grafico"), out_.filePath("grafico")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        messages.clear();
+        answer(c.path);
+        window->save_canvas(window->wind_chart_canvas, "grafico_mensile.png");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MessageKind::error);
+        EXPECT_EQ(messages[0].title, "Errore");
+        EXPECT_TRUE(messages[0].text.startsWith(prefix)) << messages[0].text.toStdString();
+        EXPECT_GT(messages[0].text.size(), prefix.size()); // the failure's own message follows
+        EXPECT_FALSE(QFileInfo::exists(c.leftover));
+    }
+    EXPECT_TRUE(
+        QDir(out_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+    // An upper-case extension is still a PNG name.
+    messages.clear();
+    answer(out_.filePath("GRAFICO.PNG"));
+    window->save_canvas(window->wind_chart_canvas, "grafico_mensile.png");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Salvato");
+}
+
+TEST(ChartsPng, AFailedWriteKeepsTheEarlierFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("grafico.png");
+    QImage first(8, 6, QImage::Format_RGB32);
+    first.fill(Qt::red);
+    ASSERT_TRUE(write_png(first, path).isEmpty());
+    // A null image cannot be written: the earlier file stays whole.
+    EXPECT_FALSE(write_png(QImage(), path).isEmpty());
+    const QImage back(path);
+    ASSERT_EQ(back.size(), QSize(8, 6));
+    EXPECT_EQ(back.pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.png"});
+}
