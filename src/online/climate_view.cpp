@@ -1,13 +1,13 @@
 // The window's side of the online climate fetch: placeholders, the fetch number, the worker,
 // and the one step that shows its result or falls back to the offline estimates.
 #include "app/dialogs.h"
+#include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "online/climate_fetch.h"
 #include "online/debug_log.h"
 #include "online/endpoints.h"
 
-#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace soffiora {
@@ -26,21 +26,6 @@ void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {
             table->setItem(r, c, item);
         }
     }
-}
-
-// The quantity as a whole number, blanks and a sign allowed; 1 when it does not read as one.
-qint64 quantity_or_one(const QString& text) {
-    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?[0-9]+$)"));
-    const QString trimmed = text.trimmed();
-    if (!whole.match(trimmed).hasMatch())
-        return 1;
-    bool ok = false;
-    const qint64 value = trimmed.toLongLong(&ok);
-    return ok ? value : 1;
-}
-
-QString kwh_text(double value) {
-    return QString::fromStdString(format_kwh(value));
 }
 
 } // namespace
@@ -115,8 +100,10 @@ void WindProductionTool::_apply_online_wind_data(int fetch_id, const QString& ci
         rows.push_back(row);
     }
     fill_table(wind_table, rows);
-    _draw_wind_chart(wind_chart_canvas, 250, 180, distribution);
-    _draw_wind_rose(rose_canvas, 250, 180, rose_data);
+    if (wind_chart_canvas)
+        _draw_wind_chart(wind_chart_canvas, 250, 180, distribution);
+    if (rose_canvas)
+        _draw_wind_rose(rose_canvas, 250, 180, rose_data);
 
     // The offline model stands in when no usable cloud chart came; it is handed the label
     // where it expects a region, so only the latitude decides.
@@ -124,10 +111,10 @@ void WindProductionTool::_apply_online_wind_data(int fetch_id, const QString& ci
         solar_from_clouds(clouds_json)
             .value_or(calculate_offline_solar_data(target_lat, target_lon, city_label));
     current_solar_data = solar;
-    _draw_solar_chart(solar_chart_canvas, 420, 180, solar);
+    if (solar_chart_canvas)
+        _draw_solar_chart(solar_chart_canvas, 420, 180, solar);
 
-    const qint64 quantity_value = quantity_or_one(quantity.get());
-    const auto qty = static_cast<double>(quantity_value);
+    const double qty = parse_whole_number(quantity.get()).value_or(1);
     const int kw = turbine_kw.get();
 
     const int pv1 = calculate_solar_production(solar.sunny, solar.partly_cloudy, solar.overcast, 1);

@@ -1,11 +1,11 @@
 #include "online/place_search.h"
 
+#include "app/bind.h"
 #include "app/dialogs.h"
 #include "app/wind_production_tool.h"
 #include "online/endpoints.h"
 #include "online/http_client.h"
 
-#include <QComboBox>
 #include <QNetworkAccessManager>
 
 namespace soffiora {
@@ -50,11 +50,9 @@ void WindProductionTool::_perform_online_location_search(std::optional<double> l
                      QStringLiteral("Digita almeno 3 caratteri per cercare online."));
         return;
     }
-    if (location_combo) {
-        location_combo->clear();
-        location_combo->addItem(SEARCH_RUNNING_ENTRY);
-    }
     location.set(SEARCH_RUNNING_LOCATION);
+    if (location_combo)
+        set_combo_values(location_combo, {SEARCH_RUNNING_ENTRY}, location.get());
 
     const SearchArgs args{query, lat_click, lon_click, METEOBLUE_BASE_URL, METEOBLUE_TIMEOUT_MS};
     online_workers.start([this, args](const std::atomic<bool>& cancelled) {
@@ -92,16 +90,11 @@ void WindProductionTool::_finish_online_search(const QString& query, const Searc
 }
 
 void WindProductionTool::_apply_search_results(const QStringList& labels) {
-    if (location_combo) {
-        location_combo->clear();
-        location_combo->addItems(labels);
-    }
-    if (labels.isEmpty()) {
-        location.set(QString());
-        return;
-    }
-    location.set(labels.constFirst());
-    calculate();
+    location.set(labels.isEmpty() ? QString() : labels.constFirst());
+    if (location_combo)
+        set_combo_values(location_combo, labels, location.get());
+    if (!labels.isEmpty())
+        calculate();
 }
 
 } // namespace soffiora
