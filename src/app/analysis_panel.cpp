@@ -46,23 +46,6 @@ public:
     QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
 };
 
-// Holds a canvas and asks the layout for the canvas's nominal size (drawing area plus its
-// border); the layout may still give it more or less room.
-class RequestedSize : public QWidget {
-public:
-    RequestedSize(QWidget* child, QSize requested, QWidget* parent)
-        : QWidget(parent), requested_(requested) {
-        auto* layout = new QGridLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(child, 0, 0);
-    }
-    QSize sizeHint() const override { return requested_; }
-    QSize minimumSizeHint() const override { return {60, 60}; }
-
-private:
-    QSize requested_;
-};
-
 Canvas* map_canvas(QWidget* parent, const QString& name, const QString& description) {
     auto* canvas = new Canvas(parent);
     canvas->set_background(QStringLiteral("#f4f9fc"));
@@ -72,16 +55,14 @@ Canvas* map_canvas(QWidget* parent, const QString& name, const QString& descript
     return canvas;
 }
 
-Canvas* chart_canvas(QWidget* parent, const QString& name, const QString& description) {
+Canvas* chart_canvas(QWidget* parent, QSize requested, const QString& name,
+                     const QString& description) {
     auto* canvas = new Canvas(parent);
     canvas->set_background(QStringLiteral("white"));
-    // The 1 px highlight border, drawn in its own colour whatever the theme.
-    canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
-    canvas->setLineWidth(1);
-    QPalette border = canvas->palette();
-    border.setColor(QPalette::WindowText, QColor(QStringLiteral("#e1e8ed")));
-    canvas->setPalette(border);
-    canvas->setForegroundRole(QPalette::WindowText);
+    canvas->setFrameShape(QFrame::NoFrame);
+    // The 1 px highlight border, in its own colour whatever the theme.
+    canvas->set_highlight_border(QStringLiteral("#e1e8ed"), 1);
+    canvas->set_requested_size(requested.width(), requested.height());
     canvas->viewport()->setCursor(Qt::PointingHandCursor);
     canvas->setAccessibleName(name);
     canvas->setAccessibleDescription(description);
@@ -243,14 +224,14 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         g->addWidget(wind_table, 0, 0);
 
         wind_chart_canvas =
-            chart_canvas(wind_details_tab, QStringLiteral("Grafico velocità del vento"),
+            chart_canvas(wind_details_tab, {250, 180}, QStringLiteral("Grafico velocità del vento"),
                          QStringLiteral("Giorni al mese in ciascuna fascia di velocità, barre "
                                         "impilate; un clic lo ingrandisce."));
-        g->addWidget(new RequestedSize(wind_chart_canvas, {252, 182}, wind_details_tab), 0, 1);
-        rose_canvas = chart_canvas(wind_details_tab, QStringLiteral("Rosa dei venti"),
+        g->addWidget(wind_chart_canvas, 0, 1);
+        rose_canvas = chart_canvas(wind_details_tab, {250, 180}, QStringLiteral("Rosa dei venti"),
                                    QStringLiteral("Ore per direzione e fascia di velocità; un "
                                                   "clic la ingrandisce."));
-        g->addWidget(new RequestedSize(rose_canvas, {252, 182}, wind_details_tab), 0, 2);
+        g->addWidget(rose_canvas, 0, 2);
 
         auto* copy_data = button(QStringLiteral("Copia Dati"), wind_details_tab);
         auto* save_chart = button(QStringLiteral("Salva Grafico PNG"), wind_details_tab);
@@ -310,10 +291,10 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         g->addWidget(solar_summary_frame, 0, 0);
 
         solar_chart_canvas =
-            chart_canvas(solar_details_tab, QStringLiteral("Grafico solare"),
+            chart_canvas(solar_details_tab, {420, 180}, QStringLiteral("Grafico solare"),
                          QStringLiteral("Giorni sereni, parzialmente nuvolosi e coperti per "
                                         "mese, con la pioggia; un clic lo ingrandisce."));
-        g->addWidget(new RequestedSize(solar_chart_canvas, {422, 182}, solar_details_tab), 0, 1);
+        g->addWidget(solar_chart_canvas, 0, 1);
         auto* save_solar = button(QStringLiteral("Salva Grafico Solare PNG"), solar_details_tab);
         connect(save_solar, &QPushButton::clicked, this,
                 [this] { save_canvas(solar_chart_canvas, QStringLiteral("grafico_solare.png")); });

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTcpServer>
+#include <QTest>
 
 namespace soffiora::testing {
 namespace {
@@ -205,6 +206,38 @@ TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
     ASSERT_EQ(swatches.size(), 7);
     for (QWidget* s : swatches)
         EXPECT_EQ(s->size(), QSize(10, 10));
+}
+
+} // namespace
+} // namespace soffiora::testing
+
+namespace soffiora::testing {
+namespace {
+
+TEST_F(AppWindowTest, ArrowKeysTurnTheGlobeAndStillMoveTheCursor) {
+    start_with_table();
+    QApplication::setActiveWindow(window.get());
+    window->quantity_entry->setFocus();
+    ASSERT_TRUE(wait_until([this] { return window->quantity_entry->hasFocus(); }));
+    window->quantity_entry->setText(QStringLiteral("12"));
+    window->quantity_entry->setCursorPosition(2);
+
+    // One step of the globe, taken directly, tells how far one key turns it.
+    const double lat0 = window->globe_center_lat;
+    window->_on_globe_key(Qt::Key_Up);
+    const double step = window->globe_center_lat - lat0;
+    ASSERT_NE(step, 0.0);
+
+    const double lon_before = window->globe_center_lon;
+    QTest::keyClick(window->quantity_entry, Qt::Key_Left);
+    EXPECT_EQ(window->quantity_entry->cursorPosition(), 1); // the entry still has its key
+    EXPECT_NE(window->globe_center_lon, lon_before);
+
+    // Up is ignored by the entry and travels to its parents: the globe turns once, not once
+    // per parent.
+    const double lat1 = window->globe_center_lat;
+    QTest::keyClick(window->quantity_entry, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(window->globe_center_lat - lat1, step);
 }
 
 } // namespace

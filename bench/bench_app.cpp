@@ -1,0 +1,104 @@
+// Start-up to the shown window with the shipped data, and one offline calculation with its
+// table and three charts; offscreen. Resident memory is reported as counters (MiB).
+#include "app/fonts.h"
+#include "app/wind_production_tool.h"
+#include "model/locations.h"
+#include "online/endpoints.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using soffiora::WindProductionTool;
+
+// VmRSS / VmHWM of this process, in MiB.
+double status_mib(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<int>(qstrlen(field)))
+                       .trimmed()
+                       .split(' ')
+                       .value(0)
+                       .toDouble() /
+                   1024.0;
+    return 0;
+}
+
+bool run_until_started(const WindProductionTool& window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!window.startup_complete) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void BM_StartupToShownWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = std::make_unique<WindProductionTool>();
+        if (!run_until_started(*window)) {
+            state.SkipWithError("start-up did not finish");
+            return;
+        }
+        state.PauseTiming();
+        // The first window of the process is what a user's start-up costs in memory.
+        static const double first_rss = status_mib("VmRSS:");
+        static const double first_peak = status_mib("VmHWM:");
+        state.counters["first_rss_MiB"] = first_rss;
+        state.counters["first_peak_MiB"] = first_peak;
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToShownWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(15)
+    ->Repetitions(1);
+
+void BM_OfflineCalculate(benchmark::State& state) {
+    WindProductionTool window;
+    if (!run_until_started(window)) {
+        state.SkipWithError("start-up did not finish");
+        return;
+    }
+    window.country_var.set(QStringLiteral("Italia"));
+    window.on_country_changed();
+    window.location.set(window.filtered_location_names.value(100));
+    for (auto _ : state)
+        window.calculate();
+    state.counters["rss_MiB"] = status_mib("VmRSS:");
+}
+BENCHMARK(BM_OfflineCalculate)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString folder = QStringLiteral(SOFFIORA_DATA_DIR);
+    soffiora::set_program_folder(folder.toStdString());
+    soffiora::install_fonts(folder);
+    // No probe or download leaves the machine while measuring.
+    soffiora::CONNECTIVITY_PROBE_URL = QStringLiteral("https://127.0.0.1:9/");
+    soffiora::WORLD_DATA_URL = QStringLiteral("https://127.0.0.1:9/");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
