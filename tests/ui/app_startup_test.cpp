@@ -242,3 +242,36 @@ TEST_F(AppWindowTest, ArrowKeysTurnTheGlobeAndStillMoveTheCursor) {
 
 } // namespace
 } // namespace soffiora::testing
+
+namespace soffiora::testing {
+namespace {
+
+TEST_F(AppWindowTest, ChartsOpenEnlargedAndEscapeClosesThem) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    QApplication::setActiveWindow(window.get());
+    const std::pair<Canvas*, const char*> charts[] = {{window->wind_chart_canvas, "chart"},
+                                                      {window->rose_canvas, "rose"},
+                                                      {window->solar_chart_canvas, "solar"}};
+    for (const auto& [canvas, kind] : charts) {
+        QTest::mousePress(canvas->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_TRUE(window->fullscreen_active) << kind;
+        EXPECT_EQ(window->fullscreen_type, QString::fromLatin1(kind));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(window->fullscreen_active) << kind;
+    }
+    // The table takes a double-click; a single click leaves it alone.
+    QTest::mouseClick(window->wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(window->fullscreen_active);
+    QTest::mouseDClick(window->wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(window->fullscreen_active);
+    EXPECT_EQ(window->fullscreen_type, QStringLiteral("table"));
+    // Another button than the left one opens nothing.
+    window->_close_fullscreen();
+    QTest::mousePress(window->rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(window->fullscreen_active);
+}
+
+} // namespace
+} // namespace soffiora::testing
