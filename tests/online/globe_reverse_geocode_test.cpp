@@ -135,7 +135,8 @@ TEST(GlobeReverseGeocode, SilentServerTimesOutAfterFourSeconds) {
     const Lookup got = lookup(server.base_url(), 45, 9, 8000);
     ASSERT_TRUE(got.place);
     EXPECT_EQ(*got.place, QStringLiteral("Italia"));
-    EXPECT_GE(got.elapsed_ms, 3900);
+    // The transfer time-out runs on a coarse timer, which may fire up to 5 % early.
+    EXPECT_GE(got.elapsed_ms, 3800);
     EXPECT_LT(got.elapsed_ms, 6000);
 }
 
