@@ -31,7 +31,14 @@ WindProductionTool* window() {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         tool->country_var.set(QStringLiteral("Italia"));
         tool->on_country_changed();
-        QCoreApplication::processEvents();
+        // A tab's page is laid out only once shown: show each map once, particles off.
+        tool->animate_wind_var.set(false);
+        for (int tab : {2, 1, 0}) {
+            tool->notebook->setCurrentIndex(tab);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+        }
+        tool->animate_wind_var.set(true);
     }
     return tool.get();
 }
@@ -48,6 +55,10 @@ void BM_ProvinceMapDrawing(benchmark::State& state) {
         tool->_draw_province_map();
         QPainter painter(&image);
         canvas->render(&painter);
+        painter.end();
+        state.PauseTiming();
+        QCoreApplication::processEvents(); // as the event loop does after a drawing
+        state.ResumeTiming();
     }
     state.counters["polygons"] =
         static_cast<double>(canvas->find_withtag(QStringLiteral("province")).size());
@@ -64,12 +75,37 @@ void BM_WindFrame(benchmark::State& state) {
     }
     tool->animation_type_var.set(QStringLiteral("Scie (Flusso)"));
     tool->notebook->setCurrentIndex(2); // draws the wind map and starts the animation
-    tool->_animate_wind();
-    for (auto _ : state)
+    for (int i = 0; i < 60; ++i)        // past the first lives: a steady flow
         tool->_animate_wind();
+    for (auto _ : state) {
+        tool->_animate_wind();
+        // What the event loop does between two frames (polishing the new items, repainting),
+        // left out of this figure: BM_WindFrameAndRepaint counts it.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
     state.counters["particles"] = static_cast<double>(tool->wind_particles.size());
 }
 BENCHMARK(BM_WindFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame and the event-loop pass that follows it, the repaint of the wind map included.
+void BM_WindFrameAndRepaint(benchmark::State& state) {
+    WindProductionTool* tool = window();
+    if (!tool->startup_complete || !tool->notebook) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
+    tool->notebook->setCurrentIndex(2);
+    for (int i = 0; i < 60; ++i)
+        tool->_animate_wind();
+    for (auto _ : state) {
+        tool->_animate_wind();
+        QCoreApplication::processEvents();
+    }
+    state.counters["particles"] = static_cast<double>(tool->wind_particles.size());
+}
+BENCHMARK(BM_WindFrameAndRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -107,9 +107,9 @@ void Canvas::set_antialiasing(bool on) {
 }
 
 QGraphicsItem* Canvas::add(CanvasItem* item, const QStringList& tags, double z) {
+    // The tags live in the item itself (not in QGraphicsItem::data, whose variants cost two
+    // allocations per item on every redraw).
     item->tags = tags;
-    item->setData(0, tags);
-    item->setData(1, next_serial_++);
     item->setZValue(z);
     scene()->addItem(item);
     items_.push_back(item);

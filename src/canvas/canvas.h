@@ -174,7 +174,6 @@ private:
     void end_handler();
 
     QString background_;
-    quint64 next_serial_ = 0;
     QSize requested_size_;
     QColor border_color_;
     int border_width_ = 0;

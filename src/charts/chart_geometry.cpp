@@ -73,6 +73,16 @@ void draw_picture(Canvas* canvas, const ChartPicture& picture) {
     // One band for everything: the list's order is the stacking order (rings under sectors,
     // axes over columns).
     constexpr double band = z::polygons;
+    // A chart uses three or four fonts: make each once.
+    std::vector<std::pair<std::pair<double, bool>, QFont>> fonts;
+    fonts.reserve(8);
+    const auto font_for = [&fonts](double points, bool bold) -> const QFont& {
+        for (const auto& [key, font] : fonts)
+            if (key.first == points && key.second == bold)
+                return font;
+        fonts.emplace_back(std::make_pair(points, bold), chart_font(points, bold));
+        return fonts.back().second;
+    };
     for (const ChartItem& item : picture) {
         switch (item.kind) {
         case ChartItem::Kind::rectangle:
@@ -98,8 +108,7 @@ void draw_picture(Canvas* canvas, const ChartPicture& picture) {
         }
         case ChartItem::Kind::text:
             canvas->create_text(item.points[0], item.text, item.anchor,
-                                chart_font(item.font_points, item.bold), item.fill, item.tags,
-                                band);
+                                font_for(item.font_points, item.bold), item.fill, item.tags, band);
             break;
         }
     }

@@ -13,16 +13,14 @@
 namespace soffiora {
 
 namespace {
-qint64 steady_ms() {
+// The clock of the idle rule (tests may replace it): monotonic, so that setting the wall clock
+// back cannot hold the globe still.
+qint64 globe_now(const std::function<qint64()>& clock) {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return clock ? clock()
+                 : duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 } // namespace
-
-// The clock of the idle rule: monotonic, so a change of the wall clock cannot freeze the globe.
-static qint64 globe_now(const std::function<qint64()>& clock) {
-    return clock ? clock() : steady_ms();
-}
 
 void WindProductionTool::_on_globe_drag_start(QPointF pos) {
     if (selected_country != ONLINE_COUNTRY)

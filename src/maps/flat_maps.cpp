@@ -4,6 +4,7 @@
 #include "maps/map_style.h"
 
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QSet>
 #include <QTabWidget>
 
@@ -131,6 +132,11 @@ void draw_flat_map(WindProductionTool& tool, FlatMap which) {
                 canvas->create_polygon(points, style.fill, style.outline, style.width, tags);
             if (!item)
                 continue;
+            if (which == FlatMap::wind) {
+                // The particles repaint the map 29 times a second: each province is painted
+                // from its own cached image rather than filled and stroked anew.
+                item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+            }
             entry.push_back(item);
             WindProductionTool* self = &tool;
             if (which == FlatMap::regions) {

@@ -102,8 +102,10 @@ void WindProductionTool::_spawn_particle(const ProjectionParams& params) {
         Stroke stroke;
         stroke.color = color;
         stroke.width = style == ParticleStyle::arrows ? 1.0 : 1.5;
-        if (style == ParticleStyle::arrows)
+        if (style == ParticleStyle::arrows) {
             stroke.arrow = Arrow::last;
+            stroke.arrow_shape = {5, 6, 2}; // a small head for a short arrow
+        }
         particle.id = wind_canvas->create_line(coords, stroke, tags, z::particles);
     }
     wind_particles.push_back(particle);

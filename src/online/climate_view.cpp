@@ -105,11 +105,11 @@ void WindProductionTool::_apply_online_wind_data(int fetch_id, const QString& ci
     if (rose_canvas)
         _draw_wind_rose(rose_canvas, 250, 180, rose_data);
 
-    // The offline model stands in when no usable cloud chart came; it is handed the label
-    // where it expects a region, so only the latitude decides.
+    // The offline model stands in when no usable cloud chart came, with the place's label in
+    // the place of a region name.
+    const std::optional<SolarData> downloaded = solar_from_clouds(clouds_json);
     const SolarData solar =
-        solar_from_clouds(clouds_json)
-            .value_or(calculate_offline_solar_data(target_lat, target_lon, city_label));
+        downloaded ? *downloaded : calculate_offline_solar_data(target_lat, target_lon, city_label);
     current_solar_data = solar;
     if (solar_chart_canvas)
         _draw_solar_chart(solar_chart_canvas, 420, 180, solar);

@@ -58,7 +58,7 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
     if (!reply->isFinished())
         loop.exec();
     poll.stop();
-    if (!too_large && !stopped)
+    if (!too_large && !stopped && reply->isOpen())
         body += reply->readAll();
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

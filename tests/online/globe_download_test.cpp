@@ -6,12 +6,17 @@
 #include "online/globe_fake_server.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFuture>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 namespace soffiora {
 namespace {
@@ -93,6 +98,34 @@ TEST(GlobeDownload, RefusedConnectionLeavesNothing) {
     // Port 1 on this machine: nothing listens there, the connection is refused at once.
     EXPECT_FALSE(download_on_worker(QStringLiteral("http://127.0.0.1:1/x.json"),
                                     dir.filePath(WORLD_DATA_FILE), 5000));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::Files | QDir::Hidden));
+}
+
+TEST(GlobeDownload, QuittingTheThreadEndsTheWaitWithoutAFile) {
+    // The window closing quits the loader thread while it waits for a server that never answers.
+    GlobeFakeServer server;
+    ASSERT_TRUE(server.start());
+    // What arrives before the stall is a complete JSON object by itself: only the unfinished
+    // transfer tells it apart from a whole answer.
+    server.set_reply("/slow.json", {200, R"({"features":[]})" + QByteArray(100, ' '),
+                                    GlobeFakeServer::Mode::stall});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::atomic<int> result{-1};
+    const QString url = server.base_url() + QStringLiteral("/slow.json");
+    const QString target = dir.filePath(WORLD_DATA_FILE);
+    std::unique_ptr<QThread> thread(QThread::create(
+        [&] { result = download_world_file(url, target, WORLD_DOWNLOAD_TIMEOUT_MS) ? 1 : 0; }));
+    thread->start();
+    ASSERT_TRUE(testing::wait_until([&] { return !server.requests().isEmpty(); }));
+    testing::wait_until([] { return false; }, 200); // the first half is on its way
+    QElapsedTimer clock;
+    clock.start();
+    thread->requestInterruption();
+    thread->quit();
+    ASSERT_TRUE(thread->wait(5000));
+    EXPECT_LT(clock.elapsed(), 2000); // far sooner than the 15 s time-out
+    EXPECT_EQ(result.load(), 0);
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::Files | QDir::Hidden));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A very small HTTP server on 127.0.0.1 for the globe's network tests: one canned answer per
 // path, every request recorded, and two ways to misbehave (cut the body half-way, or never
-// answer). It serves while the creating thread's event loop runs (testing::wait_until).
+// answer, or send half and then nothing). It serves while the creating thread's event loop runs
+// (testing::wait_until).
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -15,7 +16,9 @@ namespace soffiora::testing {
 
 class GlobeFakeServer {
 public:
-    enum class Mode { answer, truncate, hang };
+    // truncate: half the announced body, then the connection closes; stall: half the body,
+    // then silence with the connection open; hang: no answer at all.
+    enum class Mode { answer, truncate, stall, hang };
     struct Reply {
         int status = 200;
         QByteArray body;
@@ -70,10 +73,11 @@ private:
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\n" +
                           "Content-Type: application/json\r\nContent-Length: " +
                           QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
-        if (reply.mode == Mode::truncate) {
+        if (reply.mode == Mode::truncate || reply.mode == Mode::stall) {
             socket->write(head + reply.body.left(reply.body.size() / 2));
             socket->flush();
-            socket->disconnectFromHost();
+            if (reply.mode == Mode::truncate)
+                socket->disconnectFromHost();
             return;
         }
         socket->write(head + reply.body);

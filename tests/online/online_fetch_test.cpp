@@ -194,7 +194,9 @@ FakeServer::Response json(const QByteArray& body) {
 
 TEST_P(ClimateFetchFailure, EndsInOneErrorEntryAndNoData) {
     GetParam().arrange(server);
-    const auto outcome = fetch(kRoma, 41.9, 12.5, 400);
+    // Short only where the time-out is the point: a loaded machine may take longer to answer.
+    const bool times_out = std::string(GetParam().name) == "page_time_out";
+    const auto outcome = fetch(kRoma, 41.9, 12.5, times_out ? 400 : 3000);
     ASSERT_TRUE(std::holds_alternative<FetchFailure>(outcome));
     EXPECT_EQ(paths(), GetParam().paths_wanted);
 

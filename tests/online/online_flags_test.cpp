@@ -83,7 +83,9 @@ TEST_P(FlagFailure, WritesOneConsoleLineAndLeavesNoFile) {
     server.route("/w40/fr.png", GetParam().response);
     const FlagArgs fr = args(QStringLiteral("fr"));
     ::testing::internal::CaptureStdout();
-    const FlagOutcome outcome = download_flag({fr.code, fr.cache_path, fr.base_url, 300});
+    const int timeout_ms =
+        GetParam().response.behaviour == FakeServer::Behaviour::hang ? 300 : 3000;
+    const FlagOutcome outcome = download_flag({fr.code, fr.cache_path, fr.base_url, timeout_ms});
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(outcome.image.isNull());
     EXPECT_FALSE(QFile::exists(fr.cache_path));

@@ -97,7 +97,9 @@ TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
     const auto places_before = window->online_locations.size();
     ASSERT_EQ(places_before, 4u);
 
-    METEOBLUE_TIMEOUT_MS = 300;
+    // Short only where the time-out is the point: a loaded machine may take longer to answer.
+    if (GetParam().answer.behaviour == FakeServer::Behaviour::hang)
+        METEOBLUE_TIMEOUT_MS = 300;
     server.route(testing::SEARCH_PATH, GetParam().answer);
     window->search_text.set(QStringLiteral("Xqzzv"));
     window->_perform_online_location_search();

@@ -287,9 +287,9 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
     // A click on the small chart opens it; a click on the rose switches the view.
-    QTest::mousePress(window->wind_chart_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
+    QTest::mouseClick(window->wind_chart_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
     EXPECT_EQ(window->fullscreen_type, "chart");
-    QTest::mousePress(window->rose_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
+    QTest::mouseClick(window->rose_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
     EXPECT_EQ(window->fullscreen_type, "rose");
     ASSERT_TRUE(enlarged_drawn());
     QPointer<QWidget> kept = window->fs_widget;

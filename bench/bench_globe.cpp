@@ -1,0 +1,124 @@
+// The globe's cost on the real window: one drawing with the shipped world outlines and its paint
+// (what every rotation tick does), with and without a highlighted country, and the click's
+// inverse projection with its hit test.
+
+#include "app/wind_production_tool.h"
+#include "canvas/canvas.h"
+#include "globe/globe_geometry.h"
+#include "online/endpoints.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using soffiora::WindProductionTool;
+
+// One started window in the online-places mode, its own rotation stopped.
+WindProductionTool* window() {
+    static std::unique_ptr<WindProductionTool> tool;
+    if (!tool) {
+        soffiora::set_program_folder(SOFFIORA_DATA_DIR);
+        const QString closed = QStringLiteral("http://127.0.0.1:9");
+        soffiora::METEOBLUE_BASE_URL = soffiora::NOMINATIM_BASE_URL = closed;
+        soffiora::FLAG_IMAGES_BASE_URL = closed;
+        soffiora::WORLD_DATA_URL = soffiora::CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
+        tool = std::make_unique<WindProductionTool>();
+        QDeadlineTimer deadline(20000);
+        while (!tool->startup_complete && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (tool->globe_rotation_timer)
+            tool->globe_rotation_timer->stop();
+        QCoreApplication::processEvents();
+    }
+    return tool.get();
+}
+
+void draw_and_paint(benchmark::State& state, const QString& highlight) {
+    WindProductionTool* tool = window();
+    soffiora::Canvas* canvas = tool->region_canvas;
+    if (!tool->startup_complete || !canvas || tool->world_polygons.empty()) {
+        state.SkipWithError("the window did not start with its world outlines");
+        return;
+    }
+    tool->highlighted_country_name = highlight;
+    tool->target_lat = 41.9;
+    tool->target_lon = 12.5;
+    tool->target_name = QStringLiteral("Roma (Italia)");
+    tool->globe_center_lat = 0.7;
+    tool->globe_center_lon = 0.2;
+    QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        tool->globe_center_lon += soffiora::GLOBE_AUTO_STEP; // as a rotation tick does
+        tool->_draw_3d_globe(canvas);
+        QPainter painter(&image);
+        canvas->render(&painter);
+    }
+    state.counters["items"] = static_cast<double>(canvas->all_items().size());
+    state.counters["rings"] = static_cast<double>(tool->world_polygons.size());
+    state.counters["width"] = canvas->canvas_width();
+    state.counters["height"] = canvas->canvas_height();
+}
+
+void BM_GlobeDrawing(benchmark::State& state) {
+    draw_and_paint(state, QString());
+}
+BENCHMARK(BM_GlobeDrawing)->Unit(benchmark::kMillisecond);
+
+// One rotation tick as the running program has it: the tick's drawing, then the event loop's
+// own repaint of the shown window.
+void BM_GlobeTick(benchmark::State& state) {
+    WindProductionTool* tool = window();
+    if (!tool->startup_complete || !tool->globe_on_screen()) {
+        state.SkipWithError("the globe is not on screen");
+        return;
+    }
+    tool->highlighted_country_name.reset();
+    for (auto _ : state) {
+        tool->last_drag_time = 0;
+        tool->_rotate_globe_loop();
+        tool->globe_rotation_timer->stop(); // the benchmark drives the ticks
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_GlobeTick)->Unit(benchmark::kMillisecond);
+
+void BM_GlobeDrawingHighlighted(benchmark::State& state) {
+    draw_and_paint(state, QStringLiteral("Italy"));
+}
+BENCHMARK(BM_GlobeDrawingHighlighted)->Unit(benchmark::kMillisecond);
+
+void BM_GlobeClickHitTest(benchmark::State& state) {
+    WindProductionTool* tool = window();
+    const soffiora::GlobeViewport view{800, 500, 0.7, 0.2};
+    for (auto _ : state) {
+        const auto point = soffiora::globe_unproject(view, 431, 212);
+        const soffiora::CountryRing* hit = nullptr;
+        for (const auto& entry : tool->world_countries_polygons)
+            if (point && soffiora::is_point_in_polygon(point->lon, point->lat, *entry.ring)) {
+                hit = &entry;
+                break;
+            }
+        benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK(BM_GlobeClickHitTest)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

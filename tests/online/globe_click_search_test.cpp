@@ -1,0 +1,75 @@
+// A click on the globe in the real window: the country at once, then the reverse lookup's place
+// name (or the country name when the lookup fails) goes to the online search.
+#include "globe/reverse_geocode.h"
+#include "online/globe_fake_server.h"
+#include "ui/globe_window_support.h"
+
+#include <QUrlQuery>
+
+namespace soffiora {
+namespace {
+
+using testing::GlobeFakeServer;
+
+class GlobeClickSearchTest : public testing::GlobeWindowTest {
+protected:
+    void SetUp() override {
+        GlobeWindowTest::SetUp();
+        ASSERT_TRUE(server.start());
+        NOMINATIM_BASE_URL = METEOBLUE_BASE_URL = server.base_url();
+        window->globe_center_lat = 43 * DEG;
+        window->globe_center_lon = 10 * DEG;
+    }
+    // The first request that is not the reverse lookup and mentions text: the place search.
+    bool searched_for(const QString& text) const {
+        for (const auto& r : server.requests())
+            if (r.path != "/reverse" &&
+                QUrl::fromPercentEncoding(r.path + "?" + r.query).contains(text))
+                return true;
+        return false;
+    }
+    GlobeFakeServer server;
+};
+
+TEST_F(GlobeClickSearchTest, CityFromTheLookupIsSearched) {
+    server.set_reply("/reverse", {200, R"({"address":{"city":"Firenze","state":"Toscana"}})"});
+    window->_on_globe_click(screen_of(43.77, 11.25));
+    // At once: the country, highlighted and in the search field.
+    EXPECT_EQ(window->highlighted_country_name.value_or(QString()), QStringLiteral("Italia"));
+    EXPECT_EQ(window->search_text.get(), QStringLiteral("Italia"));
+    ASSERT_TRUE(testing::wait_until(
+        [&] { return window->search_text.get() == QStringLiteral("Firenze"); }));
+    ASSERT_TRUE(testing::wait_until([&] { return searched_for(QStringLiteral("Firenze")); }));
+
+    const auto lookups = [&] {
+        QList<GlobeFakeServer::Request> out;
+        for (const auto& r : server.requests())
+            if (r.path == "/reverse")
+                out.append(r);
+        return out;
+    }();
+    ASSERT_EQ(lookups.size(), 1);
+    const QUrlQuery query(QString::fromLatin1(lookups[0].query));
+    EXPECT_NEAR(query.queryItemValue(QStringLiteral("lat")).toDouble(), 43.77, 1e-6);
+    EXPECT_NEAR(query.queryItemValue(QStringLiteral("lon")).toDouble(), 11.25, 1e-6);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("zoom")), QStringLiteral("10"));
+    EXPECT_EQ(lookups[0].headers.value("user-agent"), REVERSE_GEOCODE_USER_AGENT);
+}
+
+TEST_F(GlobeClickSearchTest, FailedLookupSearchesTheCountry) {
+    server.set_reply("/reverse", {500, "{}"});
+    window->_on_globe_click(screen_of(46.5, 2.0));
+    EXPECT_EQ(window->search_text.get(), QStringLiteral("Francia"));
+    ASSERT_TRUE(testing::wait_until([&] { return searched_for(QStringLiteral("Francia")); }));
+    EXPECT_EQ(window->search_text.get(), QStringLiteral("Francia"));
+}
+
+TEST_F(GlobeClickSearchTest, ClickOnTheSeaAsksNothing) {
+    window->_on_globe_click(screen_of(40.0, 4.0));
+    testing::wait_until([] { return false; }, 300);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(window->highlighted_country_name);
+}
+
+} // namespace
+} // namespace soffiora

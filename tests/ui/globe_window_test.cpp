@@ -1,0 +1,320 @@
+// The globe in the real window: the loaded outlines, the drawing and its layers, drag, keys,
+// the rotation tick with its idle rule, and the click that picks a country.
+#include "globe/globe_style.h"
+#include "ui/globe_window_support.h"
+
+#include <QGraphicsItem>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+namespace soffiora {
+namespace {
+
+using testing::GlobeWindowTest;
+
+TEST_F(GlobeWindowTest, StartUpLoadsTheOutlinesAndDrawsThem) {
+    ASSERT_EQ(window->world_polygons.size(), 3u);
+    ASSERT_EQ(window->world_countries_polygons.size(), 3u);
+    EXPECT_EQ(window->world_countries_polygons[0].name, QStringLiteral("Italia"));
+    EXPECT_EQ(window->world_countries_polygons[1].name, QStringLiteral("Italia"));
+    EXPECT_EQ(window->world_countries_polygons[2].name, QStringLiteral("Francia"));
+    EXPECT_FALSE(window->highlighted_country_name);
+    EXPECT_EQ(window->selected_country, ONLINE_COUNTRY);
+    window->_redraw_active_globe();
+    EXPECT_EQ(items(globe_style::TAG_OUTLINE).size(), 3); // all three face the initial view
+    EXPECT_TRUE(items(globe_style::TAG_FALLBACK).isEmpty());
+    EXPECT_EQ(items(globe_style::TAG_DISC).size(), 1);
+}
+
+TEST_F(GlobeWindowTest, LayersColoursAndOrder) {
+    Canvas canvas;
+    canvas.resize(10, 10); // too small to be laid out: drawn as 400 x 400
+    canvas.show();
+    ASSERT_EQ(canvas.canvas_width(), 10);
+    window->_draw_3d_globe(&canvas);
+    const auto discs = canvas.find_withtag(globe_style::TAG_DISC);
+    ASSERT_EQ(discs.size(), 1);
+    const auto box = Canvas::coords_of(discs[0]);
+    ASSERT_EQ(box.size(), 2);
+    const double r = 400 / 2.3;
+    EXPECT_NEAR(box[0].x(), 200 - r, 1e-9);
+    EXPECT_NEAR(box[0].y(), 200 - r, 1e-9);
+    EXPECT_NEAR(box[1].x(), 200 + r, 1e-9);
+    EXPECT_EQ(Canvas::fill_of(discs[0]), QStringLiteral("#0c1d2d"));
+    EXPECT_EQ(Canvas::outline_of(discs[0]), QStringLiteral("#1f5f7a"));
+    EXPECT_EQ(Canvas::outline_width_of(discs[0]), 2);
+
+    struct Layer {
+        QString tag, colour;
+        double width;
+    };
+    const Layer layers[] = {{globe_style::TAG_GRATICULE, QStringLiteral("#12354c"), 1},
+                            {globe_style::TAG_OUTLINE, QStringLiteral("#2ebd5e"), 1}};
+    for (const Layer& layer : layers) {
+        const auto found = canvas.find_withtag(layer.tag);
+        ASSERT_FALSE(found.isEmpty()) << layer.tag.toStdString();
+        for (QGraphicsItem* item : found) {
+            EXPECT_EQ(Canvas::outline_of(item), layer.colour);
+            EXPECT_EQ(Canvas::outline_width_of(item), layer.width);
+            EXPECT_GE(Canvas::coords_of(item).size(), 2); // no one-point runs
+        }
+    }
+    // Disc first, hint last, everything in drawing order.
+    const auto all = canvas.all_items();
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_TRUE(Canvas::tags_of(all.front()).contains(globe_style::TAG_DISC));
+    EXPECT_TRUE(Canvas::tags_of(all.back()).contains(globe_style::TAG_HINT));
+    for (int i = 1; i < all.size(); ++i)
+        EXPECT_LE(all[i - 1]->zValue(), all[i]->zValue());
+}
+
+TEST_F(GlobeWindowTest, GraticuleIsSplitAtTheHorizon) {
+    Canvas canvas;
+    canvas.resize(400, 400);
+    canvas.show();
+    ASSERT_EQ(canvas.canvas_width(), 400);
+    window->globe_center_lon = std::numbers::pi; // facing the date line from 20 degrees north
+    window->_draw_3d_globe(&canvas);
+    // Every parallel starts and ends in view and passes behind the globe in between: two pieces
+    // each. Every meridian leaves the view once, behind the south pole: one piece each.
+    const auto lines = canvas.find_withtag(globe_style::TAG_GRATICULE);
+    EXPECT_EQ(lines.size(), 5 * 2 + 12);
+    const double r = canvas.canvas_width() / 2.3;
+    for (QGraphicsItem* line : lines)
+        for (const QPointF& p : Canvas::coords_of(line)) // never more than just behind the rim
+            EXPECT_LE(std::hypot(p.x() - 200, p.y() - 200), r);
+}
+
+TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
+    window->target_lat = 30.0;
+    window->target_lon = 10.0;
+    window->target_name = QStringLiteral("Tripoli (Libia)");
+    window->globe_center_lat = 30.0 * DEG;
+    window->globe_center_lon = 10.0 * DEG;
+    window->current_theme = QStringLiteral("dark");
+    window->_redraw_active_globe();
+    const auto hint = items(globe_style::TAG_HINT);
+    ASSERT_EQ(hint.size(), 1);
+    EXPECT_EQ(Canvas::text_of(hint[0]),
+              QStringLiteral("Usa il MOUSE (Trascina) o TASTIERA (Frecce) per ruotare"));
+    EXPECT_EQ(Canvas::fill_of(hint[0]), QStringLiteral("white"));
+    EXPECT_EQ(Canvas::coords_of(hint[0]).value(0), QPointF(15, 15));
+
+    const QPointF centre(window->region_canvas->canvas_width() / 2.0,
+                         window->region_canvas->canvas_height() / 2.0);
+    const auto target = items(globe_style::TAG_TARGET);
+    ASSERT_EQ(target.size(), 2);
+    EXPECT_EQ(Canvas::coords_of(target[0]).value(0), centre - QPointF(10, 10));
+    EXPECT_EQ(Canvas::fill_of(target[0]), QString());
+    EXPECT_EQ(Canvas::outline_of(target[0]), QStringLiteral("#ff3b30"));
+    EXPECT_EQ(Canvas::coords_of(target[1]).value(1), centre + QPointF(4, 4));
+    EXPECT_EQ(Canvas::fill_of(target[1]), QStringLiteral("#ff3b30"));
+    const auto label = items(QStringLiteral("label"));
+    ASSERT_EQ(label.size(), 1);
+    EXPECT_EQ(Canvas::text_of(label[0]), QStringLiteral("Tripoli (Libia)"));
+    EXPECT_EQ(Canvas::fill_of(label[0]), QStringLiteral("white"));
+    EXPECT_EQ(Canvas::coords_of(label[0]).value(0), centre - QPointF(0, 18));
+
+    window->current_theme = QStringLiteral("light");
+    // The target just behind the horizon (z = -0.01): lines there are drawn, the marker is not.
+    window->globe_center_lon = (10.0 + 90.0) * DEG + std::asin(0.01);
+    window->globe_center_lat = 0;
+    window->target_lat = 0.0;
+    window->_redraw_active_globe();
+    EXPECT_EQ(Canvas::fill_of(items(globe_style::TAG_HINT).value(0)), QStringLiteral("gray"));
+    EXPECT_TRUE(items(globe_style::TAG_TARGET).isEmpty());
+    EXPECT_TRUE(items(QStringLiteral("label")).isEmpty());
+
+    window->globe_center_lon = 10.0 * DEG;
+    window->target_lon.reset(); // one coordinate only: no marker
+    window->_redraw_active_globe();
+    EXPECT_TRUE(items(globe_style::TAG_TARGET).isEmpty());
+}
+
+TEST_F(GlobeWindowTest, HighlightedCountryLiesAboveTheOthers) {
+    window->globe_center_lat = 44 * DEG;
+    window->globe_center_lon = 8 * DEG;
+    window->highlighted_country_name = QStringLiteral("Italia");
+    window->_redraw_active_globe();
+    const auto highlighted = items(globe_style::TAG_HIGHLIGHT);
+    ASSERT_EQ(highlighted.size(), 2); // both rings of Italy
+    for (QGraphicsItem* item : highlighted) {
+        EXPECT_EQ(Canvas::outline_of(item), QStringLiteral("#00ffff"));
+        EXPECT_EQ(Canvas::outline_width_of(item), 2);
+    }
+    ASSERT_EQ(items(globe_style::TAG_OUTLINE).size(), 1); // France alone stays green
+    const auto all = window->region_canvas->all_items();
+    EXPECT_GT(all.indexOf(highlighted[0]), all.indexOf(items(globe_style::TAG_OUTLINE)[0]));
+
+    window->highlighted_country_name = QString(); // an empty name highlights nothing
+    window->_redraw_active_globe();
+    EXPECT_TRUE(items(globe_style::TAG_HIGHLIGHT).isEmpty());
+    EXPECT_EQ(items(globe_style::TAG_OUTLINE).size(), 3);
+}
+
+TEST_F(GlobeWindowTest, FallbackContinentsWithoutOutlines) {
+    window->world_polygons.clear();
+    window->world_countries_polygons.clear();
+    window->globe_center_lat = -90 * DEG; // looking straight at the south pole
+    window->_redraw_active_globe();
+    EXPECT_TRUE(items(globe_style::TAG_OUTLINE).isEmpty());
+    const auto lines = items(globe_style::TAG_FALLBACK);
+    ASSERT_FALSE(lines.isEmpty());
+    for (QGraphicsItem* line : lines) {
+        EXPECT_EQ(Canvas::outline_of(line), QStringLiteral("#2ebd5e"));
+        EXPECT_EQ(Canvas::outline_width_of(line), 2);
+    }
+    // Antarctica's last edge is a full circle along -80: 9 points at cos(80) R from the centre.
+    const GlobeViewport view = region_view();
+    const double ring = view.radius() * std::cos(80 * DEG);
+    int on_circle = 0;
+    for (const QPointF& p : Canvas::coords_of(lines.back()))
+        if (std::abs(std::hypot(p.x() - view.cx(), p.y() - view.cy()) - ring) < 1e-6)
+            ++on_circle;
+    EXPECT_GE(on_circle, 9);
+}
+
+TEST_F(GlobeWindowTest, DragTurnsTheGlobeAndHoldsIt) {
+    now = 50'000;
+    window->_on_globe_drag_start(QPointF(100, 100));
+    EXPECT_FALSE(window->globe_rotation_active);
+    EXPECT_EQ(window->last_drag_time, 50'000);
+    EXPECT_EQ(window->press_start_x, 100);
+    window->region_canvas->delete_all();
+    now = 50'020;
+    window->_on_globe_drag(QPointF(200, 100)); // 100 px to the right
+    EXPECT_NEAR(window->globe_center_lon, -0.5, 1e-12);
+    EXPECT_EQ(window->globe_center_lat, 0.35);
+    EXPECT_EQ(window->last_drag_time, 50'020);
+    EXPECT_FALSE(items(globe_style::TAG_DISC).isEmpty()); // redrawn
+    window->_on_globe_drag(QPointF(200, 200));            // then 100 px down
+    EXPECT_NEAR(window->globe_center_lat, 0.85, 1e-12);
+    window->_on_globe_drag(QPointF(200, 400)); // far down: held at 85 degrees
+    EXPECT_EQ(window->globe_center_lat, 85 * DEG);
+    EXPECT_EQ(window->press_start_x, 100); // the press position stays for the release
+}
+
+TEST_F(GlobeWindowTest, RealPointerAndKeysReachTheGlobe) {
+    QWidget* viewport = window->region_canvas->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 120));
+    QTest::mouseMove(viewport, QPoint(140, 120));
+    QTest::mouseMove(viewport, QPoint(180, 100));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(180, 100));
+    EXPECT_NEAR(window->globe_center_lon, -80 * 0.005, 1e-12);
+    EXPECT_NEAR(window->globe_center_lat, 0.35 - 20 * 0.005, 1e-12);
+    EXPECT_FALSE(window->highlighted_country_name); // the end of a drag is no click
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_NEAR(window->globe_center_lon, -80 * 0.005 + 0.05, 1e-12);
+}
+
+TEST_F(GlobeWindowTest, ArrowKeysStepAndClamp) {
+    for (int i = 0; i < 30; ++i)
+        window->_on_globe_key(Qt::Key_Up);
+    EXPECT_EQ(window->globe_center_lat, 85 * DEG);
+    window->_on_globe_key(Qt::Key_Left);
+    window->_on_globe_key(Qt::Key_Left);
+    window->_on_globe_key(Qt::Key_Right);
+    EXPECT_NEAR(window->globe_center_lon, -0.05, 1e-12);
+    window->_on_globe_key(Qt::Key_Down);
+    EXPECT_NEAR(window->globe_center_lat, 85 * DEG - 0.05, 1e-12);
+    EXPECT_FALSE(window->globe_rotation_active);
+    const double lon = window->globe_center_lon;
+    window->_on_globe_key(Qt::Key_A);
+    EXPECT_EQ(window->globe_center_lon, lon);
+}
+
+TEST_F(GlobeWindowTest, NothingMovesOutsideTheOnlineMode) {
+    window->selected_country = QStringLiteral("Italia");
+    window->last_drag_time = 7;
+    window->_on_globe_drag_start(QPointF(10, 10));
+    window->_on_globe_drag(QPointF(90, 90));
+    window->_on_globe_key(Qt::Key_Left);
+    window->_on_globe_click(QPointF(window->region_canvas->canvas_width() / 2.0,
+                                    window->region_canvas->canvas_height() / 2.0));
+    now += 100'000;
+    window->_rotate_globe_loop();
+    EXPECT_EQ(window->globe_center_lat, 0.35);
+    EXPECT_EQ(window->globe_center_lon, 0.0);
+    EXPECT_TRUE(window->globe_rotation_active);
+    EXPECT_EQ(window->last_drag_time, 7);
+    EXPECT_FALSE(window->highlighted_country_name);
+    EXPECT_TRUE(window->globe_rotation_timer->isActive()); // the tick goes on in every mode
+}
+
+TEST_F(GlobeWindowTest, RotationResumesOnlyAfterTheIdleTime) {
+    now = 10'000;
+    window->_on_globe_key(Qt::Key_Right);
+    const double lon = window->globe_center_lon;
+    now = 14'000; // exactly 4000 ms later: still held
+    window->_rotate_globe_loop();
+    EXPECT_FALSE(window->globe_rotation_active);
+    EXPECT_EQ(window->globe_center_lon, lon);
+    EXPECT_TRUE(window->globe_rotation_timer->isActive());
+    EXPECT_EQ(window->globe_rotation_timer->interval(), 50);
+    now = 14'050;
+    window->_rotate_globe_loop();
+    EXPECT_TRUE(window->globe_rotation_active);
+    EXPECT_NEAR(window->globe_center_lon, lon + 0.006, 1e-12);
+    window->_rotate_globe_loop();
+    EXPECT_NEAR(window->globe_center_lon, lon + 0.012, 1e-12);
+}
+
+TEST_F(GlobeWindowTest, TickDrawsOnlyWhatCanBeSeen) {
+    ASSERT_TRUE(window->isVisible());
+    window->region_canvas->delete_all();
+    window->_rotate_globe_loop();
+    EXPECT_FALSE(window->region_canvas->all_items().isEmpty());
+
+    window->region_canvas->delete_all();
+    window->hide();
+    const double lon = window->globe_center_lon;
+    window->_rotate_globe_loop();
+    EXPECT_NEAR(window->globe_center_lon, lon + 0.006, 1e-12); // it keeps turning
+    EXPECT_TRUE(window->region_canvas->all_items().isEmpty()); // but nothing is drawn
+}
+
+TEST_F(GlobeWindowTest, ClickPicksTheCountryUnderThePointer) {
+    window->globe_center_lat = 43 * DEG;
+    window->globe_center_lon = 5 * DEG;
+    struct Case {
+        const char* what;
+        double lat, lon;
+        const char* picked; // nullptr: nothing changes
+    };
+    const Case cases[] = {
+        {"the mainland of Italy", 43.0, 12.0, "Italia"},
+        {"the sea between them", 40.0, 4.0, nullptr},
+        {"France", 46.0, 2.0, "Francia"},
+        {"Sardinia, Italy's second ring", 40.0, 9.0, "Italia"},
+    };
+    QString highlighted;
+    for (const Case& c : cases) {
+        window->_on_globe_click(screen_of(c.lat, c.lon));
+        if (c.picked)
+            highlighted = QString::fromUtf8(c.picked);
+        ASSERT_TRUE(window->highlighted_country_name) << c.what;
+        EXPECT_EQ(*window->highlighted_country_name, highlighted) << c.what;
+        EXPECT_EQ(window->search_text.get(), highlighted) << c.what;
+    }
+    EXPECT_EQ(items(globe_style::TAG_HIGHLIGHT).size(), 2); // redrawn with Italy in cyan
+
+    // Outside the disc: ignored.
+    window->_on_globe_click(QPointF(2, 2));
+    EXPECT_EQ(*window->highlighted_country_name, QStringLiteral("Italia"));
+}
+
+TEST_F(GlobeWindowTest, ClickOnANamelessRingIsIgnored) {
+    window->world_countries_polygons[2].name.clear(); // France loses its name
+    window->globe_center_lat = 43 * DEG;
+    window->globe_center_lon = 5 * DEG;
+    window->search_text.set(QStringLiteral("prima"));
+    window->_on_globe_click(screen_of(46.0, 2.0));
+    EXPECT_FALSE(window->highlighted_country_name);
+    EXPECT_EQ(window->search_text.get(), QStringLiteral("prima"));
+}
+
+} // namespace
+} // namespace soffiora
