@@ -65,7 +65,7 @@ void BM_ProvinceMapDrawing(benchmark::State& state) {
     state.counters["width"] = canvas->canvas_width();
     state.counters["height"] = canvas->canvas_height();
 }
-BENCHMARK(BM_ProvinceMapDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProvinceMapDrawing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_WindFrame(benchmark::State& state) {
     WindProductionTool* tool = window();
@@ -87,7 +87,7 @@ void BM_WindFrame(benchmark::State& state) {
     }
     state.counters["particles"] = static_cast<double>(tool->wind_particles.size());
 }
-BENCHMARK(BM_WindFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // One frame and the event-loop pass that follows it, the repaint of the wind map included.
 void BM_WindFrameAndRepaint(benchmark::State& state) {
@@ -105,7 +105,7 @@ void BM_WindFrameAndRepaint(benchmark::State& state) {
     }
     state.counters["particles"] = static_cast<double>(tool->wind_particles.size());
 }
-BENCHMARK(BM_WindFrameAndRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindFrameAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 } // namespace
 
