@@ -65,8 +65,9 @@ void BM_StartupToShownWindow(benchmark::State& state) {
 BENCHMARK(BM_StartupToShownWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(15)
-    ->Repetitions(1);
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_OfflineCalculate(benchmark::State& state) {
     WindProductionTool window;

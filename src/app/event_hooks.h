@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -52,7 +53,8 @@ private:
 
 // Sees the arrow keys pressed anywhere in one window and passes them on untouched, so the
 // focused entry still moves its cursor. Watches the whole application because key events go
-// to the focused widget, not to the window; each press is seen once, at its first receiver.
+// to the focused widget, not to the window. A key its receiver ignores travels on to the
+// receiver's parents as the same event: each press is acted on once, at its first receiver.
 class WindowArrowKeys : public QObject {
 public:
     WindowArrowKeys(QWidget* window, std::function<void(int)> fn)
@@ -75,17 +77,26 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() != window_)
             return false;
-        // A key the first receiver ignores travels on to its parents: act on the first only.
-        QWidget* first = QApplication::focusWidget();
-        if (first && first->window() == window_ ? widget != first : widget != window_)
-            return false;
-        fn_(key);
+        const bool passed_up = event == last_event_ && key == last_key_ &&
+                               key_event->timestamp() == last_timestamp_ && last_receiver_ &&
+                               last_receiver_ != widget && widget->isAncestorOf(last_receiver_);
+        last_event_ = event;
+        last_key_ = key;
+        last_timestamp_ = key_event->timestamp();
+        last_receiver_ = widget;
+        if (!passed_up)
+            fn_(key);
         return false;
     }
 
 private:
     QWidget* window_;
     std::function<void(int)> fn_;
+    // Only compared, never followed: the event of the last press seen.
+    const QEvent* last_event_ = nullptr;
+    int last_key_ = 0;
+    quint64 last_timestamp_ = 0;
+    QPointer<QWidget> last_receiver_;
 };
 
 } // namespace soffiora

@@ -39,13 +39,15 @@ QPoint centred_origin(int screen_w, int screen_h, int w, int h) {
 }
 
 bool belongs_to_country(const LocationRecord& record, const QString& country) {
-    const QString region = QString::fromStdString(record.region);
+    // Compared as UTF-8 bytes: this runs for every place of the table at start-up.
+    static const std::string san_marino = SAN_MARINO_REGION.toStdString();
+    static const std::string vatican = VATICAN_REGION.toStdString();
     if (country == QStringLiteral("San Marino"))
-        return region == SAN_MARINO_REGION;
+        return record.region == san_marino;
     if (country == QStringLiteral("Città del Vaticano"))
-        return region == VATICAN_REGION;
+        return record.region == vatican;
     // Italy, and the online-places mode, which offers Italy's places until a search fills it.
-    return region != SAN_MARINO_REGION && region != VATICAN_REGION;
+    return record.region != san_marino && record.region != vatican;
 }
 
 std::function<bool(const LocationRecord&)> peak_predicate(const QString& country) {

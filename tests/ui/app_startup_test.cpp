@@ -270,6 +270,7 @@ TEST_F(AppWindowTest, ChartsOpenEnlargedAndEscapeClosesThem) {
     // Another button than the left one opens nothing.
     window->_close_fullscreen();
     QTest::mousePress(window->rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(window->rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_FALSE(window->fullscreen_active);
 }
 
