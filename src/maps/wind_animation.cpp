@@ -2,6 +2,7 @@
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -57,6 +58,16 @@ void WindProductionTool::_animate_wind() {
     }
     const double w = wind_canvas_width(wind_canvas->canvas_width());
     const double h = wind_canvas_height(wind_canvas->canvas_height());
+
+    // Whatever wiped the canvas since the last frame (a full drawing, the globe), only items
+    // still on it are moved; checked before any new item can take a freed item's address.
+    if (!wind_particles.empty()) {
+        const auto on_canvas = wind_canvas->find_withtag(QStringLiteral("particle"));
+        const QSet<QGraphicsItem*> live(on_canvas.begin(), on_canvas.end());
+        for (WindParticle& particle : wind_particles)
+            if (particle.id && !live.contains(particle.id))
+                particle.id = nullptr;
+    }
 
     while (wind_particles.size() < static_cast<size_t>(MAX_WIND_PARTICLES)) {
         const size_t before = wind_particles.size();

@@ -557,6 +557,23 @@ TEST_F(MapsWindowTest, AnimationWaitsForAProjectionAndRunsWithoutProvinces) {
     start_small();
     choose_and_lay_out(ITALIA);
     tool->notebook->setCurrentIndex(2);
+    // A canvas wiped behind the animation's back: the old records lose their items, the new
+    // particles of the next frame get theirs.
+    ASSERT_GT(tool->wind_particles.size(), 20u);
+    tool->wind_particles.resize(tool->wind_particles.size() - 10); // room for new ones
+    const size_t before_wipe = tool->wind_particles.size();
+    tool->wind_canvas->delete_all();
+    tool->_animate_wind();
+    qsizetype with_item = 0;
+    for (size_t i = 0; i < tool->wind_particles.size(); ++i) {
+        if (i < before_wipe / 2) { // the survivors come first, in spawn order
+            EXPECT_EQ(tool->wind_particles[i].id, nullptr);
+        }
+        with_item += tool->wind_particles[i].id != nullptr;
+    }
+    EXPECT_GT(with_item, 0);
+    EXPECT_EQ(items(tool->wind_canvas, "particle").size(), with_item);
+
     tool->map_params.erase("wind");
     tool->_animate_wind();
     EXPECT_TRUE(tool->wind_animation_pending());
