@@ -78,11 +78,39 @@ void BM_OfflineCalculate(benchmark::State& state) {
     window.country_var.set(QStringLiteral("Italia"));
     window.on_country_changed();
     window.location.set(window.filtered_location_names.value(100));
-    for (auto _ : state)
+    // A user's calculation runs from the event loop and returns to it: the scenes polish their
+    // new items and the window repaints there. Every iteration does too, outside the timing (the
+    // repaint is reported on its own below).
+    for (auto _ : state) {
         window.calculate();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
     state.counters["rss_MiB"] = status_mib("VmRSS:");
 }
 BENCHMARK(BM_OfflineCalculate)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same calculation with the window's repaint that follows it (the table's 13 columns, the three
+// charts and the rest of the shown window, painted offscreen).
+void BM_OfflineCalculateAndRepaint(benchmark::State& state) {
+    WindProductionTool window;
+    if (!run_until_started(window)) {
+        state.SkipWithError("start-up did not finish");
+        return;
+    }
+    window.country_var.set(QStringLiteral("Italia"));
+    window.on_country_changed();
+    window.location.set(window.filtered_location_names.value(100));
+    for (auto _ : state) {
+        window.calculate();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OfflineCalculateAndRepaint)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

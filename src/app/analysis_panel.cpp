@@ -63,6 +63,9 @@ Canvas* chart_canvas(QWidget* parent, QSize requested, const QString& name,
     // The 1 px highlight border, in its own colour whatever the theme.
     canvas->set_highlight_border(QStringLiteral("#e1e8ed"), 1);
     canvas->set_requested_size(requested.width(), requested.height());
+    // Drawn at their nominal size; a narrower window shows the whole picture smaller rather
+    // than cutting its right-hand side off.
+    canvas->set_fit_size(requested);
     canvas->viewport()->setCursor(Qt::PointingHandCursor);
     canvas->setAccessibleName(name);
     canvas->setAccessibleDescription(description);
@@ -216,6 +219,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         wind_table->setSelectionMode(QAbstractItemView::SingleSelection);
         wind_table->setSelectionBehavior(QAbstractItemView::SelectRows);
         wind_table->setWordWrap(false);
+        // Asks its grid for the width of all 13 columns, so a window with room shows them all.
+        wind_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         wind_table->setAccessibleName(QStringLiteral("Giorni al mese per velocità del vento"));
         wind_table->setAccessibleDescription(
             QStringLiteral("Sette fasce di velocità, dodici mesi; doppio clic per ingrandire."));

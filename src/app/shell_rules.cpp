@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace soffiora {
@@ -36,6 +37,14 @@ int floor_div(int a, int b) {
 
 QPoint centred_origin(int screen_w, int screen_h, int w, int h) {
     return {floor_div(screen_w - w, 2), floor_div(screen_h - h, 2)};
+}
+
+QSize initial_window_size(const QSize& wanted, const QSize& available) {
+    const auto grow = [](int base, int want, int room) {
+        return std::max(base, std::min(want, room));
+    };
+    return {grow(1220, wanted.width(), available.width()),
+            grow(860, wanted.height(), available.height())};
 }
 
 bool belongs_to_country(const LocationRecord& record, const QString& country) {

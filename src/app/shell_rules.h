@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,10 @@ std::optional<int> parse_quantity(const QString& text);
 
 // Top-left corner that centres a window of the given size, by floor division.
 QPoint centred_origin(int screen_w, int screen_h, int w, int h);
+
+// The size the main window opens at: 1220 × 860, or larger up to what its widgets ask for
+// (the whole table and both small charts side by side) where the screen has that room.
+QSize initial_window_size(const QSize& wanted, const QSize& available);
 
 // Which places belong to a country choice (for the place list).
 bool belongs_to_country(const LocationRecord& record, const QString& country);

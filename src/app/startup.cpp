@@ -273,6 +273,8 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
     splash_ref = nullptr;
     progress_bar = nullptr;
     lbl_status = nullptr;
+    if (const QScreen* where = screen())
+        resize(initial_window_size(sizeHint(), where->availableGeometry().size()));
     show();
     startup_complete = true;
     Q_EMIT startup_finished();

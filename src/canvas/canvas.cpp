@@ -23,12 +23,18 @@ const CanvasItem* as_item(const QGraphicsItem* item) {
 
 } // namespace
 
-Canvas::Canvas(QWidget* parent) : QGraphicsView(parent) {
-    auto* canvas_scene = new QGraphicsScene(this);
+QGraphicsScene* Canvas::make_scene() {
+    // Not a child object: a scene swapped out during a show or a resize would otherwise vanish
+    // from under Qt's walk over this widget's children. The canvas deletes it itself.
+    auto* canvas_scene = new QGraphicsScene;
     // Maps, the globe and the particles redraw or move many items at once; a BSP index makes
     // that several times slower and buys little on scenes this size.
     canvas_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-    setScene(canvas_scene);
+    return canvas_scene;
+}
+
+Canvas::Canvas(QWidget* parent) : QGraphicsView(parent) {
+    setScene(make_scene());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -47,6 +53,7 @@ Canvas::Canvas(QWidget* parent) : QGraphicsView(parent) {
 Canvas::~Canvas() {
     for (QGraphicsItem* item : graveyard_)
         delete item;
+    delete scene();
 }
 
 void Canvas::set_background(const QString& color) {
@@ -69,6 +76,26 @@ int Canvas::canvas_height() const {
 void Canvas::set_requested_size(int width, int height) {
     requested_size_ = QSize(width, height);
     updateGeometry();
+}
+
+void Canvas::set_fit_size(const QSize& nominal) {
+    fit_size_ = nominal;
+    apply_fit();
+}
+
+// The uniform zoom (at most 1) that shows a picture of the nominal size whole in the viewport.
+void Canvas::apply_fit() {
+    const int w = viewport()->width(), h = viewport()->height();
+    double s = 1.0;
+    if (fit_size_.isValid() && fit_size_.width() > 0 && fit_size_.height() > 0 && w > 0 && h > 0)
+        s = std::min({1.0, double(w) / fit_size_.width(), double(h) / fit_size_.height()});
+    fit_scale_ = s;
+    setTransform(QTransform::fromScale(s, s));
+    setSceneRect(0, 0, w / s, h / s);
+}
+
+QPointF Canvas::scene_pos(const QPointF& viewport_pos) const {
+    return viewport_pos / fit_scale_;
 }
 
 QSize Canvas::sizeHint() const {
@@ -250,7 +277,12 @@ void Canvas::delete_item(QGraphicsItem* item) {
 void Canvas::delete_all() {
     items_.clear();
     if (in_handler_ == 0) {
-        scene()->clear();
+        // A shown scene cleared item by item adds every item's rectangle to the view's dirty
+        // region, one region union each: most of a chart's redraw. An empty scene swapped in
+        // and the old one deleted unshown costs a fraction of that.
+        QGraphicsScene* old = scene();
+        setScene(make_scene());
+        delete old;
         return;
     }
     const QList<QGraphicsItem*> everything = scene()->items();
@@ -371,40 +403,39 @@ QGraphicsItem* Canvas::item_at(const QPointF& pos) const {
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
-    const int w = viewport()->width(), h = viewport()->height();
-    setSceneRect(0, 0, w, h);
-    Q_EMIT resized(w, h);
+    apply_fit();
+    Q_EMIT resized(viewport()->width(), viewport()->height());
 }
 
-// Scene coordinates are viewport pixels, so the event's position is the scene position.
+// Scene coordinates are viewport pixels, divided by the fit zoom where one is in force.
 void Canvas::mousePressEvent(QMouseEvent* event) {
     QGraphicsView::mousePressEvent(event);
     event->accept(); // a click on the canvas is the canvas's, even where no item takes it
-    Q_EMIT pressed(event->position(), event->button());
+    Q_EMIT pressed(scene_pos(event->position()), event->button());
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     QGraphicsView::mouseReleaseEvent(event);
     event->accept();
-    Q_EMIT released(event->position(), event->button());
+    Q_EMIT released(scene_pos(event->position()), event->button());
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
     QGraphicsView::mouseMoveEvent(event); // delivers hover to the items
     if (event->buttons() & Qt::LeftButton)
-        Q_EMIT dragged(event->position());
+        Q_EMIT dragged(scene_pos(event->position()));
 }
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
     QGraphicsView::mouseDoubleClickEvent(event);
     event->accept();
-    Q_EMIT double_clicked(event->position());
+    Q_EMIT double_clicked(scene_pos(event->position()));
 }
 
 void Canvas::wheelEvent(QWheelEvent* event) {
     // Not passed on: the view would scroll, and the scene must stay at the viewport's origin.
     event->accept();
-    Q_EMIT wheeled(event->position(), event->angleDelta().y());
+    Q_EMIT wheeled(scene_pos(event->position()), event->angleDelta().y());
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {

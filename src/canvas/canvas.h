@@ -84,6 +84,12 @@ public:
     void set_requested_size(int width, int height);
     QSize sizeHint() const override;
 
+    // A picture drawn at a fixed nominal size (the small charts): when the canvas gets less room
+    // than that, the view zooms out so the whole picture shows, never in. Scene coordinates stay
+    // the picture's own pixels; pointer positions are reported in them. An invalid size: off.
+    void set_fit_size(const QSize& nominal);
+    double fit_scale() const { return fit_scale_; }
+
     // A border of the given colour and width around the drawing area (0: none). The drawing
     // area (and so the scene origin) starts inside the border.
     void set_highlight_border(const QString& color, int width);
@@ -166,6 +172,7 @@ protected:
 
 private:
     friend class CanvasItem;
+    QGraphicsScene* make_scene();
     QGraphicsItem* add(CanvasItem* item, const QStringList& tags, double z);
     void destroy(QGraphicsItem* item);
     // Items are deleted only once no item handler is running, so that a pointer handler may
@@ -175,6 +182,10 @@ private:
 
     QString background_;
     QSize requested_size_;
+    QSize fit_size_;
+    double fit_scale_ = 1.0;
+    void apply_fit();
+    QPointF scene_pos(const QPointF& viewport_pos) const;
     QColor border_color_;
     int border_width_ = 0;
     std::vector<CanvasItem*> items_; // creation order

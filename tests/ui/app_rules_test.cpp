@@ -50,6 +50,21 @@ TEST(AppRules, SplashIsCentredByFloorDivision) {
     EXPECT_EQ(centred_origin(449, 309, 450, 310), QPoint(-1, -1));
 }
 
+TEST(AppRules, WindowOpensLargerOnlyWhereTheScreenHasRoom) {
+    struct Case {
+        QSize wanted, available, expected;
+    } cases[] = {
+        {{1400, 820}, {1920, 1040}, {1400, 860}},   // room: the whole table and both charts
+        {{1400, 900}, {1366, 728}, {1366, 860}},    // a laptop: as wide as the screen allows
+        {{1400, 900}, {800, 600}, {1220, 860}},     // never below the usual size
+        {{1000, 700}, {1920, 1040}, {1220, 860}},   // widgets content with less
+        {{2600, 1500}, {2560, 1400}, {2560, 1400}}, // capped by the screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(initial_window_size(c.wanted, c.available), c.expected)
+            << c.wanted.width() << "x" << c.wanted.height();
+}
+
 LocationRecord place(const char* province, const char* region) {
     LocationRecord r;
     r.province = province;

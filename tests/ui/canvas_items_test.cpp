@@ -281,6 +281,53 @@ TEST(CanvasView, SceneOriginIsTheViewportsTopLeftPixel) {
     }
 }
 
+TEST(CanvasView, AFitSizeShowsTheWholeNominalPictureInASmallerCanvas) {
+    Canvas canvas;
+    canvas.set_background("white");
+    canvas.set_fit_size({250, 180});
+    canvas.resize(125, 180); // half the nominal width
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    EXPECT_DOUBLE_EQ(canvas.fit_scale(), 0.5);
+    // The picture's bottom-right corner is on screen, halved; its top-left stays at the origin.
+    canvas.create_rectangle({0, 0, 4, 4}, "#ff0000", "", 0, {});
+    canvas.create_rectangle({246, 176, 4, 4}, "#0000ff", "", 0, {});
+    const QImage image = canvas.grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0), QColor("#ff0000"));
+    EXPECT_EQ(image.pixelColor(124, 89), QColor("#0000ff"));
+    EXPECT_EQ(image.pixelColor(124, 100), QColor("white"));
+
+    // Pointer positions come in the picture's pixels.
+    QSignalSpy pressed(&canvas, &Canvas::pressed);
+    QTest::mouseClick(canvas.viewport(), Qt::LeftButton, {}, {100, 40});
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed[0][0].toPointF(), QPointF(200, 80));
+
+    // Room enough (or more): no zoom at all, never a zoom in.
+    canvas.resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(canvas.fit_scale(), 1.0);
+    EXPECT_EQ(canvas.grab().toImage().pixelColor(247, 177), QColor("#0000ff"));
+}
+
+TEST(CanvasView, ClearingAShownCanvasRedrawsFromNothing) {
+    Canvas canvas;
+    canvas.set_background("white");
+    canvas.resize(60, 40);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    for (const char* colour : {"#ff0000", "#00ff00"}) {
+        canvas.delete_all();
+        canvas.create_rectangle({0, 0, 60, 40}, colour, "", 0, {"fill"});
+        EXPECT_EQ(canvas.all_items().size(), 1);
+        EXPECT_EQ(canvas.scene()->items().size(), 1);
+        EXPECT_EQ(canvas.grab().toImage().pixelColor(30, 20), QColor(colour));
+    }
+    canvas.delete_all();
+    EXPECT_TRUE(canvas.find_withtag("fill").isEmpty());
+    EXPECT_EQ(canvas.grab().toImage().pixelColor(30, 20), QColor("white"));
+}
+
 TEST(CanvasView, BackgroundReadsBackAsSetAndPaints) {
     Canvas canvas;
     canvas.resize(20, 20);
