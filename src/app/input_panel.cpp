@@ -234,6 +234,8 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     box_column->addSpacing(8);
     result_label = new QLabel(box);
     result_label->setFont(segoe(12));
+    // Long messages (a download in progress, an error) wrap instead of widening the panel.
+    result_label->setWordWrap(true);
     result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     result_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     name_for_access(result_label, QStringLiteral("Risultato"));

@@ -1,6 +1,7 @@
 #include "app_test_support.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QTableWidget>
 
 namespace soffiora::testing {
@@ -220,6 +221,21 @@ TEST_F(AppWindowTest, DetailsNameTheStationAndRepeatIdentically) {
     EXPECT_TRUE(window->details_text.get().contains(QStringLiteral("turbina 3 kW: ")));
     EXPECT_TRUE(window->pv_details_text.get().startsWith(
         QStringLiteral("Stima produzione solare per impianto 3 kWp:")));
+}
+
+TEST_F(AppWindowTest, ALongResultMessageWrapsInsteadOfWideningThePanel) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    QCoreApplication::processEvents();
+    const int maps_left = window->notebook->mapTo(window.get(), QPoint(0, 0)).x();
+    window->result_text.set(
+        QStringLiteral("Download dati Meteoblue e calcolo produzione in corso... ").repeated(3));
+    QCoreApplication::processEvents();
+    window->layout()->activate();
+    EXPECT_EQ(window->notebook->mapTo(window.get(), QPoint(0, 0)).x(), maps_left);
+    // The whole message shows: the label needs no more width than it has.
+    EXPECT_LE(window->result_label->minimumSizeHint().width(), window->result_label->width());
+    EXPECT_LE(window->result_label->width(), maps_left);
 }
 
 } // namespace
