@@ -151,6 +151,9 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         wind_canvas = map_canvas(wind_tab, QStringLiteral("Mappa del Vento"),
                                  QStringLiteral("Mappa del vento: province colorate per la "
                                                 "produzione massima, con particelle animate."));
+        // The particles move all over the map 28 times a second: one repaint of the whole
+        // viewport costs about a third of a repaint clipped to their hundreds of small rectangles.
+        wind_canvas->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         wind_grid->addWidget(wind_canvas, 1, 0);
     }
     notebook->addTab(region_tab, QStringLiteral("Mappa Regioni"));
