@@ -1,21 +1,13 @@
 // Start-up to the shown window with the shipped data, and one offline calculation with its
 // table and three charts; offscreen. Resident memory is reported as counters (MiB).
-#include "app/fonts.h"
-#include "app/wind_production_tool.h"
-#include "model/locations.h"
-#include "online/endpoints.h"
+#include "bench_support.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 using soffiora::WindProductionTool;
+using soffiora::bench::run_until_started;
 
 // VmRSS / VmHWM of this process, in MiB.
 double status_mib(const char* field) {
@@ -33,15 +25,15 @@ double status_mib(const char* field) {
     return 0;
 }
 
-bool run_until_started(const WindProductionTool& window) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!window.startup_complete) {
-        if (clock.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+// A started window on "Italia" with a comune chosen, ready to calculate; null if it did not start.
+std::unique_ptr<WindProductionTool> window_on_a_comune() {
+    auto window = std::make_unique<WindProductionTool>();
+    if (!run_until_started(*window))
+        return nullptr;
+    window->country_var.set(QStringLiteral("Italia"));
+    window->on_country_changed();
+    window->location.set(window->filtered_location_names.value(100));
+    return window;
 }
 
 void BM_StartupToShownWindow(benchmark::State& state) {
@@ -70,19 +62,16 @@ BENCHMARK(BM_StartupToShownWindow)
     ->ReportAggregatesOnly(true);
 
 void BM_OfflineCalculate(benchmark::State& state) {
-    WindProductionTool window;
-    if (!run_until_started(window)) {
+    const auto window = window_on_a_comune();
+    if (!window) {
         state.SkipWithError("start-up did not finish");
         return;
     }
-    window.country_var.set(QStringLiteral("Italia"));
-    window.on_country_changed();
-    window.location.set(window.filtered_location_names.value(100));
     // A user's calculation runs from the event loop and returns to it: the scenes polish their
     // new items and the window repaints there. Every iteration does too, outside the timing (the
     // repaint is reported on its own below).
     for (auto _ : state) {
-        window.calculate();
+        window->calculate();
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -97,16 +86,13 @@ BENCHMARK(BM_OfflineCalculate)
 // The same calculation with the window's repaint that follows it (the table's 13 columns, the three
 // charts and the rest of the shown window, painted offscreen).
 void BM_OfflineCalculateAndRepaint(benchmark::State& state) {
-    WindProductionTool window;
-    if (!run_until_started(window)) {
+    const auto window = window_on_a_comune();
+    if (!window) {
         state.SkipWithError("start-up did not finish");
         return;
     }
-    window.country_var.set(QStringLiteral("Italia"));
-    window.on_country_changed();
-    window.location.set(window.filtered_location_names.value(100));
     for (auto _ : state) {
-        window.calculate();
+        window->calculate();
         QCoreApplication::processEvents();
     }
 }
@@ -118,16 +104,5 @@ BENCHMARK(BM_OfflineCalculateAndRepaint)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString folder = QStringLiteral(SOFFIORA_DATA_DIR);
-    soffiora::set_program_folder(folder.toStdString());
-    soffiora::install_fonts(folder);
-    // No probe or download leaves the machine while measuring.
-    soffiora::CONNECTIVITY_PROBE_URL = QStringLiteral("https://127.0.0.1:9/");
-    soffiora::WORLD_DATA_URL = QStringLiteral("https://127.0.0.1:9/");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return soffiora::bench::run_offscreen(argc, argv);
 }

@@ -1,10 +1,10 @@
 // The tagged canvas and the three charts: building the items and painting them.
+#include "bench_support.h"
 #include "canvas/canvas.h"
 #include "charts/chart_geometry.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -121,10 +121,5 @@ BENCHMARK(BM_MoveManyLines)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return soffiora::bench::run_offscreen(argc, argv);
 }

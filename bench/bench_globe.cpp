@@ -2,14 +2,11 @@
 // (what every rotation tick does), with and without a highlighted country, and the click's
 // inverse projection with its hit test.
 
-#include "app/wind_production_tool.h"
+#include "bench_support.h"
 #include "canvas/canvas.h"
 #include "globe/globe_geometry.h"
-#include "online/endpoints.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -26,15 +23,7 @@ using soffiora::WindProductionTool;
 WindProductionTool* window() {
     static std::unique_ptr<WindProductionTool> tool;
     if (!tool) {
-        soffiora::set_program_folder(SOFFIORA_DATA_DIR);
-        const QString closed = QStringLiteral("http://127.0.0.1:9");
-        soffiora::METEOBLUE_BASE_URL = soffiora::NOMINATIM_BASE_URL = closed;
-        soffiora::FLAG_IMAGES_BASE_URL = closed;
-        soffiora::WORLD_DATA_URL = soffiora::CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
-        tool = std::make_unique<WindProductionTool>();
-        QDeadlineTimer deadline(20000);
-        while (!tool->startup_complete && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        tool = soffiora::bench::started_window();
         if (tool->globe_rotation_timer)
             tool->globe_rotation_timer->stop();
         QCoreApplication::processEvents();
@@ -115,10 +104,5 @@ BENCHMARK(BM_GlobeClickHitTest)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return soffiora::bench::run_offscreen(argc, argv);
 }

@@ -2,12 +2,10 @@
 // province.json (read, parse, fit, 107 provinces and the first paint of the view), and one
 // wind-animation frame with 120 particles.
 
-#include "app/wind_production_tool.h"
+#include "bench_support.h"
 #include "canvas/canvas.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTabWidget>
@@ -24,11 +22,7 @@ using soffiora::WindProductionTool;
 WindProductionTool* window() {
     static std::unique_ptr<WindProductionTool> tool;
     if (!tool) {
-        soffiora::set_program_folder(SOFFIORA_DATA_DIR);
-        tool = std::make_unique<WindProductionTool>();
-        QDeadlineTimer deadline(20000);
-        while (!tool->startup_complete && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        tool = soffiora::bench::started_window();
         tool->country_var.set(QStringLiteral("Italia"));
         tool->on_country_changed();
         // A tab's page is laid out only once shown: show each map once, particles off.
@@ -110,10 +104,5 @@ BENCHMARK(BM_WindFrameAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcess
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return soffiora::bench::run_offscreen(argc, argv);
 }

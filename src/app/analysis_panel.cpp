@@ -3,6 +3,7 @@
 // theme switch.
 #include "app/bind.h"
 #include "app/event_hooks.h"
+#include "app/fonts.h"
 #include "app/grid_weights.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
@@ -22,12 +23,6 @@
 
 namespace soffiora {
 namespace {
-
-QFont segoe(int points, bool bold = false, bool italic = false) {
-    QFont font(QStringLiteral("Segoe UI"), points, bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic);
-    return font;
-}
 
 constexpr int RANGE_COLUMN_W = 68;
 constexpr int MONTH_COLUMN_W = 24;
@@ -101,7 +96,7 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
 
     // Row 0: title.
     auto* title = new QLabel(QStringLiteral("Filtro Geografico & Posizione Comune"), frame);
-    title->setFont(segoe(14, true));
+    title->setFont(segoe_ui(14, true));
     title->setContentsMargins(0, 0, 0, 8);
     grid->addWidget(title, 0, 0, Qt::AlignLeft);
 
@@ -173,7 +168,7 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         hover_grid->setContentsMargins(0, 8, 0, 10);
         hover_grid->setColumnStretch(0, 1);
         hover_label = new QLabel(hover_row);
-        hover_label->setFont(segoe(10, false, true));
+        hover_label->setFont(segoe_ui(10, false, true));
         hover_label->setAccessibleName(QStringLiteral("Dettagli mappa"));
         bind_label(hover_label, hover_region_text);
         hover_grid->addWidget(hover_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -212,8 +207,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         header->setStretchLastSection(false);
         header->setMinimumSectionSize(MONTH_COLUMN_W);
         // "10-20 km/h" and the month headings fit their narrow columns in a small font.
-        wind_table->setFont(segoe(8));
-        header->setFont(segoe(8));
+        wind_table->setFont(segoe_ui(8));
+        header->setFont(segoe_ui(8));
         header->resizeSection(0, RANGE_COLUMN_W);
         wind_table->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         for (int c = 1; c <= 12; ++c)
@@ -281,13 +276,13 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         column->setContentsMargins(10, 10, 10, 10);
         column->setSpacing(0);
         auto* pv_details = new QLabel(solar_summary_frame);
-        pv_details->setFont(segoe(9));
+        pv_details->setFont(segoe_ui(9));
         pv_details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pv_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
         pv_details->setAccessibleName(QStringLiteral("Stima produzione solare"));
         bind_label(pv_details, pv_details_text);
         auto* pv_result = new QLabel(solar_summary_frame);
-        pv_result->setFont(segoe(10, true));
+        pv_result->setFont(segoe_ui(10, true));
         pv_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pv_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
         pv_result->setAccessibleName(QStringLiteral("Produzione solare"));
@@ -381,7 +376,7 @@ void WindProductionTool::_build_chart_legend(QWidget* parent_frame) {
                                   .arg(QString::fromLatin1(RANGE_COLORS[i])));
         swatch->setAttribute(Qt::WA_StyledBackground, true);
         auto* label = new QLabel(QString::fromUtf8(RANGE_LABELS[i]), entry);
-        label->setFont(segoe(7));
+        label->setFont(segoe_ui(7));
         entry_row->addWidget(swatch, 0, Qt::AlignVCenter);
         entry_row->addSpacing(4);
         entry_row->addWidget(label, 0, Qt::AlignVCenter);

@@ -1,6 +1,8 @@
 // The calculation controller and the offline detail refresh.
+#include "app/services.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
+#include "charts/enlarged_view.h"
 
 #include <QTableWidget>
 
@@ -67,22 +69,7 @@ void WindProductionTool::_update_wind_table_and_charts(const QString& city_label
         calculate_monthly_wind_distribution(kwh_val, lat, lon, record.region);
     current_distribution = distribution;
 
-    if (wind_table) {
-        wind_table->setRowCount(0);
-        wind_table->setRowCount(static_cast<int>(RANGE_LABELS.size()));
-        for (int r = 0; r < static_cast<int>(RANGE_LABELS.size()); ++r) {
-            auto* range =
-                new QTableWidgetItem(QString::fromUtf8(RANGE_LABELS[static_cast<size_t>(r)]));
-            range->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            wind_table->setItem(r, 0, range);
-            for (int m = 0; m < 12; ++m) {
-                auto* days = new QTableWidgetItem(
-                    QString::number(distribution[static_cast<size_t>(m)][static_cast<size_t>(r)]));
-                days->setTextAlignment(Qt::AlignCenter);
-                wind_table->setItem(r, m + 1, days);
-            }
-        }
-    }
+    fill_table(wind_table, wind_table_rows(distribution));
     if (wind_chart_canvas)
         _draw_wind_chart(wind_chart_canvas, 250, 180, distribution);
 

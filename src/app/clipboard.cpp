@@ -46,6 +46,21 @@ std::vector<QStringList> table_rows(const QTableWidget* table) {
     return rows;
 }
 
+void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {
+    if (!table)
+        return;
+    table->setRowCount(0);
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList& cells = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < cells.size() && c < table->columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            table->setItem(r, c, item);
+        }
+    }
+}
+
 namespace {
 void put_on_clipboard(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts shipped beside the program: the interface asks for Segoe UI, which only Windows has.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -18,5 +19,12 @@ inline const QStringList SEGOE_UI_STAND_INS = {
 // the first widget is made. Returns the families it registered (a missing folder gives none,
 // and the program then uses whatever the system offers).
 QStringList install_fonts(const QString& program_folder);
+
+// The interface's font at a size in points.
+inline QFont segoe_ui(int points, bool bold = false, bool italic = false) {
+    QFont font(QStringLiteral("Segoe UI"), points, bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    return font;
+}
 
 } // namespace soffiora

@@ -1,4 +1,5 @@
 // The "Info" window: what the program is, what it sends where, who made it.
+#include "app/fonts.h"
 #include "app/services.h"
 #include "app/wind_production_tool.h"
 
@@ -18,12 +19,6 @@ int floor_half(int value) {
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
 }
 
-QFont segoe_ui(int points, bool bold = false, bool italic = false) {
-    QFont font(QStringLiteral("Segoe UI"), points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 } // namespace
 
 QPoint centred_dialog_position(int main_x, int main_y, int main_width, int main_height,

@@ -1,6 +1,7 @@
 // The window's root layout and its left half, the input panel.
 #include "app/bind.h"
 #include "app/event_hooks.h"
+#include "app/fonts.h"
 #include "app/grid_weights.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
@@ -19,12 +20,6 @@
 
 namespace soffiora {
 namespace {
-
-QFont segoe(int points, bool bold = false, bool italic = false) {
-    QFont font(QStringLiteral("Segoe UI"), points, bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic);
-    return font;
-}
 
 // A row's cell in column 1: a frame with the row's vertical padding.
 QWidget* row_frame(QWidget* parent, QHBoxLayout*& row, int top = 5, int bottom = 5) {
@@ -97,7 +92,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
         header_row->addSpacing(14);
     }
     auto* title = new QLabel(QStringLiteral("Calcolo produzione annua"), header);
-    title->setFont(segoe(18, true));
+    title->setFont(segoe_ui(18, true));
     header_row->addWidget(title, 1, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(header, 0, 0, 1, 2);
 
@@ -136,7 +131,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
         connect(radio, &QRadioButton::clicked, this, [this] { calculate(); });
     }
     conn_status_label = new QLabel(QStringLiteral("● Offline"), source_frame);
-    conn_status_label->setFont(segoe(9, true));
+    conn_status_label->setFont(segoe_ui(9, true));
     conn_status_label->setStyleSheet(QStringLiteral("color: #ff3b30;"));
     conn_status_label->setAccessibleName(QStringLiteral("Stato connessione"));
     row->addWidget(offline_radio);
@@ -229,11 +224,11 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     box_column->setContentsMargins(14, 14, 14, 14);
     box_column->setSpacing(0);
     auto* result_title = new QLabel(QStringLiteral("Risultato"), box);
-    result_title->setFont(segoe(12, true));
+    result_title->setFont(segoe_ui(12, true));
     box_column->addWidget(result_title);
     box_column->addSpacing(8);
     result_label = new QLabel(box);
-    result_label->setFont(segoe(12));
+    result_label->setFont(segoe_ui(12));
     // Long messages (a download in progress, an error) wrap instead of widening the panel.
     result_label->setWordWrap(true);
     result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -280,7 +275,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
 
     // Row 11: footer.
     auto* footer = new QLabel(QStringLiteral("© Orlume - Wind & Solar"), left);
-    footer->setFont(segoe(9, true));
+    footer->setFont(segoe_ui(9, true));
     footer->setContentsMargins(0, 14, 0, 0);
     grid->addWidget(footer, 11, 0, 1, 2, Qt::AlignRight);
 

@@ -39,6 +39,10 @@ QString table_clipboard_text(const QStringList& columns, const std::vector<QStri
 // The rows of a table widget as shown, each cell's text ("" for an empty cell).
 std::vector<QStringList> table_rows(const QTableWidget* table);
 
+// Replaces a table widget's rows with these texts: the first cell of a row left-aligned, the
+// others centred; cells beyond the table's columns are left out. A null table is left alone.
+void fill_table(QTableWidget* table, const std::vector<QStringList>& rows);
+
 // --- Information dialog ---
 
 inline constexpr int INFO_DIALOG_WIDTH = 450;

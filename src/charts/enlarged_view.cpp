@@ -1,6 +1,8 @@
 // The enlarged view: one component of the analysis (table, bar chart, rose or solar chart) at the
 // full size of the map area, in place of the map notebook, until it is closed.
 #include "charts/enlarged_view.h"
+#include "app/fonts.h"
+#include "app/services.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "charts/chart_geometry.h"
@@ -40,13 +42,6 @@ std::vector<QStringList> wind_table_rows(const WindDistribution& distribution) {
 
 namespace {
 
-QFont title_font() {
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSize(11);
-    font.setBold(true);
-    return font;
-}
-
 QTableWidget* make_enlarged_table(QWidget* parent) {
     auto* table = new QTableWidget(0, 13, parent);
     table->setObjectName(QStringLiteral("fs_table"));
@@ -78,16 +73,7 @@ void WindProductionTool::_fill_fullscreen_table() {
     auto* table = qobject_cast<QTableWidget*>(fs_widget);
     if (!table)
         return;
-    const std::vector<QStringList> rows = wind_table_rows(fs_distribution);
-    table->setRowCount(0);
-    table->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        for (int c = 0; c < rows[size_t(r)].size(); ++c) {
-            auto* cell = new QTableWidgetItem(rows[size_t(r)][c]);
-            cell->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            table->setItem(r, c, cell);
-        }
-    }
+    fill_table(table, wind_table_rows(fs_distribution));
 }
 
 void WindProductionTool::_draw_fullscreen_chart() {
@@ -142,7 +128,7 @@ void WindProductionTool::_open_fullscreen(const QString& comp_type) {
     bar->setColumnStretch(0, 1);
     auto* title = new QLabel(fullscreen_title(comp_type), top_bar);
     title->setObjectName(QStringLiteral("fs_title"));
-    title->setFont(title_font());
+    title->setFont(segoe_ui(11, true));
     bar->addWidget(title, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     auto* close = new QPushButton(QStringLiteral("Chiudi [X]"), top_bar);
     close->setObjectName(QStringLiteral("fs_close"));

@@ -1,9 +1,12 @@
 // The window's side of the online climate fetch: placeholders, the fetch number, the worker,
 // and the one step that shows its result or falls back to the offline estimates.
 #include "app/dialogs.h"
+#include "app/fonts.h"
+#include "app/services.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
+#include "charts/enlarged_view.h"
 #include "online/climate_fetch.h"
 #include "online/debug_log.h"
 #include "online/endpoints.h"
@@ -11,24 +14,6 @@
 #include <QTableWidget>
 
 namespace soffiora {
-namespace {
-
-void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {
-    if (!table)
-        return;
-    table->setRowCount(0);
-    table->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < cells.size() && c < table->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            table->setItem(r, c, item);
-        }
-    }
-}
-
-} // namespace
 
 void show_loading_row(QTableWidget* table) {
     QStringList row{FETCH_LOADING_ROW};
@@ -41,9 +26,7 @@ void show_loading_chart(Canvas* canvas) {
     if (!canvas)
         return;
     canvas->delete_all();
-    QFont font(QStringLiteral("Segoe UI"), 9);
-    font.setBold(true);
-    canvas->create_text(QPointF(125, 90), FETCH_LOADING_CHART, Anchor::center, font,
+    canvas->create_text(QPointF(125, 90), FETCH_LOADING_CHART, Anchor::center, segoe_ui(9, true),
                         QStringLiteral("#888888"), {QStringLiteral("loading")});
 }
 
@@ -92,14 +75,7 @@ void WindProductionTool::_apply_online_wind_data(int fetch_id, const QString& ci
     current_distribution = distribution;
     current_rose_data = rose_data;
 
-    std::vector<QStringList> rows;
-    for (std::size_t k = 0; k < 7; ++k) {
-        QStringList row{QString::fromUtf8(RANGE_LABELS[k])};
-        for (std::size_t m = 0; m < 12; ++m)
-            row << QString::number(distribution[m][k]);
-        rows.push_back(row);
-    }
-    fill_table(wind_table, rows);
+    fill_table(wind_table, wind_table_rows(distribution));
     if (wind_chart_canvas)
         _draw_wind_chart(wind_chart_canvas, 250, 180, distribution);
     if (rose_canvas)

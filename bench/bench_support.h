@@ -1,0 +1,59 @@
+#pragma once
+// What the Qt benchmark programs share: an offscreen application, a program folder on the shipped
+// data with every outside address closed, and a started main window.
+
+#include "app/fonts.h"
+#include "app/wind_production_tool.h"
+#include "model/locations.h"
+#include "online/endpoints.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace soffiora::bench {
+
+// The shipped data as the program folder, its fonts installed; no probe, search or download
+// leaves the machine while measuring.
+inline void use_shipped_data_offline() {
+    const QString folder = QStringLiteral(SOFFIORA_DATA_DIR);
+    set_program_folder(folder.toStdString());
+    install_fonts(folder);
+    const QString closed = QStringLiteral("https://127.0.0.1:9");
+    METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
+    WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
+}
+
+// Runs the event loop until the window's start-up has finished; false after the time limit.
+inline bool run_until_started(const WindProductionTool& window, int limit_ms = 20000) {
+    QDeadlineTimer deadline(limit_ms);
+    while (!window.startup_complete) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// A new main window, started.
+inline std::unique_ptr<WindProductionTool> started_window() {
+    auto window = std::make_unique<WindProductionTool>();
+    run_until_started(*window);
+    return window;
+}
+
+// The main of every benchmark program with widgets.
+inline int run_offscreen(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    use_shipped_data_offline();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace soffiora::bench
