@@ -1,6 +1,7 @@
 #include "canvas/canvas_item.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPathStroker>
 
@@ -26,6 +27,46 @@ QPointF arrow_head(const QPointF& tip, const QPointF& from, double width,
     const double spread = c + width / 2;
     head = QPolygonF({tip, tip - u * b + n * spread, tip - u * a, tip - u * b - n * spread});
     return tip - u * std::max(a - 0.5, 0.0);
+}
+
+// A text's measures: its widest line and the font's vertical metrics.
+struct TextMeasure {
+    double width = 0;
+    double ascent = 0;
+    double line_spacing = 0;
+    double height = 0;
+};
+
+struct TextKey {
+    QFont font;
+    QString text;
+    bool operator==(const TextKey& other) const { return text == other.text && font == other.font; }
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0) noexcept {
+    return qHashMulti(seed, key.font, key.text);
+}
+
+// Measuring a text is most of a text item's cost, and the charts and maps measure the same few
+// labels at every drawing, so the measures are kept per font and text. Items live on the GUI
+// thread only; the store starts afresh once it holds more than a few thousand texts.
+TextMeasure measure_text(const QFont& font, const QString& text) {
+    static QHash<TextKey, TextMeasure> measured;
+    TextKey key{font, text};
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    const QFontMetricsF fm(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    TextMeasure m;
+    for (const QString& line : lines)
+        m.width = std::max(m.width, fm.horizontalAdvance(line));
+    m.ascent = fm.ascent();
+    m.line_spacing = fm.lineSpacing();
+    m.height = fm.height() + (lines.size() - 1) * m.line_spacing;
+    if (measured.size() >= 4096)
+        measured.clear();
+    measured.insert(std::move(key), m);
+    return m;
 }
 
 } // namespace
@@ -175,14 +216,10 @@ void CanvasItem::rebuild() {
         break;
     }
     case Kind::text: {
-        const QFontMetricsF fm(font_);
-        const QStringList lines = text_.split(QLatin1Char('\n'));
-        double w = 0;
-        for (const QString& line : lines)
-            w = std::max(w, fm.horizontalAdvance(line));
-        ascent_ = fm.ascent();
-        line_spacing_ = fm.lineSpacing();
-        const double h = fm.height() + (lines.size() - 1) * line_spacing_;
+        const TextMeasure m = measure_text(font_, text_);
+        const double w = m.width, h = m.height;
+        ascent_ = m.ascent;
+        line_spacing_ = m.line_spacing;
         const QPointF at = points_.isEmpty() ? QPointF() : points_[0];
         box_ = QRectF(anchored_top_left(at, QSizeF(w, h), anchor_), QSizeF(w, h));
         geometry = box_;
