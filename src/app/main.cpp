@@ -1,5 +1,5 @@
-#include "app/fonts.h"
 #include "app/wind_production_tool.h"
+#include "canvas/fonts.h"
 #include "model/locations.h"
 
 #include <QApplication>

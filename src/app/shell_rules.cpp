@@ -135,21 +135,25 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
     // Products in double: a large quantity must not overflow the int figures.
     const double pv_gross = static_cast<double>(chosen_pv) * f.quantity;
     t.pv_result = QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\n"
-                                 "Coeff. di Correzione: 70%\n"
-                                 "Produzione Solare Attesa: %2 kWh/anno")
-                      .arg(kwh_text(pv_gross), kwh_text(pv_gross * 0.7));
+                                 "Coeff. di Correzione: %2%\n"
+                                 "Produzione Solare Attesa: %3 kWh/anno")
+                      .arg(kwh_text(pv_gross), QString::number(CORRECTION_PERCENTAGE),
+                           kwh_text(pv_gross * CORRECTION_COEFFICIENT));
 
     const double gross = static_cast<double>(f.single_turbine) * f.quantity;
     const double expected = gross * CORRECTION_COEFFICIENT;
     t.details = QStringLiteral("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
                     .arg(f.region, kw, kwh_text(f.single_turbine));
-    if (!f.station.isEmpty())
+    if (f.online)
+        t.details += QStringLiteral(" (Online Meteoblue)");
+    else if (!f.station.isEmpty())
         t.details += QStringLiteral(" - centralina: ") + f.station;
     t.result =
-        QStringLiteral("Produzione da tabella stime: %1 kWh/anno\n"
-                       "Coefficiente di correzione: %2%\n"
-                       "Produzione attesa: %3 kWh/anno")
-            .arg(kwh_text(gross), QString::number(CORRECTION_PERCENTAGE), kwh_text(expected));
+        QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"
+                       "Coefficiente di correzione: %3%\n"
+                       "Produzione attesa: %4 kWh/anno")
+            .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"), kwh_text(gross),
+                 QString::number(CORRECTION_PERCENTAGE), kwh_text(expected));
     return t;
 }
 
