@@ -26,6 +26,10 @@ ConnectionLook connection_look(bool is_online) {
 
 void probe_url(QNetworkAccessManager* manager, const QUrl& url, int timeout_ms, QObject* context,
                std::function<void(bool)> done) {
+    if (offline_only()) { // no probe at all: offline, answered as a probe would be, later
+        QTimer::singleShot(0, context, [done = std::move(done)] { done(false); });
+        return;
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);

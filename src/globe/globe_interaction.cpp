@@ -126,6 +126,12 @@ void WindProductionTool::_on_globe_click(QPointF pos) {
 // the GUI thread, which never waits for it.
 void WindProductionTool::_reverse_geocode_thread(double lat, double lon,
                                                  const QString& country_name) {
+    if (offline_only()) { // no lookup: the country name, as after a failed one
+        QTimer::singleShot(0, this, [this, lat, lon, country_name] {
+            _apply_globe_click_search(country_name, lat, lon);
+        });
+        return;
+    }
     if (!globe_network)
         globe_network = new QNetworkAccessManager(this);
     start_reverse_geocode(

@@ -28,8 +28,8 @@ std::optional<QString> normalise_flag_code(const QString& country_code) {
     return code;
 }
 
-QString flag_cache_path(const QString& working_folder, const QString& code) {
-    return QDir(working_folder)
+QString flag_cache_path(const QString& cache_folder, const QString& code) {
+    return QDir(cache_folder)
         .filePath(FLAG_CACHE_FOLDER + QLatin1Char('/') + code + QStringLiteral(".png"));
 }
 
@@ -69,7 +69,7 @@ void WindProductionTool::load_country_flag_async(const QString& country_code) {
     const std::optional<QString> code = normalise_flag_code(country_code);
     if (!code)
         return;
-    const QString folder = working_folder();
+    const QString folder = cache_folder();
     // Without a cache folder there is no flag for this place; the calculation goes on.
     if (!QDir(folder).mkpath(FLAG_CACHE_FOLDER))
         return;

@@ -2,6 +2,7 @@
 
 #include "app/bind.h"
 #include "app/dialogs.h"
+#include "app/offline_choices.h"
 #include "app/wind_production_tool.h"
 #include "online/endpoints.h"
 #include "online/http_client.h"
@@ -44,6 +45,11 @@ void WindProductionTool::_perform_online_location_search(std::optional<double> l
                                                          std::optional<double> lon_click) {
     if (selected_country != ONLINE_COUNTRY)
         return;
+    if (offline_only()) {
+        show_message(this, MessageKind::information, QStringLiteral("Ricerca"),
+                     OFFLINE_SEARCH_TEXT);
+        return;
+    }
     const QString query = search_text.get().trimmed();
     if (query.toUcs4().size() < 3) {
         show_message(this, MessageKind::warning, QStringLiteral("Ricerca"),
