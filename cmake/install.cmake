@@ -5,6 +5,7 @@
 #   <prefix>/share/applications/APP_ID.desktop
 #   <prefix>/share/icons/hicolor/*/apps/APP_ID.{svg,png}
 #   <prefix>/share/metainfo/APP_ID.metainfo.xml
+#   <prefix>/share/doc/soffiora/               the READMEs and the data sources and licences
 #
 # The program finds its data at ../share/soffiora from its own folder (src/app/installation.h)
 # and writes only to the user's standard folders.
@@ -25,6 +26,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${SOFFIORA_APP_ID}.metainfo.xml
         DESTINATION share/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/logo.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME ${SOFFIORA_APP_ID}.svg)
+# Where the shipped data come from and their licences, which travel with the data.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/data/sources/SOURCES.md
+        DESTINATION share/doc/soffiora)
+install(FILES ${PROJECT_SOURCE_DIR}/data/README.md DESTINATION share/doc/soffiora
+        RENAME data-README.md)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/sources/licences DESTINATION share/doc/soffiora)
 # Rendered from logo.svg by tools/make_icons.sh and committed.
 foreach(size 16 24 32 48 64 128 256 512)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/soffiora-${size}.png
