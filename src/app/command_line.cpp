@@ -50,9 +50,9 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
     parser.addOptions({help, show_version, offline});
     // Qt's own options stay for QApplication to read (a session manager restarts programs
     // with "-session"); they are not listed in the help.
-    for (const char* name : {"platform", "platformtheme", "plugin", "qwindowgeometry",
-                             "qwindowtitle", "qwindowicon", "style", "stylesheet", "session",
-                             "display", "name"}) {
+    for (const char* name :
+         {"platform", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
+          "style", "stylesheet", "session", "display", "name"}) {
         QCommandLineOption qt_option(QString::fromLatin1(name), {}, QStringLiteral("valore"));
         qt_option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(qt_option);
@@ -62,8 +62,8 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
     parser.addOption(reverse);
 
     CommandLine command;
-    const QStringList args = arguments.isEmpty() ? QStringList{QStringLiteral("soffiora")}
-                                                 : arguments;
+    const QStringList args =
+        arguments.isEmpty() ? QStringList{QStringLiteral("soffiora")} : arguments;
     const auto fail = [&command](const QString& what) {
         command.action = CommandLine::Action::exit;
         command.exit_code = EXIT_USAGE;
@@ -74,9 +74,9 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString& name = unknown.constFirst();
-            return fail(QStringLiteral("opzione sconosciuta \"%1%2\".")
-                            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                 name));
+            return fail(
+                QStringLiteral("opzione sconosciuta \"%1%2\".")
+                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
         return fail(QStringLiteral("argomenti non validi (%1).").arg(parser.errorText()));
     }

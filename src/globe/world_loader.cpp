@@ -12,8 +12,7 @@ void WindProductionTool::load_world_land_data() {
     highlighted_country_name.reset();
     // The download waits on its own event loop: never on the GUI thread.
     const QCoreApplication* app = QCoreApplication::instance();
-    const bool may_download =
-        app && QThread::currentThread() != app->thread() && !offline_only();
+    const bool may_download = app && QThread::currentThread() != app->thread() && !offline_only();
     WorldData data = load_world_data(QString::fromStdString(program_folder()), cache_folder(),
                                      WORLD_DATA_URL, may_download);
     world_polygons = std::move(data.polygons);

@@ -1,11 +1,11 @@
 // The per-user folders the online features write to: the debug log in the data folder, made
 // on the first entry (a new user has none), never in the cache or beside the program.
+#include "common/test_support.h"
 #include "online/debug_log.h"
 #include "online/endpoints.h"
 #include "online/fake_server.h"
 #include "online/flags.h"
 #include "online/http_client.h"
-#include "common/test_support.h"
 
 #include <QDir>
 #include <QFile>

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace soffiora {
 namespace {
 
@@ -27,13 +29,17 @@ struct CommandCase {
     const char* error_has;  // "" when nothing goes to standard error
 };
 
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CommandLineCases : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandLineCases, ActionStatusAndTexts) {
     const CommandCase& c = GetParam();
-    const CommandLine command =
-        parse_command_line(QStringList{QStringLiteral("/usr/bin/soffiora")} + c.arguments,
-                           QStringLiteral("9.8"));
+    const CommandLine command = parse_command_line(
+        QStringList{QStringLiteral("/usr/bin/soffiora")} + c.arguments, QStringLiteral("9.8"));
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.exit_code, c.exit_code);
     EXPECT_EQ(command.offline, c.offline);
@@ -58,7 +64,7 @@ const CommandCase COMMAND_CASES[] = {
     {"HelpWinsOverOffline", {"--offline", "--help"}, A::exit, 0, false, "--version", ""},
     {"Version", {"--version"}, A::exit, 0, false, "soffiora 9.8\n", ""},
     {"ShortVersion", {"-v"}, A::exit, 0, false, "soffiora 9.8\n", ""},
-    {"UnknownLongOption", {"--onffline"}, A::exit, 2, false, "", "opzione sconosciuta \"--onffline\""},
+    {"UnknownLongOption", {"--onffline"}, A::exit, 2, false, "", "sconosciuta \"--onffline\""},
     {"UnknownShortOption", {"-x"}, A::exit, 2, false, "", "opzione sconosciuta \"-x\""},
     {"UnknownBesideHelp", {"--help", "--bad"}, A::exit, 2, false, "", "--bad"},
     {"UnexpectedArgument", {"Roma"}, A::exit, 2, false, "", "argomento inatteso \"Roma\""},
@@ -159,8 +165,7 @@ TEST_F(ApplicationIdentity, TestsCanMoveEachFolderAndGiveItBack) {
     EXPECT_EQ(app_data_folder(), QStringLiteral("/one"));
     set_working_folder(QString());
     EXPECT_EQ(cache_folder(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-    EXPECT_EQ(app_data_folder(),
-              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_EQ(app_data_folder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 // The save dialog starts in the pictures folder, or at home for a user who has none yet.
