@@ -2,8 +2,10 @@
 # Installs, with apt-get, whatever the build and the tests need and is not there yet.
 # Asks the package index only when something is missing, so a second run downloads nothing.
 set -euo pipefail
+# desktop-file-utils, appstream and strace: the checks of the installed program;
+# dpkg-dev: dpkg-shlibdeps, which finds the Debian package's dependencies.
 PACKAGES=(build-essential cmake ninja-build pkgconf qt6-base-dev libgtest-dev libbenchmark-dev
-          ca-certificates fonts-dejavu-core)
+          ca-certificates fonts-dejavu-core desktop-file-utils appstream dpkg-dev strace)
 if [ "$#" -gt 0 ]; then PACKAGES+=("$@"); fi
 missing=()
 for p in "${PACKAGES[@]}"; do

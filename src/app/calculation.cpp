@@ -3,6 +3,7 @@
 #include "app/bind.h"
 #include "app/dialogs.h"
 #include "app/services.h"
+#include "app/offline_choices.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
@@ -12,6 +13,7 @@
 #include "globe/globe.h"
 #include "maps/flat_maps.h"
 #include "online/climate_fetch.h"
+#include "online/endpoints.h"
 #include "online/online_services.h"
 
 #include <QComboBox>
@@ -215,6 +217,11 @@ void WindProductionTool::_perform_online_location_search(std::optional<double> l
                                                          std::optional<double> lon_click) {
     if (!shared.online_places())
         return;
+    if (offline_only()) {
+        show_message(this, MessageKind::information, QStringLiteral("Ricerca"),
+                     OFFLINE_SEARCH_TEXT);
+        return;
+    }
     const QString query = vals.search_text.get().trimmed();
     if (query.toUcs4().size() < 3) {
         show_message(this, MessageKind::warning, QStringLiteral("Ricerca"),

@@ -38,6 +38,13 @@ bool probe(const QUrl& url, int timeout_ms, const std::atomic<bool>* cancelled) 
 void probe_url(OnlineWorkers& workers, const QUrl& url, int timeout_ms, QObject* context,
                std::function<void(bool)> done) {
     QPointer<QObject> guard(context);
+    if (offline_only()) { // no probe at all: offline, answered as a probe would be, later
+        workers.post([guard, done = std::move(done)] {
+            if (guard)
+                done(false);
+        });
+        return;
+    }
     workers.start([&workers, url, timeout_ms, guard,
                    done = std::move(done)](const std::atomic<bool>& cancelled) {
         const bool online = probe(url, timeout_ms, &cancelled);

@@ -1,7 +1,10 @@
 #include "app/dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace soffiora {
 namespace {
@@ -35,12 +38,20 @@ void show_message(QWidget* parent, MessageKind kind, const QString& title, const
 
 void set_message_hook(MessageHook hook) { message_hook() = std::move(hook); }
 
+QString save_dialog_folder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
+
 QString ask_save_file_name(QWidget* parent, const QString& default_name,
                            const QString& default_suffix, const QString& filter) {
     if (save_hook())
         return save_hook()(default_name);
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(save_dialog_folder());
     dialog.setDefaultSuffix(default_suffix);
     dialog.setNameFilter(filter);
     dialog.selectFile(default_name);

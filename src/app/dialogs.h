@@ -23,7 +23,12 @@ void show_message(QWidget* parent, MessageKind kind, const QString& title, const
 using MessageHook = std::function<void(const MessageRecord&)>;
 void set_message_hook(MessageHook hook); // empty: real message boxes again
 
-// Asks for a file name to save to; returns "" when the user cancels.
+// Where the save dialog starts: the user's pictures folder, or the home folder when there is
+// none yet (a new account).
+QString save_dialog_folder();
+
+// Asks for a file name to save to, starting in save_dialog_folder(); returns "" when the user
+// cancels.
 QString ask_save_file_name(QWidget* parent, const QString& default_name,
                            const QString& default_suffix, const QString& filter);
 using SaveDialogHook = std::function<QString(const QString& default_name)>;

@@ -1,15 +1,27 @@
+#include "app/command_line.h"
+#include "app/installation.h"
 #include "app/wind_production_tool.h"
 #include "canvas/fonts.h"
 #include "model/locations.h"
+#include "online/endpoints.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Read before any application object, so --help and --version need no display.
+    const soffiora::CommandLine command = soffiora::parse_command_line(
+        soffiora::arguments_of(argc, argv), QStringLiteral(SOFFIORA_VERSION));
+    if (command.action == soffiora::CommandLine::Action::exit)
+        return soffiora::finish_command_line(command);
+    soffiora::set_offline_only(command.offline);
+    soffiora::set_application_identity(QStringLiteral(SOFFIORA_VERSION));
+
     QApplication app(argc, argv);
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = soffiora::find_data_folder(QCoreApplication::applicationDirPath());
     soffiora::set_program_folder(folder.toStdString());
     soffiora::install_fonts(folder);
     // The window starts hidden and shows itself when start-up ends.
     soffiora::WindProductionTool window;
+    soffiora::quit_after_start_when_asked(window);
     return app.exec();
 }

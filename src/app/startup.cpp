@@ -1,5 +1,6 @@
 // Start-up: the hidden window, the splash, the loader thread and the hand-over to the GUI
 // thread, and the tear-down that lets the program end as soon as the window closes.
+#include "app/offline_choices.h"
 #include "app/shell_rules.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
@@ -252,6 +253,7 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
     if (vals.location.get().isEmpty() && !location_names.isEmpty())
         vals.location.set(location_names.constFirst());
     _build_ui(location_names);
+    show_offline_choices(*this);
     guarded([this] { calculate(); });
     guarded([this] { globe_part->_rotate_globe_loop(); });
     escape_shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -138,6 +138,8 @@ public:
                                  const WindRoseData& rose_data,
                                  const std::optional<ChartData>& clouds_json);
     void _handle_online_fetch_failure(int fetch_id, const QString& city_label, double kwh_val);
+    void _start_online_wind_fetch(const QString& city_label, double kwh_val,
+                                  std::optional<double> lat, std::optional<double> lon);
     void _update_connection_status(bool is_online);
     QStringList get_filtered_location_names() const;
 
@@ -191,8 +193,6 @@ private:
 
     // Calculation and results
     void show_result(const ShownResult& shown, const QString& city_label, double kwh_val);
-    void _start_online_wind_fetch(const QString& city_label, double kwh_val,
-                                  std::optional<double> lat, std::optional<double> lon);
     void _finish_online_search(const QString& query, const SearchOutcome& outcome);
     void _apply_search_results(const QStringList& labels);
     void _apply_flag_image(const QImage& image);

@@ -42,6 +42,8 @@ public:
     // A left-button release on a map: a click (not a drag) picks the country under it.
     void _on_map_release(QPointF pos);
     void _on_globe_click(QPointF pos);
+    // Looks the clicked point up; place_found() follows, with the country's name on a failure.
+    void _reverse_geocode_thread(double lat, double lon, const QString& country_name);
     // True while the globe can be seen: window shown and not minimised, its canvas on screen.
     bool globe_on_screen() const;
     // Turns the globe to face a place (degrees) and redraws it.
@@ -80,7 +82,6 @@ Q_SIGNALS:
     void place_found(const QString& query, double lat, double lon);
 
 private:
-    void _reverse_geocode_thread(double lat, double lon, const QString& country_name);
     qint64 now() const;
 
     const Session& session;

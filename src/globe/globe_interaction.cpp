@@ -147,6 +147,12 @@ void Globe::_on_globe_click(QPointF pos) {
 // The lookup runs on a worker thread; its answer comes back as one step on the GUI thread, which
 // never waits for it.
 void Globe::_reverse_geocode_thread(double lat, double lon, const QString& country_name) {
+    if (offline_only()) { // no lookup: the country name, as after a failed one
+        QTimer::singleShot(0, this, [this, lat, lon, country_name] {
+            Q_EMIT place_found(country_name, lat, lon);
+        });
+        return;
+    }
     start_reverse_geocode(
         lookups, NOMINATIM_BASE_URL, lat, lon, country_name, this,
         [this, lat, lon](const QString& place) { Q_EMIT place_found(place, lat, lon); });

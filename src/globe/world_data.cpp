@@ -174,11 +174,24 @@ bool download_world_file(const QString& url, const QString& path, int timeout_ms
     return file.commit();
 }
 
-WorldData load_world_data(const QString& folder, const QString& url, bool may_download) {
-    const QString path = QDir(folder).filePath(WORLD_DATA_FILE);
-    if (may_download && !QFileInfo::exists(path))
-        download_world_file(url, path); // a failure just leaves the tables empty
-    return read_world_file(path);
+WorldData load_world_data(const QString& data_folder, const QString& cache_folder,
+                          const QString& url, bool may_download) {
+    const QString downloaded = QDir(cache_folder).filePath(WORLD_DATA_FILE);
+    if (QFileInfo::exists(downloaded)) {
+        WorldData data = read_world_file(downloaded);
+        if (!data.polygons.empty())
+            return data;
+    }
+    const QString shipped = QDir(data_folder).filePath(WORLD_DATA_FILE);
+    if (QFileInfo::exists(shipped)) {
+        WorldData data = read_world_file(shipped);
+        if (!data.polygons.empty())
+            return data;
+    }
+    if (!may_download || QFileInfo::exists(downloaded) || !QDir().mkpath(cache_folder))
+        return {};
+    download_world_file(url, downloaded); // a failure just leaves the tables empty
+    return read_world_file(downloaded);
 }
 
 RingTrig ring_trig(const WorldRingPtr& ring) {

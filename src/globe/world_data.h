@@ -50,9 +50,12 @@ bool download_world_file(const QString& url, const QString& path,
                          int timeout_ms = WORLD_DOWNLOAD_TIMEOUT_MS,
                          qint64 max_bytes = WORLD_FILE_MAX_BYTES);
 
-// The whole start-up step: download the file into folder when it is missing (only when
-// may_download), then read it. Never fails: a missing or broken file gives empty tables.
-WorldData load_world_data(const QString& folder, const QString& url, bool may_download);
+// The whole start-up step. A copy in cache_folder (a download) comes first; then the file
+// shipped in data_folder; with neither (or only broken ones) and may_download, the file is
+// downloaded into cache_folder, made when missing, and read. data_folder is never written.
+// Never fails: a missing or broken file gives empty tables.
+WorldData load_world_data(const QString& data_folder, const QString& cache_folder,
+                          const QString& url, bool may_download);
 
 // sin and cos of each position's latitude and longitude, worked out once per ring so that a
 // globe frame needs no trigonometry per point.

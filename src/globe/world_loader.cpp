@@ -12,9 +12,9 @@ void Globe::load_world_land_data() {
     highlighted_country_name.reset();
     // The download waits on its own event loop: never on the GUI thread.
     const QCoreApplication* app = QCoreApplication::instance();
-    const bool may_download = app && QThread::currentThread() != app->thread();
-    WorldData data =
-        load_world_data(QString::fromStdString(program_folder()), WORLD_DATA_URL, may_download);
+    const bool may_download = app && QThread::currentThread() != app->thread() && !offline_only();
+    WorldData data = load_world_data(QString::fromStdString(program_folder()), cache_folder(),
+                                     WORLD_DATA_URL, may_download);
     world_polygons = std::move(data.polygons);
     world_countries_polygons = std::move(data.countries);
     globe_outline_cache.update(world_polygons); // the first frame need not work it out

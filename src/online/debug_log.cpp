@@ -4,13 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <mutex>
 
 namespace soffiora {
 
 QString debug_log_path() {
-    return QDir(working_folder()).filePath(DEBUG_LOG_FILE);
+    return QDir(app_data_folder()).filePath(DEBUG_LOG_FILE);
 }
 
 QString log_line(int fetch_id, const QString& message) {
@@ -22,6 +23,7 @@ void log_msg(const QString& log_path, int fetch_id, const QString& message) {
     static std::mutex log_mutex;
     const QByteArray entry = log_line(fetch_id, message).toUtf8();
     std::lock_guard lock(log_mutex);
+    QDir().mkpath(QFileInfo(log_path).absolutePath()); // a new user has no data folder yet
     QFile file(log_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;

@@ -1,6 +1,7 @@
 #pragma once
-// The debug log of the online climate fetch: debug_log.txt in the working folder, one line per
-// message, "[{fetch_id}] {message}". Several fetches write at once from their own threads.
+// The debug log of the online climate fetch: debug_log.txt in the per-user data folder (made
+// when first written), one line per message, "[{fetch_id}] {message}". Several fetches write at
+// once from their own threads.
 
 #include <QString>
 

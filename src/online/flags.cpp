@@ -25,8 +25,8 @@ std::optional<QString> normalise_flag_code(const QString& country_code) {
     return code;
 }
 
-QString flag_cache_path(const QString& working_folder, const QString& code) {
-    return QDir(working_folder)
+QString flag_cache_path(const QString& cache_folder, const QString& code) {
+    return QDir(cache_folder)
         .filePath(FLAG_CACHE_FOLDER + QLatin1Char('/') + code + QStringLiteral(".png"));
 }
 

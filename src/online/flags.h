@@ -1,6 +1,6 @@
 #pragma once
-// The flags of online places' countries, downloaded once into the Flags folder of the working
-// folder. (The local flags of the offline countries are read by the start-up loader.)
+// The flags of online places' countries, downloaded once into the Flags folder of the per-user
+// cache folder. (The local flags of the offline countries are read by the start-up loader.)
 
 #include <QImage>
 #include <QString>
@@ -16,8 +16,8 @@ inline const QString FLAG_CACHE_FOLDER = QStringLiteral("Flags");
 // digits and hyphens only; none when empty or when anything else is in it.
 std::optional<QString> normalise_flag_code(const QString& country_code);
 
-// Flags / "{code}.png" in the given working folder.
-QString flag_cache_path(const QString& working_folder, const QString& code);
+// Flags / "{code}.png" in the given cache folder.
+QString flag_cache_path(const QString& cache_folder, const QString& code);
 
 struct FlagArgs {
     QString code;       // already normalised

@@ -1,5 +1,7 @@
 #include "online/http_client.h"
 
+#include "online/endpoints.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,6 +21,10 @@ std::vector<std::pair<QByteArray, QByteArray>> weather_site_headers(const QStrin
 HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
                       const std::atomic<bool>* cancelled) {
     HttpResponse result;
+    if (offline_only()) {
+        result.error = OFFLINE_ERROR;
+        return result;
+    }
     const QString scheme = request.url.scheme();
     if (!request.url.isValid() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||

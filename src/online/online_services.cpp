@@ -56,7 +56,7 @@ void OnlineServices::load_country_flag_async(const QString& country_code) {
     const std::optional<QString> code = normalise_flag_code(country_code);
     if (!code)
         return;
-    const QString folder = working_folder();
+    const QString folder = cache_folder();
     // Without a cache folder there is no flag for this place; the calculation goes on.
     if (!QDir(folder).mkpath(FLAG_CACHE_FOLDER))
         return;

@@ -141,11 +141,50 @@ TEST(GlobeDownload, LoaderDownloadsOnceThenReadsTheStoredFile) {
     ASSERT_TRUE(dir.isValid());
     const QString url = server.base_url() + QStringLiteral("/ne.geojson");
     for (int run = 0; run < 2; ++run) {
-        const WorldData data = on_worker([&] { return load_world_data(dir.path(), url, true); });
+        const WorldData data = on_worker([&] { return load_world_data(dir.path(), dir.path(), url, true); });
         ASSERT_EQ(data.countries.size(), 3u) << run;
         EXPECT_EQ(data.countries[1].name, QStringLiteral("Italia"));
     }
     EXPECT_EQ(server.requests().size(), 1); // the second run found the file
+}
+
+// An installed program's data folder is read-only: the download goes into the per-user cache
+// folder, made when missing, and the data folder is left as it was.
+TEST(GlobeDownload, LoaderDownloadsIntoTheCacheFolderNeverTheDataFolder) {
+    GlobeFakeServer server;
+    ASSERT_TRUE(server.start());
+    server.set_reply("/ne.geojson", {200, fixture_bytes()});
+    QTemporaryDir data_dir, home;
+    ASSERT_TRUE(data_dir.isValid() && home.isValid());
+    const QString cache = home.filePath(QStringLiteral("cache/orlume/soffiora"));
+    const QString url = server.base_url() + QStringLiteral("/ne.geojson");
+    EXPECT_EQ(
+        on_worker([&] { return load_world_data(data_dir.path(), cache, url, true); }).countries.size(),
+        3u);
+    EXPECT_TRUE(QFile::exists(QDir(cache).filePath(WORLD_DATA_FILE)));
+    EXPECT_TRUE(QDir(data_dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+// With the shipped file in the data folder nothing is downloaded.
+TEST(GlobeDownload, TheShippedFileNeedsNoDownload) {
+    GlobeFakeServer server;
+    ASSERT_TRUE(server.start());
+    server.set_reply("/ne.geojson", {200, fixture_bytes()});
+    QTemporaryDir data_dir, cache_dir;
+    ASSERT_TRUE(data_dir.isValid() && cache_dir.isValid());
+    {
+        QFile shipped(data_dir.filePath(WORLD_DATA_FILE));
+        ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+        shipped.write(fixture_bytes());
+    }
+    const QString url = server.base_url() + QStringLiteral("/ne.geojson");
+    EXPECT_EQ(on_worker([&] {
+                  return load_world_data(data_dir.path(), cache_dir.path(), url, true);
+              }).countries.size(),
+              3u);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(QDir(cache_dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 TEST(GlobeDownload, FailedLoaderRunLeavesEmptyTablesAndTriesAgainNextTime) {
@@ -157,7 +196,7 @@ TEST(GlobeDownload, FailedLoaderRunLeavesEmptyTablesAndTriesAgainNextTime) {
     const QString url = server.base_url() + QStringLiteral("/ne.geojson");
     for (int run = 0; run < 2; ++run) {
         EXPECT_TRUE(
-            on_worker([&] { return load_world_data(dir.path(), url, true); }).polygons.empty());
+            on_worker([&] { return load_world_data(dir.path(), dir.path(), url, true); }).polygons.empty());
         EXPECT_FALSE(QFile::exists(dir.filePath(WORLD_DATA_FILE)));
     }
     EXPECT_EQ(server.requests().size(), 2);

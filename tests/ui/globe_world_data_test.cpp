@@ -156,17 +156,49 @@ TEST(GlobeWorldData, LoadReadsTheFileInTheFolderWithoutDownloading) {
     ASSERT_TRUE(dir.isValid());
     // Without the file and without permission to download, the tables stay empty.
     const WorldData none =
-        load_world_data(dir.path(), QStringLiteral("http://127.0.0.1:1/world.json"), false);
+        load_world_data(dir.path(), dir.path(), QStringLiteral("http://127.0.0.1:1/world.json"), false);
     EXPECT_TRUE(none.polygons.empty());
     EXPECT_FALSE(QFile::exists(dir.filePath(WORLD_DATA_FILE)));
 
     ASSERT_TRUE(QFile::copy(testing::fixture(QStringLiteral("globe/two_countries.json")),
                             dir.filePath(WORLD_DATA_FILE)));
     const WorldData data =
-        load_world_data(dir.path(), QStringLiteral("http://127.0.0.1:1/world.json"), false);
+        load_world_data(dir.path(), dir.path(), QStringLiteral("http://127.0.0.1:1/world.json"), false);
     ASSERT_EQ(data.countries.size(), 3u);
     EXPECT_EQ(data.countries[0].name, QStringLiteral("Italia"));
     EXPECT_EQ(data.countries[2].name, QStringLiteral("Francia"));
+}
+
+// The shipped file lies in the read-only data folder; a download lands in the per-user cache
+// and, once there, is read instead.
+TEST(GlobeWorldData, CacheCopyFirstThenTheShippedFile) {
+    QTemporaryDir data_dir, cache_dir;
+    ASSERT_TRUE(data_dir.isValid() && cache_dir.isValid());
+    const QString url = QStringLiteral("http://127.0.0.1:1/world.json");
+    ASSERT_TRUE(QFile::copy(testing::fixture(QStringLiteral("globe/two_countries.json")),
+                            data_dir.filePath(WORLD_DATA_FILE)));
+    const WorldData shipped = load_world_data(data_dir.path(), cache_dir.path(), url, false);
+    ASSERT_EQ(shipped.countries.size(), 3u);
+    EXPECT_EQ(shipped.countries[0].name, QStringLiteral("Italia"));
+
+    // A downloaded copy in the cache takes over.
+    {
+        QFile cached(cache_dir.filePath(WORLD_DATA_FILE));
+        ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+        cached.write(R"({"features": [{"geometry": {"type": "Polygon", "coordinates":
+            [[[0, 0], [1, 0], [1, 1], [0, 0]]]}, "properties": {"NAME": "Nuova"}}]})");
+    }
+    const WorldData cached = load_world_data(data_dir.path(), cache_dir.path(), url, false);
+    ASSERT_EQ(cached.countries.size(), 1u);
+    EXPECT_EQ(cached.countries[0].name, QStringLiteral("Nuova"));
+
+    // A broken cached copy does not hide the shipped file.
+    {
+        QFile cached_file(cache_dir.filePath(WORLD_DATA_FILE));
+        ASSERT_TRUE(cached_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cached_file.write("{\"features\": [");
+    }
+    EXPECT_EQ(load_world_data(data_dir.path(), cache_dir.path(), url, false).countries.size(), 3u);
 }
 
 TEST(GlobeWorldData, TrigonometryCacheFollowsTheRings) {

@@ -1,0 +1,168 @@
+// --offline: with every endpoint pointed at a local server that counts the connections it
+// gets, the started window and each of its online features reach no server at all. The same
+// drive without --offline does connect, so the count can tell.
+#include "app/dialogs.h"
+#include "app/offline_choices.h"
+#include "app/wind_production_tool.h"
+#include "globe/globe.h"
+#include "online/online_services.h"
+#include "common/test_support.h"
+#include "model/locations.h"
+#include "online/endpoints.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace soffiora {
+namespace {
+
+using testing::fixture;
+using testing::wait_until;
+
+// Accepts, counts and at once closes every connection, so a request that gets through fails
+// quickly instead of waiting for its time-out.
+class ConnectionCounter {
+public:
+    bool start() {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { take(); });
+        return server_.listen(QHostAddress::LocalHost);
+    }
+    QString base_url() const {
+        return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
+    }
+    int connections() {
+        take();
+        return connections_;
+    }
+
+private:
+    void take() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            ++connections_;
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+    QTcpServer server_;
+    int connections_ = 0;
+};
+
+class OfflineWindow : public ::testing::Test {
+protected:
+    void start(bool offline) {
+        ASSERT_TRUE(folder.isValid());
+        // No world outlines anywhere: without --offline start-up would download them.
+        ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("online/comuni_online.csv")),
+                                folder.filePath(QStringLiteral("comuni_italia.csv"))));
+        set_program_folder(folder.path().toStdString());
+        set_working_folder(folder.path());
+        ASSERT_TRUE(counter.start());
+        const QString base = counter.base_url();
+        METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = base;
+        WORLD_DATA_URL = base + QStringLiteral("/world.json");
+        CONNECTIVITY_PROBE_URL = base + QStringLiteral("/probe");
+        METEOBLUE_TIMEOUT_MS = FLAG_TIMEOUT_MS = 2000;
+        set_message_hook([this](const MessageRecord& m) { messages.push_back(m); });
+        set_offline_only(offline);
+        window = std::make_unique<WindProductionTool>();
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 15000));
+    }
+    void TearDown() override {
+        window.reset();
+        set_offline_only(false);
+        set_message_hook({});
+        set_program_folder(".");
+        set_working_folder(QString());
+        METEOBLUE_TIMEOUT_MS = 8000;
+        FLAG_TIMEOUT_MS = 5000;
+    }
+
+    // Every online feature once: the probe, a typed search, a globe click's lookup, a flag,
+    // the climate fetch of an online place and of a table place with online data chosen.
+    void drive_every_online_feature() {
+        window->check_internet_loop();
+        window->values().search_text.set(QStringLiteral("Roma"));
+        window->_perform_online_location_search();
+        window->globe()._reverse_geocode_thread(41.9, 12.5, QStringLiteral("Italia"));
+        window->online().load_country_flag_async(QStringLiteral("it"));
+        window->_start_online_wind_fetch(QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]"),
+                                         3000.0, 41.9, 12.5);
+        settle();
+        // The globe click's search comes back as a step of its own: in the online-places mode.
+        window->values().country_var.set(QStringLiteral("Italia"));
+        window->on_country_changed();
+        window->values().location.set(QStringLiteral("Roma (RM)"));
+        window->values().online_mode_var.set(true);
+        window->calculate();
+        settle();
+    }
+    // Until every worker and every step it posts is done, and a moment more for a connection
+    // on its way.
+    void settle() {
+        ASSERT_TRUE(wait_until([this] { return window->online().running() == 0; }, 20000));
+        wait_until([] { return false; }, 500);
+        ASSERT_TRUE(wait_until([this] { return window->online().running() == 0; }, 20000));
+    }
+
+    QRadioButton* radio(const QString& text) const {
+        for (QRadioButton* button : window->findChildren<QRadioButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    QTemporaryDir folder;
+    ConnectionCounter counter;
+    std::unique_ptr<WindProductionTool> window;
+    std::vector<MessageRecord> messages;
+};
+
+TEST_F(OfflineWindow, ReachesNoServerAndSaysWhy) {
+    start(true);
+    drive_every_online_feature();
+    EXPECT_EQ(counter.connections(), 0);
+
+    EXPECT_EQ(window->ui().conn_status_label->text(), QStringLiteral("● Offline"));
+    EXPECT_EQ(window->ui().conn_status_label->toolTip(), OFFLINE_REASON);
+    QRadioButton* online = radio(QStringLiteral("Online (Meteoblue)"));
+    ASSERT_NE(online, nullptr);
+    EXPECT_FALSE(online->isEnabled());
+    EXPECT_EQ(online->toolTip(), OFFLINE_REASON);
+    EXPECT_TRUE(radio(QStringLiteral("Offline (Stime)"))->isEnabled());
+    EXPECT_EQ(window->ui().search_entry->placeholderText(), OFFLINE_SEARCH_PLACEHOLDER);
+    EXPECT_EQ(window->ui().country_combo->toolTip(), OFFLINE_COUNTRY_TIP);
+    // The typed search and the globe click's search both say why nothing is searched.
+    int search_refusals = 0;
+    for (const MessageRecord& m : messages)
+        if (m.title == QLatin1String("Ricerca") && m.text == OFFLINE_SEARCH_TEXT)
+            ++search_refusals;
+    EXPECT_EQ(search_refusals, 2);
+    // Nothing was downloaded into the per-user folder.
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("world_countries.json"))));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Flags/it.png"))));
+}
+
+TEST_F(OfflineWindow, TheSameDriveConnectsWhenOnline) {
+    start(false);
+    drive_every_online_feature();
+    EXPECT_GE(counter.connections(), 5); // world file, probe, search, lookup, flag, fetches
+    QRadioButton* online = radio(QStringLiteral("Online (Meteoblue)"));
+    ASSERT_NE(online, nullptr);
+    EXPECT_TRUE(online->isEnabled());
+    EXPECT_TRUE(window->ui().conn_status_label->toolTip().isEmpty());
+}
+
+} // namespace
+} // namespace soffiora

@@ -1,0 +1,196 @@
+// The command line (read before any application object) and the installed program's identity
+// and folders: where it finds its shipped files and where it writes.
+#include "app/command_line.h"
+#include "app/dialogs.h"
+#include "app/installation.h"
+#include "online/endpoints.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace soffiora {
+namespace {
+
+struct CommandCase {
+    const char* name;
+    QStringList arguments; // after the program name
+    CommandLine::Action action;
+    int exit_code;
+    bool offline;
+    const char* output_has; // "" when nothing goes to standard output
+    const char* error_has;  // "" when nothing goes to standard error
+};
+
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineCases : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandLineCases, ActionStatusAndTexts) {
+    const CommandCase& c = GetParam();
+    const CommandLine command = parse_command_line(
+        QStringList{QStringLiteral("/usr/bin/soffiora")} + c.arguments, QStringLiteral("9.8"));
+    EXPECT_EQ(command.action, c.action);
+    EXPECT_EQ(command.exit_code, c.exit_code);
+    EXPECT_EQ(command.offline, c.offline);
+    if (*c.output_has)
+        EXPECT_TRUE(command.output.contains(QString::fromUtf8(c.output_has)))
+            << command.output.toStdString();
+    else
+        EXPECT_TRUE(command.output.isEmpty()) << command.output.toStdString();
+    if (*c.error_has)
+        EXPECT_TRUE(command.error.contains(QString::fromUtf8(c.error_has)))
+            << command.error.toStdString();
+    else
+        EXPECT_TRUE(command.error.isEmpty()) << command.error.toStdString();
+}
+
+using A = CommandLine::Action;
+const CommandCase COMMAND_CASES[] = {
+    {"Nothing", {}, A::run, 0, false, "", ""},
+    {"Offline", {"--offline"}, A::run, 0, true, "", ""},
+    {"Help", {"--help"}, A::exit, 0, false, "--offline", ""},
+    {"ShortHelp", {"-h"}, A::exit, 0, false, "Uso: soffiora", ""},
+    {"HelpWinsOverOffline", {"--offline", "--help"}, A::exit, 0, false, "--version", ""},
+    {"Version", {"--version"}, A::exit, 0, false, "soffiora 9.8\n", ""},
+    {"ShortVersion", {"-v"}, A::exit, 0, false, "soffiora 9.8\n", ""},
+    {"UnknownLongOption", {"--onffline"}, A::exit, 2, false, "", "sconosciuta \"--onffline\""},
+    {"UnknownShortOption", {"-x"}, A::exit, 2, false, "", "opzione sconosciuta \"-x\""},
+    {"UnknownBesideHelp", {"--help", "--bad"}, A::exit, 2, false, "", "--bad"},
+    {"UnexpectedArgument", {"Roma"}, A::exit, 2, false, "", "argomento inatteso \"Roma\""},
+    {"ValueForAFlag", {"--offline=yes"}, A::exit, 2, false, "", "soffiora --help"},
+    // Qt's own options are left for the application object, as a session manager passes them.
+    {"QtSessionOption", {"-session", "1a2b"}, A::run, 0, false, "", ""},
+    {"QtPlatformOption", {"-platform", "offscreen", "--offline"}, A::run, 0, true, "", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCases, ::testing::ValuesIn(COMMAND_CASES),
+                         [](const ::testing::TestParamInfo<CommandCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(CommandLine, HelpListsEveryOptionAndNoQtOption) {
+    const CommandLine command =
+        parse_command_line({QStringLiteral("soffiora"), QStringLiteral("--help")}, "1");
+    for (const char* option : {"--help", "--version", "--offline"})
+        EXPECT_TRUE(command.output.contains(QLatin1String(option))) << option;
+    for (const char* hidden : {"session", "platform", "style"})
+        EXPECT_FALSE(command.output.contains(QLatin1String(hidden))) << hidden;
+}
+
+// A folder with the marker file in it: a data folder.
+void make_data_folder(const QString& path) {
+    ASSERT_TRUE(QDir().mkpath(path));
+    QFile marker(QDir(path).filePath(DATA_FOLDER_MARKER));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+}
+
+TEST(DataFolder, BesideTheProgramInABuildFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString build = root.filePath(QStringLiteral("build"));
+    make_data_folder(build);
+    // Even with an installed layout next to it, files beside the program win.
+    make_data_folder(root.filePath(QStringLiteral("share/soffiora")));
+    EXPECT_EQ(find_data_folder(build), QDir::cleanPath(build));
+}
+
+TEST(DataFolder, ShareSoffioraBesideBinWhenInstalled) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+    make_data_folder(prefix.filePath(QStringLiteral("share/soffiora")));
+    EXPECT_EQ(find_data_folder(prefix.filePath(QStringLiteral("bin"))),
+              QDir::cleanPath(prefix.filePath(QStringLiteral("share/soffiora"))));
+}
+
+TEST(DataFolder, TheProgramsFolderWhenNeitherHoldsTheData) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("share/soffiora")))); // empty
+    EXPECT_EQ(find_data_folder(bin), QDir::cleanPath(bin));
+}
+
+// The program's names decide its per-user folders; the test program's own names come back
+// afterwards.
+class ApplicationIdentity : public ::testing::Test {
+protected:
+    void SetUp() override {
+        organization = QCoreApplication::organizationName();
+        application = QCoreApplication::applicationName();
+        version = QCoreApplication::applicationVersion();
+        desktop = QGuiApplication::desktopFileName();
+        set_working_folder(QString()); // the defaults
+    }
+    void TearDown() override {
+        QCoreApplication::setOrganizationName(organization);
+        QCoreApplication::setApplicationName(application);
+        QCoreApplication::setApplicationVersion(version);
+        QGuiApplication::setDesktopFileName(desktop);
+    }
+    QString organization, application, version, desktop;
+};
+
+TEST_F(ApplicationIdentity, NamesGiveTheStandardPerUserFolders) {
+    set_application_identity(QStringLiteral("9.8"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), APPLICATION_ID);
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("9.8"));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EXPECT_EQ(cache_folder(), cache);
+    EXPECT_EQ(app_data_folder(), data);
+    EXPECT_TRUE(cache.endsWith(QStringLiteral("/orlume/soffiora"))) << cache.toStdString();
+    EXPECT_TRUE(data.endsWith(QStringLiteral("/orlume/soffiora"))) << data.toStdString();
+    EXPECT_TRUE(cache.startsWith(QDir::homePath()) || qEnvironmentVariableIsSet("XDG_CACHE_HOME"));
+}
+
+TEST_F(ApplicationIdentity, TestsCanMoveEachFolderAndGiveItBack) {
+    set_cache_folder(QStringLiteral("/somewhere/cache"));
+    set_app_data_folder(QStringLiteral("/somewhere/data"));
+    EXPECT_EQ(cache_folder(), QStringLiteral("/somewhere/cache"));
+    EXPECT_EQ(app_data_folder(), QStringLiteral("/somewhere/data"));
+    set_working_folder(QStringLiteral("/one"));
+    EXPECT_EQ(cache_folder(), QStringLiteral("/one"));
+    EXPECT_EQ(app_data_folder(), QStringLiteral("/one"));
+    set_working_folder(QString());
+    EXPECT_EQ(cache_folder(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    EXPECT_EQ(app_data_folder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+// The save dialog starts in the pictures folder, or at home for a user who has none yet.
+TEST(SaveDialog, StartsInThePicturesFolderElseAtHome) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray old_home = qgetenv("HOME");
+    const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+    const bool had_config = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+
+    const QString without = save_dialog_folder();
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
+    const QString with = save_dialog_folder();
+
+    qputenv("HOME", old_home);
+    if (had_config)
+        qputenv("XDG_CONFIG_HOME", old_config);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(QDir(without).canonicalPath(), QDir(home.path()).canonicalPath());
+    EXPECT_EQ(QDir(with).canonicalPath(),
+              QDir(home.filePath(QStringLiteral("Pictures"))).canonicalPath());
+}
+
+} // namespace
+} // namespace soffiora
