@@ -171,7 +171,7 @@ ChartPicture wind_chart_picture(double w, double h, const WindDistribution& dist
 
 // ---------------------------------------------------------------- wind rose
 
-RoseScale rose_scale(int largest_direction_total) {
+RoseScale rose_scale(long long largest_direction_total) {
     if (largest_direction_total <= 350)
         return {400, {200, 400}};
     if (largest_direction_total <= 800)
@@ -188,9 +188,10 @@ RoseFrame rose_frame(double w, double h) {
 ChartPicture wind_rose_picture(double w, double h, const WindRoseData& rose_data) {
     const RoseFrame f = rose_frame(w, h);
     const QPointF centre(f.cx, f.cy);
-    int largest = 0;
+    // Downloaded hours may each be near the int limit: their sums need a wider type.
+    long long largest = 0;
     for (const RangeCounts& hours : rose_data)
-        largest = std::max(largest, std::accumulate(hours.begin(), hours.end(), 0));
+        largest = std::max(largest, std::accumulate(hours.begin(), hours.end(), 0LL));
     const RoseScale scale = rose_scale(largest);
     const auto radius_of = [&](double v) { return v / scale.full_scale * f.radius; };
     // Screen y points down: a compass angle a lies at (cos a, -sin a).
@@ -223,7 +224,7 @@ ChartPicture wind_rose_picture(double w, double h, const WindRoseData& rose_data
         const double start = 90 - 22.5 * d - 7.5;
         // The whole sector first, then each lower range painted over it towards the centre.
         for (int r = 6; r >= 0; --r) {
-            const int cumulative = std::accumulate(hours.begin(), hours.begin() + r + 1, 0);
+            const long long cumulative = std::accumulate(hours.begin(), hours.begin() + r + 1, 0LL);
             if (cumulative <= 0)
                 continue;
             const double radius = radius_of(cumulative);

@@ -55,7 +55,7 @@ struct RoseScale {
     int full_scale;
     std::vector<int> rings;
 };
-RoseScale rose_scale(int largest_direction_total);
+RoseScale rose_scale(long long largest_direction_total);
 struct RoseFrame {
     double cx, cy, radius;
 };

@@ -15,10 +15,13 @@ namespace {
     throw OnlineError(QStringLiteral("DataError"), what);
 }
 
-// A count must stay far inside an int before it is made one.
+// Days and hours are never negative, and a count must stay far inside an int before it is
+// made one.
 int checked_count(double value) {
     const double rounded = std::nearbyint(value);
-    if (!(std::fabs(rounded) < 1e9))
+    if (rounded < 0)
+        bad_data(QStringLiteral("chart value is negative: %1").arg(value));
+    if (!(rounded < 1e9))
         bad_data(QStringLiteral("chart value out of range: %1").arg(value));
     return static_cast<int>(rounded);
 }
@@ -204,8 +207,12 @@ ChartData parse_chart_json(const QByteArray& body) {
 
 RangeCounts normalise_month(const std::array<double, 7>& values, int days) {
     double total = 0.0;
-    for (double v : values)
+    for (double v : values) {
+        // A negative share would cancel others out and blow the rest up to absurd counts.
+        if (!(v >= 0))
+            bad_data(QStringLiteral("chart value is negative: %1").arg(v));
         total += v;
+    }
     RangeCounts counts{};
     if (total > 0) {
         for (std::size_t k = 0; k < 7; ++k)
@@ -213,10 +220,10 @@ RangeCounts normalise_month(const std::array<double, 7>& values, int days) {
     } else {
         counts[0] = days;
     }
-    int sum = 0;
+    long long sum = 0;
     for (int c : counts)
         sum += c;
-    const int diff = days - sum;
+    const int diff = static_cast<int>(days - sum); // each count lies within 0..days
     if (diff != 0) {
         // The first class holding the largest count absorbs the rounding.
         const auto largest = std::max_element(counts.begin(), counts.end());

@@ -60,9 +60,10 @@ struct ChartData {
 // of objects with a text "name" and a list "data" (each may be absent).
 ChartData parse_chart_json(const QByteArray& body);
 
-// Shares of the seven classes in one month -> whole days adding up to days.
+// Shares of the seven classes in one month -> whole days adding up to days. Throws OnlineError
+// for a negative share.
 RangeCounts normalise_month(const std::array<double, 7>& values, int days);
-// Throws OnlineError for a value that is neither a number nor null.
+// Throws OnlineError for a value that is neither a number nor null, or is negative.
 WindDistribution build_distribution(const ChartData& speeds);
 WindRoseData build_rose(const ChartData& rose);
 // The day types of the cloud chart; none when there is no usable chart.

@@ -301,6 +301,40 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"series":[{"name":"<2","data":[1e300]}]})"),
     ::soffiora::testing::CaseName());
 
+// Days and hours cannot be negative: such a chart fails the fetch like any malformed one.
+TEST(NegativeCounts, FailTheFetch) {
+    EXPECT_THROW(build_distribution(chart(R"({"series":[
+        {"name":"<2 km/h","data":[5,5,5,5,5,5,5,5,5,5,5,5]},
+        {"name":"2-5 km/h","data":[-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]}]})")),
+                 OnlineError);
+    // One negative month is enough.
+    EXPECT_THROW(build_distribution(chart(R"({"series":[{"name":"<2","data":[1,1,1,-2]}]})")),
+                 OnlineError);
+    EXPECT_THROW(build_rose(chart(R"({"series":[{"name":"<2 km/h","data":[3,-1]}]})")),
+                 OnlineError);
+    // Shares that cancel out: each count alone would fit an int, their sum would not.
+    const double cancel = -1.875e7 + 0.25;
+    EXPECT_THROW(normalise_month({2.5e7, 2.5e7, 2.5e7, cancel, cancel, cancel, cancel}, 31),
+                 OnlineError);
+    // Hours that round to zero are no negative count.
+    EXPECT_EQ(build_rose(chart(R"({"series":[{"name":"<2 km/h","data":[-0.4]}]})"))[0][0], 0);
+}
+
+// Counts each below the limit but adding up past the int range still make whole months.
+TEST(LargeCounts, MakeWholeMonthsAndAWholeRose) {
+    const WindDistribution d = build_distribution(chart(R"({"series":[
+        {"name":"<2 km/h","data":[9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8]},
+        {"name":"2-5 km/h","data":[9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8]},
+        {"name":"5-10 km/h","data":[9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8]}]})"));
+    EXPECT_EQ(d[0], (RangeCounts{11, 10, 10, 0, 0, 0, 0}));
+    EXPECT_EQ(d[1], (RangeCounts{10, 9, 9, 0, 0, 0, 0}));
+    EXPECT_EQ(d[3], (RangeCounts{10, 10, 10, 0, 0, 0, 0}));
+    const WindRoseData rose = build_rose(chart(R"({"series":[
+        {"name":"<2 km/h","data":[999999999]},{"name":"2-5 km/h","data":[999999999]},
+        {"name":"5-10 km/h","data":[999999999]}]})"));
+    EXPECT_EQ(rose[0], (RangeCounts{999999999, 999999999, 999999999, 0, 0, 0, 0}));
+}
+
 TEST(Clouds, SeriesFillTheirDayTypeOverAllTwelveMonths) {
     const auto solar = solar_from_clouds(chart(R"({"series":[
         {"name":"Sunny days","data":[1,2,3,4,5,6,7,8,9,10,11,12]},

@@ -179,6 +179,58 @@ TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
     ASSERT_TRUE(settle());
 }
 
+TEST_F(OnlineFetch, NegativeDaysInTheSpeedsChartFallBackToTheOfflineEstimates) {
+    server.route(testing::SPEEDS_PATH,
+                 {200, "application/json",
+                  R"({"series":[{"name":"<2 km/h","data":[5,5,5,5,5,5,5,5,5,5,5,5]},)"
+                  R"({"name":"2-5 km/h","data":[-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]}]})",
+                  FakeServer::Behaviour::answer});
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::warning);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
+                             "Il programma utilizzerà le stime climatologiche offline."));
+    EXPECT_FALSE(window->values().online_mode_var.get());
+    EXPECT_EQ(window->values().result_text.get(),
+              QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
+                             "Coefficiente di correzione: 70%\nProduzione attesa: 2.338 kWh/anno"));
+    EXPECT_EQ(table_rows().size(), 7u);
+    const QString prefix = QStringLiteral("[%1] ERROR: DataError: chart value is negative")
+                               .arg(window->online().current_fetch());
+    EXPECT_EQ(log_lines().filter(prefix).size(), 1);
+}
+
+TEST_F(OnlineFetch, CountsAddingUpPastTheIntRangeAreShown) {
+    const QByteArray month_values = "[9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8]";
+    const QByteArray direction_values = "[999999999,999999999,999999999,999999999]";
+    QByteArray speeds = "{\"series\":[", rose = speeds;
+    for (const char* name : {"<2 km/h", "2-5 km/h", "5-10 km/h"}) {
+        const QByteArray series = QByteArray("{\"name\":\"") + name + "\",\"data\":";
+        speeds += series + month_values + "},";
+        rose += series + direction_values + "},";
+    }
+    speeds.back() = ']';
+    rose.back() = ']';
+    server.route(testing::SPEEDS_PATH,
+                 {200, "application/json", speeds + "}", FakeServer::Behaviour::answer});
+    server.route(testing::ROSE_PATH,
+                 {200, "application/json", rose + "}", FakeServer::Behaviour::answer});
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window->values().online_mode_var.get());
+    ASSERT_TRUE(window->session().current_distribution);
+    EXPECT_EQ((*window->session().current_distribution)[0], (RangeCounts{11, 10, 10, 0, 0, 0, 0}));
+    ASSERT_TRUE(window->session().current_rose_data);
+    EXPECT_EQ((*window->session().current_rose_data)[3][2], 999999999);
+    EXPECT_FALSE(window->ui().rose_canvas->find_withtag(QStringLiteral("sector")).isEmpty());
+}
+
 TEST_F(OnlineFetch, APlaceWithoutCoordinatesFallsBack) {
     choose_online_place(QStringLiteral("Nowhere (Italy) [lat: ?, lon: ?]"),
                         online_place("Nowhere", "Italy", "", std::nullopt, std::nullopt));

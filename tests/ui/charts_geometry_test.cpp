@@ -310,6 +310,25 @@ TEST(WindRoseGeometry, TotalsBeyondTheTopScaleDrawPastTheOuterRing) {
     expect_box(slices[0], 125 - 105, 85 - 105, 125 + 105, 85 + 105); // 3000 / 2000 * 70
 }
 
+TEST(WindRoseGeometry, HoursNearTheIntLimitDrawPastTheTopScale) {
+    // Seven classes just under the accepted limit add up far beyond the int range.
+    constexpr int near_limit = 999999999;
+    WindRoseData rose{};
+    rose[0].fill(near_limit);
+    EXPECT_EQ(rose_scale(7LL * near_limit).full_scale, 2000);
+    const ChartPicture picture = wind_rose_picture(250, 180, rose);
+    const auto labels = with_tag(picture, "ring_label");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1]->text, "2000");
+    const auto slices = with_tag(picture, "dir0");
+    ASSERT_EQ(slices.size(), 7u);
+    const double k = 70.0 / 2000;
+    for (size_t i = 0; i < slices.size(); ++i) {
+        const double radius = double(7 - i) * near_limit * k; // range 6 first, outermost
+        expect_box(slices[i], 125 - radius, 85 - radius, 125 + radius, 85 + radius);
+    }
+}
+
 // ---------------------------------------------------------------- solar chart
 
 TEST(SolarChartGeometry, SmallChartColumnsScaleAndLabels) {

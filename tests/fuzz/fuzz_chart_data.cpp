@@ -1,0 +1,90 @@
+// The chart data: any bytes in, read as the wind speeds, the wind rose and the cloud chart at
+// once, through to the pictures that draw them. Out an OnlineError, or months whose days add up
+// to the month with no class below zero, a rose with no negative hours, productions that are
+// figures, and pictures whose every point is a finite pixel.
+#include "charts/chart_geometry.h"
+#include "fuzz_support.h"
+#include "model/production.h"
+#include "online/climate_data.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+bool finite_picture(const soffiora::ChartPicture& picture) {
+    for (const soffiora::ChartItem& item : picture)
+        for (const QPointF& p : item.points)
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                return false;
+    return true;
+}
+
+void check_distribution(const soffiora::ChartData& chart) {
+    soffiora::WindDistribution distribution;
+    try {
+        distribution = soffiora::build_distribution(chart);
+    } catch (const soffiora::OnlineError&) {
+        return; // the fetch fails and the offline estimates stand in
+    }
+    for (std::size_t m = 0; m < 12; ++m) {
+        long long sum = 0;
+        for (int days : distribution[m]) {
+            FUZZ_CHECK(days >= 0 && days <= soffiora::MONTH_DAYS[m]);
+            sum += days;
+        }
+        FUZZ_CHECK(sum == soffiora::MONTH_DAYS[m]);
+    }
+    for (int kw = 1; kw <= 3; ++kw)
+        FUZZ_CHECK(soffiora::calculate_production_from_distribution(distribution, kw) >= 0);
+    FUZZ_CHECK(finite_picture(soffiora::wind_chart_picture(250, 180, distribution)));
+}
+
+void check_rose(const soffiora::ChartData& chart) {
+    soffiora::WindRoseData rose;
+    try {
+        rose = soffiora::build_rose(chart);
+    } catch (const soffiora::OnlineError&) {
+        return;
+    }
+    for (const soffiora::RangeCounts& hours : rose)
+        for (int h : hours)
+            FUZZ_CHECK(h >= 0);
+    FUZZ_CHECK(finite_picture(soffiora::wind_rose_picture(250, 180, rose)));
+}
+
+void check_clouds(const soffiora::ChartData& chart) {
+    const std::optional<soffiora::SolarData> solar = soffiora::solar_from_clouds(chart);
+    if (!solar)
+        return;
+    for (int kw = 1; kw <= 3; ++kw)
+        (void)soffiora::calculate_solar_production(solar->sunny, solar->partly_cloudy,
+                                                   solar->overcast, kw);
+    // Day counts of any believable size draw at finite pixels; absurd ones only must not crash.
+    bool believable = true;
+    for (const auto* series :
+         {&solar->sunny, &solar->partly_cloudy, &solar->overcast, &solar->precip})
+        for (double v : *series)
+            believable = believable && std::fabs(v) <= 1e6;
+    const soffiora::ChartPicture picture = soffiora::solar_chart_picture(420, 180, *solar, false);
+    if (believable)
+        FUZZ_CHECK(finite_picture(picture));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray body =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    soffiora::ChartData chart;
+    try {
+        chart = soffiora::parse_chart_json(body);
+    } catch (const soffiora::OnlineError& e) {
+        FUZZ_CHECK(!e.message().isEmpty());
+        return 0;
+    }
+    check_distribution(chart);
+    check_rose(chart);
+    check_clouds(chart);
+    return 0;
+}

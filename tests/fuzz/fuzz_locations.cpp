@@ -1,0 +1,41 @@
+// The location table: any bytes in; out a table whose labels are made of their records' texts,
+// whose texts are UTF-8 and whose figures are finite or absent; then the province peaks, which
+// read every record.
+#include "fuzz_support.h"
+#include "model/locations.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using soffiora::fuzz::is_valid_utf8;
+
+bool finite_or_absent(const std::optional<double>& v) {
+    return !v || std::isfinite(*v);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const soffiora::LocationTable table = soffiora::parse_locations(text, "fuzz.csv");
+
+    for (const auto& [label, r] : table) {
+        FUZZ_CHECK(is_valid_utf8(label));
+        for (const std::string* s : {&r.city, &r.province, &r.region, &r.station, &r.station_owner})
+            FUZZ_CHECK(is_valid_utf8(*s));
+        FUZZ_CHECK(r.source == "fuzz.csv");
+        // "{city} ({province})", with " - {station}" when the row had a station cell.
+        const std::string base = r.city + " (" + r.province + ")";
+        FUZZ_CHECK(label == base || label == base + " - " + r.station);
+        for (const auto* v : {&r.kwh_1kw, &r.kwh_2kw, &r.kwh_3kw, &r.latitude, &r.longitude})
+            FUZZ_CHECK(finite_or_absent(*v));
+    }
+
+    const auto peaks = soffiora::province_peaks(table, {});
+    for (const auto& [code, peak] : peaks)
+        FUZZ_CHECK(std::isfinite(peak) && peak >= 0);
+    return 0;
+}
