@@ -46,7 +46,8 @@ void draw_and_paint(benchmark::State& state, const QString& highlight) {
     tool->globe().set_center(tool->globe().center_lat(), 0.2);
     QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        tool->globe().center_lon() += soffiora::GLOBE_AUTO_STEP; // as a rotation tick does
+        tool->globe().set_center(tool->globe().center_lat(),
+                                 tool->globe().center_lon() + soffiora::GLOBE_AUTO_STEP); // as a tick
         tool->globe()._draw_3d_globe(canvas);
         QPainter painter(&image);
         canvas->render(&painter);

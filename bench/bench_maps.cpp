@@ -46,7 +46,7 @@ void BM_ProvinceMapDrawing(benchmark::State& state) {
     }
     QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        tool->draw_map(MapTab::provinces);
+        tool->draw_map(soffiora::MapTab::provinces);
         QPainter painter(&image);
         canvas->render(&painter);
         painter.end();
