@@ -1,3 +1,4 @@
+#include "app/estimate_command.h"
 #include "app/fonts.h"
 #include "app/wind_production_tool.h"
 #include "model/locations.h"
@@ -5,6 +6,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The command-line estimates run before any GUI object exists, so they need no display.
+    if (const std::optional<int> status = soffiora::run_command_line(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
     soffiora::set_program_folder(folder.toStdString());

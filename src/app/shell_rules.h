@@ -67,6 +67,14 @@ struct EstimateFigures {
     std::array<int, 3> pv_kwp{}; // kWh of a 1, 2 and 3 kWp plant
 };
 EstimateTexts estimate_texts(const EstimateFigures& figures);
+// The figures those texts show, unrounded: the turbines' gross and expected production, and the
+// chosen plant's (the one of kw kWp) single, gross and expected production.
+struct EstimateTotals {
+    InstallationTotals wind;
+    int pv_chosen = 0;
+    InstallationTotals pv;
+};
+EstimateTotals estimate_totals(const EstimateFigures& figures);
 
 QString kwh_text(double value); // format_kwh as a QString
 
