@@ -3,7 +3,7 @@
 # Asks the package index only when something is missing, so a second run downloads nothing.
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkgconf qt6-base-dev libgtest-dev libbenchmark-dev
-          ca-certificates fonts-dejavu-core)
+          ca-certificates fonts-dejavu-core poppler-utils)
 if [ "$#" -gt 0 ]; then PACKAGES+=("$@"); fi
 missing=()
 for p in "${PACKAGES[@]}"; do

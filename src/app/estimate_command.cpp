@@ -182,6 +182,11 @@ namespace {
 
 // Without case and accents: "Città" and "CITTA" fold alike.
 QString fold(const QString& text) {
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) // most names: nothing to decompose
+        return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(decomposed.size());
@@ -191,25 +196,27 @@ QString fold(const QString& text) {
     return out.toCaseFolded();
 }
 
-// Edit distance where a swap of two neighbouring letters counts as one edit.
+// Edit distance where a swap of two neighbouring letters counts as one edit (three rolling rows
+// of the usual table).
 qsizetype edit_distance(const QString& a, const QString& b) {
-    const qsizetype n = a.size(), m = b.size();
-    std::vector<std::vector<qsizetype>> d(size_t(n + 1), std::vector<qsizetype>(size_t(m + 1)));
-    for (qsizetype i = 0; i <= n; ++i)
-        d[size_t(i)][0] = i;
+    const qsizetype m = b.size();
+    std::vector<qsizetype> before(size_t(m + 1)), previous(size_t(m + 1)), current(size_t(m + 1));
     for (qsizetype j = 0; j <= m; ++j)
-        d[0][size_t(j)] = j;
-    for (qsizetype i = 1; i <= n; ++i)
+        previous[size_t(j)] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = i;
         for (qsizetype j = 1; j <= m; ++j) {
             const qsizetype cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            qsizetype best = std::min({d[size_t(i - 1)][size_t(j)] + 1,
-                                       d[size_t(i)][size_t(j - 1)] + 1,
-                                       d[size_t(i - 1)][size_t(j - 1)] + cost});
+            qsizetype best = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
+                                       previous[size_t(j - 1)] + cost});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                best = std::min(best, d[size_t(i - 2)][size_t(j - 2)] + 1);
-            d[size_t(i)][size_t(j)] = best;
+                best = std::min(best, before[size_t(j - 2)] + 1);
+            current[size_t(j)] = best;
         }
-    return d[size_t(n)][size_t(m)];
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return previous[size_t(m)];
 }
 
 struct Candidate {
@@ -221,8 +228,12 @@ QStringList closest(const std::vector<Candidate>& candidates, const QString& tex
     const QString query = fold(text.trimmed());
     if (query.isEmpty() || limit <= 0)
         return {};
-    // A typo or two in a short name, more in a long one.
-    const qsizetype tolerance = std::max<qsizetype>(1, (query.size() + 2) / 4);
+    // A typo in a short name, more in a long one; never half the text (a two-letter code is
+    // no typo of every code that shares one letter with it).
+    const qsizetype tolerance = std::max<qsizetype>(1, query.size() / 4);
+    const auto near = [&](qsizetype distance) {
+        return distance <= tolerance && 2 * distance < query.size();
+    };
     struct Match {
         int rule;
         qsizetype distance;
@@ -240,7 +251,7 @@ QStringList closest(const std::vector<Candidate>& candidates, const QString& tex
             rule = 1;
         else if (label.contains(query))
             rule = 2;
-        else if (distance <= tolerance)
+        else if (near(distance))
             rule = 3;
         if (rule >= 0)
             matches.push_back({rule, distance, i});
