@@ -595,6 +595,16 @@ std::optional<int> run_command_line(int argc, char** argv) {
     parser.addOptions({estimate, rank, kw, quantity, format, region, province, top, help, version});
     add_window_options(parser);
 
+    // An option that needs a value, given last without one.
+    if (arguments.size() > 1) {
+        const QString last = arguments.back();
+        for (const QCommandLineOption* option : {&estimate, &kw, &quantity, &format, &region,
+                                                 &province, &top}) {
+            const QString name = option->names().first();
+            if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
+                return usage_error(QStringLiteral("Manca il valore dell'opzione --%1.").arg(name));
+        }
+    }
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())

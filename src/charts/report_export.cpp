@@ -27,6 +27,17 @@ QStringList wind_table_headings() {
     return headings;
 }
 
+QString report_file_name(const ReportData& data, const QString& extension) {
+    QString place = data.city;
+    if (!data.province.isEmpty())
+        place += QStringLiteral(" (%1)").arg(data.province);
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : place)
+        if (c.unicode() < 0x20 || refused.contains(c))
+            c = QLatin1Char('_');
+    return QStringLiteral("Report_") + place.trimmed() + extension;
+}
+
 QString plain_kwh(double value) {
     if (!std::isfinite(value))
         return QStringLiteral("-");

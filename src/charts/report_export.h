@@ -54,6 +54,11 @@ struct ReportData {
     SolarData solar{};
 };
 
+// The name the save dialog proposes for an export: "Report_{city} ({province}){extension}", e.g.
+// "Report_Roma (RM).pdf" or, online, "Report_Sydney (Australia).csv". Characters that some file
+// system refuses (/ \ : * ? " < > | and control characters) become '_'.
+QString report_file_name(const ReportData& data, const QString& extension);
+
 // The monthly table's column headings: "Velocità", then the month keys.
 QStringList wind_table_headings();
 

@@ -122,10 +122,13 @@ TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
         EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0), c.message) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
-    // A missing value is named by the parser.
-    const ProgramRun missing = run_program({"--estimate"});
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Argomenti non validi: "))) << missing.err.toStdString();
+    for (const char* option : {"--estimate", "--kw", "--quantity", "--format", "--region",
+                               "--province", "--top"}) {
+        const ProgramRun missing = run_program({"--rank", QString::fromLatin1(option)});
+        EXPECT_EQ(missing.status, 2) << option;
+        EXPECT_EQ(missing.err.section('\n', 0, 0),
+                  QStringLiteral("Manca il valore dell'opzione %1.").arg(QLatin1String(option)));
+    }
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -121,6 +121,16 @@ TEST(CsvLine, QuotesAndFormulaGuard) {
     EXPECT_EQ(decimal_comma(-3.5), "-3,5");
 }
 
+TEST(ReportFileName, PlaceInTheNameWithoutRefusedCharacters) {
+    EXPECT_EQ(report_file_name(offline_report("Roma (RM)", 2, 1), ".pdf"), "Report_Roma (RM).pdf");
+    EXPECT_EQ(report_file_name(offline_report("Bolzano/Bozen (BZ)", 2, 1), ".csv"),
+              "Report_Bolzano_Bozen (BZ).csv");
+    EXPECT_EQ(report_file_name(online_report(), ".pdf"), "Report_Sydney (Australia).pdf");
+    ReportData odd;
+    odd.city = QStringLiteral("a:b*c?\"d<e>f|g\\h\ti");
+    EXPECT_EQ(report_file_name(odd, ".pdf"), "Report_a_b_c__d_e_f_g_h_i.pdf");
+}
+
 TEST(EstimateCsv, ReadBackOfflineAndOnline) {
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
