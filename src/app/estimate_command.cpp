@@ -62,8 +62,8 @@ ReportData offline_estimate(const std::string& label, const LocationRecord& reco
 
     // The detail refresh's steps, in its order.
     const double kwh = record.kwh_1kw.value_or(0);
-    data.distribution = calculate_monthly_wind_distribution(kwh, record.latitude,
-                                                            record.longitude, record.region);
+    data.distribution =
+        calculate_monthly_wind_distribution(kwh, record.latitude, record.longitude, record.region);
     data.rose =
         calculate_wind_rose_data(label, kwh, record.latitude, record.longitude, record.region);
     data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
@@ -162,17 +162,16 @@ QString estimate_json(const ReportData& data) {
     for (const char* key : MONTH_KEYS)
         months.append(QString::fromUtf8(key));
 
-    const QJsonObject root{
-        {QStringLiteral("place"), place},
-        {QStringLiteral("source"), data.source == ReportSource::online_climate
-                                       ? QStringLiteral("online")
-                                       : QStringLiteral("offline")},
-        {QStringLiteral("kw"), data.kw},
-        {QStringLiteral("quantity"), data.quantity},
-        {QStringLiteral("wind"), wind},
-        {QStringLiteral("solar"), solar},
-        {QStringLiteral("months"), months},
-        {QStringLiteral("monthly_days"), table}};
+    const QJsonObject root{{QStringLiteral("place"), place},
+                           {QStringLiteral("source"), data.source == ReportSource::online_climate
+                                                          ? QStringLiteral("online")
+                                                          : QStringLiteral("offline")},
+                           {QStringLiteral("kw"), data.kw},
+                           {QStringLiteral("quantity"), data.quantity},
+                           {QStringLiteral("wind"), wind},
+                           {QStringLiteral("solar"), solar},
+                           {QStringLiteral("months"), months},
+                           {QStringLiteral("monthly_days"), table}};
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
@@ -315,11 +314,11 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const R
         data.kw = kw;
         data.distribution = calculate_monthly_wind_distribution(*record.kwh_1kw, record.latitude,
                                                                 record.longitude, record.region);
-        data.solar =
-            calculate_offline_solar_data(record.latitude, record.longitude, record.region);
+        data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
         const EstimateFigures f = figures_of(data);
         const EstimateTotals totals = estimate_totals(f);
-        ranked.push_back({label, &record, f.single_turbine, totals.wind.expected, totals.pv_chosen});
+        ranked.push_back(
+            {label, &record, f.single_turbine, totals.wind.expected, totals.pv_chosen});
     }
     // The table is in label order; a stable sort keeps it among equal figures.
     std::stable_sort(ranked.begin(), ranked.end(), [](const RankedPlace& a, const RankedPlace& b) {
@@ -361,15 +360,15 @@ QString rank_json(const std::vector<RankedPlace>& ranked, int kw) {
     QJsonArray places;
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
-        places.append(QJsonObject{
-            {QStringLiteral("rank"), qint64(i + 1)},
-            {QStringLiteral("label"), QString::fromStdString(p.label)},
-            {QStringLiteral("city"), QString::fromStdString(p.record->city)},
-            {QStringLiteral("province"), QString::fromStdString(p.record->province)},
-            {QStringLiteral("region"), QString::fromStdString(p.record->region)},
-            {QStringLiteral("single_turbine_kwh"), p.single_turbine},
-            {QStringLiteral("expected_kwh"), whole(p.expected)},
-            {QStringLiteral("solar_kwh"), p.solar}});
+        places.append(
+            QJsonObject{{QStringLiteral("rank"), qint64(i + 1)},
+                        {QStringLiteral("label"), QString::fromStdString(p.label)},
+                        {QStringLiteral("city"), QString::fromStdString(p.record->city)},
+                        {QStringLiteral("province"), QString::fromStdString(p.record->province)},
+                        {QStringLiteral("region"), QString::fromStdString(p.record->region)},
+                        {QStringLiteral("single_turbine_kwh"), p.single_turbine},
+                        {QStringLiteral("expected_kwh"), whole(p.expected)},
+                        {QStringLiteral("solar_kwh"), p.solar}});
     }
     const QJsonObject root{{QStringLiteral("kw"), kw},
                            {QStringLiteral("correction_percent"), CORRECTION_PERCENTAGE},
@@ -445,7 +444,8 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
     // The calculation's own checks and messages, in its order.
     const std::optional<int> quantity = parse_quantity(request.quantity);
     if (!quantity)
-        return failure(EXIT_USAGE, QStringLiteral("Inserisci una quantità valida maggiore di zero."));
+        return failure(EXIT_USAGE,
+                       QStringLiteral("Inserisci una quantità valida maggiore di zero."));
     if (table.empty())
         return failure(EXIT_NO_DATA, NO_DATA_MESSAGE);
     const auto it = table.find(request.place.toStdString());
@@ -476,9 +476,10 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request) {
     if (!request.top.isEmpty()) {
         const std::optional<int> n = parse_quantity(request.top);
         if (!n)
-            return failure(EXIT_USAGE, QStringLiteral("Numero di località non valido: '%1'. "
-                                                      "Inserisci un numero intero maggiore di zero.")
-                                           .arg(request.top));
+            return failure(EXIT_USAGE,
+                           QStringLiteral("Numero di località non valido: '%1'. "
+                                          "Inserisci un numero intero maggiore di zero.")
+                               .arg(request.top));
         top = *n;
     }
     if (table.empty())
@@ -523,7 +524,8 @@ QString command_line_help() {
         "Senza opzioni apre la finestra del programma.\n"
         "\n"
         "Stime dalla tabella offline, senza finestra e senza rete:\n"
-        "  --estimate LOCALITÀ     stima per una località della tabella, per esempio \"Roma (RM)\"\n"
+        "  --estimate LOCALITÀ     stima per una località della tabella, per esempio \"Roma "
+        "(RM)\"\n"
         "  --rank                  località in ordine di produzione eolica attesa\n"
         "  --kw 1|2|3              potenza della turbina e dell'impianto solare (kW); 2 se omessa\n"
         "  --quantity N            numero di turbine, con --estimate; 1 se omesso\n"
@@ -547,18 +549,17 @@ void write_utf8(std::FILE* stream, const QString& text) {
 }
 
 int usage_error(const QString& message) {
-    write_utf8(stderr,
-               message + QStringLiteral("\nUsa --help per l'elenco delle opzioni.\n"));
+    write_utf8(stderr, message + QStringLiteral("\nUsa --help per l'elenco delle opzioni.\n"));
     return EXIT_USAGE;
 }
 
 // The options of Qt's own window classes (QGuiApplication, QApplication, the X11 platform),
 // which the window's QApplication reads from the same arguments.
 void add_window_options(QCommandLineParser& parser) {
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qmljsdebugger", "qwindowgeometry", "geometry", "qwindowicon", "icon",
-                             "qwindowtitle", "title", "session", "style", "stylesheet", "display",
-                             "name"}) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+          "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session",
+          "style", "stylesheet", "display", "name"}) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -598,8 +599,8 @@ std::optional<int> run_command_line(int argc, char** argv) {
     // An option that needs a value, given last without one.
     if (arguments.size() > 1) {
         const QString last = arguments.back();
-        for (const QCommandLineOption* option : {&estimate, &kw, &quantity, &format, &region,
-                                                 &province, &top}) {
+        for (const QCommandLineOption* option :
+             {&estimate, &kw, &quantity, &format, &region, &province, &top}) {
             const QString name = option->names().first();
             if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
                 return usage_error(QStringLiteral("Manca il valore dell'opzione --%1.").arg(name));
@@ -634,7 +635,8 @@ std::optional<int> run_command_line(int argc, char** argv) {
     };
     const QString both = QStringLiteral("--estimate o --rank");
     for (const auto& [option, allowed, commands] :
-         {std::tuple{&kw, is_estimate || is_rank, both}, std::tuple{&format, is_estimate || is_rank, both},
+         {std::tuple{&kw, is_estimate || is_rank, both},
+          std::tuple{&format, is_estimate || is_rank, both},
           std::tuple{&quantity, is_estimate, QStringLiteral("--estimate")},
           std::tuple{&region, is_rank, QStringLiteral("--rank")},
           std::tuple{&province, is_rank, QStringLiteral("--rank")},

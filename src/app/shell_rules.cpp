@@ -149,12 +149,11 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
                     .arg(f.region, kw, kwh_text(f.single_turbine));
     if (!f.station.isEmpty())
         t.details += QStringLiteral(" - centralina: ") + f.station;
-    t.result =
-        QStringLiteral("Produzione da tabella stime: %1 kWh/anno\n"
-                       "Coefficiente di correzione: %2%\n"
-                       "Produzione attesa: %3 kWh/anno")
-            .arg(kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
-                 kwh_text(totals.wind.expected));
+    t.result = QStringLiteral("Produzione da tabella stime: %1 kWh/anno\n"
+                              "Coefficiente di correzione: %2%\n"
+                              "Produzione attesa: %3 kWh/anno")
+                   .arg(kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
+                        kwh_text(totals.wind.expected));
     return t;
 }
 

@@ -103,11 +103,13 @@ QString estimate_csv(const ReportData& data) {
         text_row(QStringLiteral("Provincia"), data.province);
         text_row(QStringLiteral("Regione"), data.region);
     }
-    number_row(QStringLiteral("Latitudine"), data.latitude ? decimal_comma(*data.latitude) : QString());
+    number_row(QStringLiteral("Latitudine"),
+               data.latitude ? decimal_comma(*data.latitude) : QString());
     number_row(QStringLiteral("Longitudine"),
                data.longitude ? decimal_comma(*data.longitude) : QString());
     text_row(QStringLiteral("Sorgente dati"), source_name(data));
-    text_row(QStringLiteral("Data download"), online(data) ? date_text(data.download_date) : QString());
+    text_row(QStringLiteral("Data download"),
+             online(data) ? date_text(data.download_date) : QString());
     number_row(QStringLiteral("Turbina (kW)"), QString::number(data.kw));
     number_row(QStringLiteral("Quantità"), QString::number(data.quantity));
     number_row(QStringLiteral("Produzione singola turbina (kWh/anno)"),
@@ -120,8 +122,7 @@ QString estimate_csv(const ReportData& data) {
         number_row(QStringLiteral("Solare %1 kWp (kWh/anno)").arg(kwp),
                    plain_kwh(data.pv_kwp[size_t(kwp - 1)]));
     number_row(QStringLiteral("Produzione solare lorda (kWh/anno)"), plain_kwh(data.pv_gross));
-    number_row(QStringLiteral("Produzione solare attesa (kWh/anno)"),
-               plain_kwh(data.pv_expected));
+    number_row(QStringLiteral("Produzione solare attesa (kWh/anno)"), plain_kwh(data.pv_expected));
     csv += QStringLiteral("\r\n");
     const std::vector<bool> counts(13, true);
     std::vector<bool> table_numeric(counts);
@@ -213,8 +214,9 @@ public:
     // The height the text would take, drawn as text() draws it.
     double measure(double width, const QString& text, const QFont& f) const {
         p.setFont(f);
-        return p.boundingRect(QRectF(0, 0, width, 10000),
-                              Qt::AlignLeft | Qt::TextWordWrap | Qt::AlignTop, text)
+        return p
+            .boundingRect(QRectF(0, 0, width, 10000),
+                          Qt::AlignLeft | Qt::TextWordWrap | Qt::AlignTop, text)
             .height();
     }
 
@@ -293,7 +295,9 @@ void draw_monthly_table(ReportPainter& r, double top, const WindDistribution& di
     const std::vector<QStringList> rows = wind_table_rows(distribution);
     const double first_w = 78;
     const double cell_w = (CONTENT_W - first_w) / 12;
-    const auto cell_x = [&](int c) { return c == 0 ? MARGIN : MARGIN + first_w + (c - 1) * cell_w; };
+    const auto cell_x = [&](int c) {
+        return c == 0 ? MARGIN : MARGIN + first_w + (c - 1) * cell_w;
+    };
     const auto cell_w_of = [&](int c) { return c == 0 ? first_w : cell_w; };
 
     p.save();
@@ -366,11 +370,11 @@ void paint_report(ReportPainter& r, const ReportData& data) {
         QFontMetricsF(place_font, p.device()).elidedText(data.label, Qt::ElideRight, CONTENT_W);
     y += r.text(MARGIN, y, CONTENT_W, place, place_font, INK) + 2;
     const QString where =
-        online(data) ? QStringLiteral("Paese: %1%2")
-                           .arg(data.province, data.region.isEmpty()
-                                                   ? QString()
-                                                   : QStringLiteral(" (%1)").arg(data.region))
-                     : QStringLiteral("Provincia: %1 · Regione: %2").arg(data.province, data.region);
+        online(data)
+            ? QStringLiteral("Paese: %1%2")
+                  .arg(data.province,
+                       data.region.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(data.region))
+            : QStringLiteral("Provincia: %1 · Regione: %2").arg(data.province, data.region);
     y += r.text(MARGIN, y, CONTENT_W,
                 where + QStringLiteral(" · Coordinate: ") + coordinates_text(data), r.font(9),
                 MUTED) +
@@ -378,14 +382,12 @@ void paint_report(ReportPainter& r, const ReportData& data) {
 
     // The inputs.
     {
-        const QStringList captions = {QStringLiteral("Turbina eolica"),
-                                      QStringLiteral("Quantità"),
+        const QStringList captions = {QStringLiteral("Turbina eolica"), QStringLiteral("Quantità"),
                                       QStringLiteral("Impianto solare"),
                                       QStringLiteral("Sorgente dati")};
-        const QString source =
-            online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
-                               .arg(date_text(data.download_date))
-                         : QStringLiteral("Offline (Stime)");
+        const QString source = online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
+                                                  .arg(date_text(data.download_date))
+                                            : QStringLiteral("Offline (Stime)");
         const QStringList values = {QStringLiteral("%1 kW").arg(data.kw),
                                     QString::number(data.quantity),
                                     QStringLiteral("%1 kWp").arg(data.kw), source};

@@ -76,9 +76,8 @@ TEST(CommandLine, EstimatesWithoutADisplay) {
 }
 
 TEST(CommandLine, RanksWithoutADisplay) {
-    const ProgramRun run = run_program({"--rank", "--region", "Puglia", "--kw", "1", "--top", "10",
-                                 "--format", "csv"},
-                                true);
+    const ProgramRun run = run_program(
+        {"--rank", "--region", "Puglia", "--kw", "1", "--top", "10", "--format", "csv"}, true);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, run_rank(shipped_table(), {"Puglia", "", "1", "10", "csv"}).out);
     EXPECT_EQ(run.out.count(QStringLiteral("\r\n")), 11);
@@ -97,21 +96,24 @@ TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
     };
     const Case cases[] = {
         {{"--estimate", "Roma"}, 2, "Località non trovata: 'Roma'. Forse: Roma (RM)"},
-        {{"--estimate", "Roma (RM)", "--kw", "7"}, 2,
+        {{"--estimate", "Roma (RM)", "--kw", "7"},
+         2,
          "Potenza della turbina non valida: '7'. Scegli 1, 2 o 3 (kW)."},
-        {{"--estimate", "Roma (RM)", "--quantity", "0"}, 2,
+        {{"--estimate", "Roma (RM)", "--quantity", "0"},
+         2,
          "Inserisci una quantità valida maggiore di zero."},
-        {{"--estimate", "Roma (RM)", "--format", "yaml"}, 2,
+        {{"--estimate", "Roma (RM)", "--format", "yaml"},
+         2,
          "Formato non valido: 'yaml'. Scegli text, json o csv."},
         {{"--rank", "--province", "ZZ"}, 2, "Provincia non trovata: 'ZZ'."},
-        {{"--rank", "--top", "-3"}, 2,
+        {{"--rank", "--top", "-3"},
+         2,
          "Numero di località non valido: '-3'. Inserisci un numero intero maggiore di zero."},
         {{"--frobnicate"}, 2, "Opzione sconosciuta: '--frobnicate'."},
         {{"--estimate", "Roma (RM)", "--colour"}, 2, "Opzione sconosciuta: '--colour'."},
         {{"Roma (RM)"}, 2, "Argomento inatteso: 'Roma (RM)'."},
         {{"--estimate", "Roma (RM)", "--rank"}, 2, "Usa --estimate oppure --rank, non entrambi."},
-        {{"--estimate", "Roma (RM)", "--top", "3"}, 2,
-         "L'opzione --top vale solo con --rank."},
+        {{"--estimate", "Roma (RM)", "--top", "3"}, 2, "L'opzione --top vale solo con --rank."},
         {{"--rank", "--quantity", "3"}, 2, "L'opzione --quantity vale solo con --estimate."},
         {{"--kw", "2"}, 2, "L'opzione --kw vale solo con --estimate o --rank."},
     };
@@ -122,8 +124,8 @@ TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
         EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0), c.message) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
-    for (const char* option : {"--estimate", "--kw", "--quantity", "--format", "--region",
-                               "--province", "--top"}) {
+    for (const char* option :
+         {"--estimate", "--kw", "--quantity", "--format", "--region", "--province", "--top"}) {
         const ProgramRun missing = run_program({"--rank", QString::fromLatin1(option)});
         EXPECT_EQ(missing.status, 2) << option;
         EXPECT_EQ(missing.err.section('\n', 0, 0),

@@ -74,7 +74,8 @@ TEST(OfflineEstimate, WorkedFiguresAndTexts) {
         SCOPED_TRACE(c.quantity);
         const ReportData data = offline_estimate("Altrove (XX)", record, 2, c.quantity);
         EXPECT_EQ(data.result, QString::fromUtf8(c.result));
-        EXPECT_EQ(data.details, QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
+        EXPECT_EQ(data.details,
+                  QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
         EXPECT_EQ(data.pv_details, QStringLiteral("Stima produzione solare per impianto 2 kWp:\n"
                                                   "• 1 kWp: 1.289 kWh/anno\n"
                                                   "• 2 kWp: 2.579 kWh/anno\n"
@@ -86,16 +87,17 @@ TEST(OfflineEstimate, WorkedFiguresAndTexts) {
         EXPECT_EQ(data.pv_kwp, (std::array<int, 3>{1289, 2579, 3868}));
         EXPECT_DOUBLE_EQ(data.pv_gross, c.pv_gross);
         EXPECT_NEAR(data.pv_expected, c.pv_expected, 1e-9);
-        EXPECT_EQ(wind_table_rows(data.distribution)[0],
-                  QStringList({"< 2 km/h", "1", "1", "1", "1", "1", "2", "2", "2", "1", "1", "1",
-                               "1"}));
+        EXPECT_EQ(
+            wind_table_rows(data.distribution)[0],
+            QStringList({"< 2 km/h", "1", "1", "1", "1", "1", "2", "2", "2", "1", "1", "1", "1"}));
     }
 }
 
 TEST(OfflineEstimate, StationEndsTheDetailsLine) {
     const auto& [label, record] = *small_table().find("Alba (CN) - Alba Est");
     const ReportData data = offline_estimate(label, record, 1, 1);
-    EXPECT_TRUE(data.details.startsWith(QStringLiteral("Piemonte - produzione singola turbina 1 kW: ")));
+    EXPECT_TRUE(
+        data.details.startsWith(QStringLiteral("Piemonte - produzione singola turbina 1 kW: ")));
     EXPECT_TRUE(data.details.endsWith(QStringLiteral(" - centralina: Alba Est")));
 }
 
@@ -134,7 +136,8 @@ TEST(EstimateCommand, ErrorsAndTheirStatus) {
         int status;
         QString message;
     };
-    const QString bad_kw = QStringLiteral("Potenza della turbina non valida: '%1'. Scegli 1, 2 o 3 (kW).");
+    const QString bad_kw =
+        QStringLiteral("Potenza della turbina non valida: '%1'. Scegli 1, 2 o 3 (kW).");
     const Case cases[] = {
         {{"Roma", "2", "1", "text"}, 2, "Località non trovata: 'Roma'. Forse: Roma (RM)"},
         {{"Nowhere (XX)", "2", "1", "text"}, 2, "Località non trovata: 'Nowhere (XX)'."},
@@ -171,7 +174,8 @@ TEST(EstimateCommand, ErrorsAndTheirStatus) {
 TEST(EstimateCommand, QuantityReadAsTheWindowReadsIt) {
     const CommandResult plain = run_estimate(shipped_table(), {"Roma (RM)", "2", "2", "text"});
     for (const char* quantity : {" 2 ", "+2", "02"}) {
-        const CommandResult result = run_estimate(shipped_table(), {"Roma (RM)", "2", quantity, "text"});
+        const CommandResult result =
+            run_estimate(shipped_table(), {"Roma (RM)", "2", quantity, "text"});
         EXPECT_EQ(result.exit_code, 0) << quantity;
         EXPECT_EQ(result.out, plain.out) << quantity;
     }
@@ -197,7 +201,11 @@ TEST(EstimateCommand, JsonAndCsvCarryTheFigures) {
     const QJsonObject wind = root["wind"].toObject();
     // The text's figures, read back from the text: "Produzione attesa: 12.345 kWh/anno".
     const auto figure_of = [](const QString& line) {
-        return line.section(QLatin1Char(':'), 1).remove(QStringLiteral("kWh/anno")).remove('.').trimmed().toInt();
+        return line.section(QLatin1Char(':'), 1)
+            .remove(QStringLiteral("kWh/anno"))
+            .remove('.')
+            .trimmed()
+            .toInt();
     };
     const QStringList result = data.result.split('\n');
     const QStringList pv_details = data.pv_details.split('\n');
@@ -227,8 +235,8 @@ TEST(EstimateCommand, JsonAndCsvCarryTheFigures) {
     const CommandResult csv = run_estimate(shipped_table(), {"Palermo (PA)", "3", "4", "csv"});
     ASSERT_EQ(csv.exit_code, 0);
     EXPECT_EQ(csv.out, estimate_csv(data));
-    EXPECT_TRUE(csv.out.contains(QStringLiteral("\r\nProduzione attesa (kWh/anno);%1\r\n")
-                                     .arg(figure_of(result[2]))));
+    EXPECT_TRUE(csv.out.contains(
+        QStringLiteral("\r\nProduzione attesa (kWh/anno);%1\r\n").arg(figure_of(result[2]))));
 }
 
 TEST(Rank, OrderTiesFiltersAndTop) {
@@ -287,18 +295,19 @@ TEST(Rank, FormsAndErrors) {
     const std::vector<RankedPlace> top = rank_places(table, 1, {"Sardegna", ""}, 3);
     for (int i = 0; i < 3; ++i) {
         const QStringList cells = lines[i + 1].trimmed().split(QRegularExpression(" {2,}"));
-        EXPECT_EQ(cells, QStringList({QString::number(i + 1), QString::fromStdString(top[size_t(i)].label),
-                                      QString::fromStdString(top[size_t(i)].record->province),
-                                      "Sardegna", kwh_text(top[size_t(i)].single_turbine),
-                                      kwh_text(top[size_t(i)].expected),
-                                      kwh_text(top[size_t(i)].solar)}));
+        EXPECT_EQ(cells,
+                  QStringList({QString::number(i + 1), QString::fromStdString(top[size_t(i)].label),
+                               QString::fromStdString(top[size_t(i)].record->province), "Sardegna",
+                               kwh_text(top[size_t(i)].single_turbine),
+                               kwh_text(top[size_t(i)].expected), kwh_text(top[size_t(i)].solar)}));
     }
 
     const CommandResult csv = run_rank(table, {"", "CA", "2", "", "csv"});
     ASSERT_EQ(csv.exit_code, 0);
     const QStringList csv_lines = csv.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    EXPECT_EQ(csv_lines[0], QStringLiteral("Posizione;Località;Provincia;Regione;Turbina 2 kW (kWh/anno);"
-                                           "Produzione attesa (kWh/anno);Solare 2 kWp (kWh/anno)"));
+    EXPECT_EQ(csv_lines[0],
+              QStringLiteral("Posizione;Località;Provincia;Regione;Turbina 2 kW (kWh/anno);"
+                             "Produzione attesa (kWh/anno);Solare 2 kWp (kWh/anno)"));
     const std::vector<RankedPlace> ca = rank_places(table, 2, {"", "CA"});
     ASSERT_EQ(csv_lines.size(), qsizetype(ca.size() + 1));
     const QStringList first = csv_lines[1].split(';');
@@ -326,10 +335,14 @@ TEST(Rank, FormsAndErrors) {
     const Case cases[] = {
         {{"Lazo", "", "2", "", "text"}, 2, "Regione non trovata: 'Lazo'. Forse: Lazio"},
         {{"", "XY", "2", "", "text"}, 2, "Provincia non trovata: 'XY'."},
-        {{"", "", "5", "", "text"}, 2, "Potenza della turbina non valida: '5'. Scegli 1, 2 o 3 (kW)."},
-        {{"", "", "2", "0", "text"}, 2,
+        {{"", "", "5", "", "text"},
+         2,
+         "Potenza della turbina non valida: '5'. Scegli 1, 2 o 3 (kW)."},
+        {{"", "", "2", "0", "text"},
+         2,
          "Numero di località non valido: '0'. Inserisci un numero intero maggiore di zero."},
-        {{"", "", "2", "dieci", "text"}, 2,
+        {{"", "", "2", "dieci", "text"},
+         2,
          "Numero di località non valido: 'dieci'. Inserisci un numero intero maggiore di zero."},
         {{"", "", "2", "", "pdf"}, 2, "Formato non valido: 'pdf'. Scegli text, json o csv."},
     };

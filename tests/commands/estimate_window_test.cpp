@@ -37,8 +37,11 @@ WindowEstimate window_estimate(WindProductionTool& window, const QString& countr
     window.quantity.set(quantity);
     window.location.set(label);
     window.calculate();
-    WindowEstimate shown{window.result_text.get(), window.details_text.get(),
-                         window.pv_details_text.get(), window.pv_result_text.get(), {}};
+    WindowEstimate shown{window.result_text.get(),
+                         window.details_text.get(),
+                         window.pv_details_text.get(),
+                         window.pv_result_text.get(),
+                         {}};
     const QTableWidget* table = window.wind_table;
     QStringList headings;
     for (int c = 0; c < table->columnCount(); ++c)
@@ -175,10 +178,12 @@ TEST_F(EstimateAgainstWindow, RankedFiguresAreTheWindows) {
             SCOPED_TRACE(place.label + ", " + std::to_string(kw) + " kW");
             const WindowEstimate shown =
                 window_estimate(*window_, QStringLiteral("Italia"), label, kw, QStringLiteral("1"));
-            EXPECT_EQ(shown.result.split(QLatin1Char('\n')).last(),
-                      QStringLiteral("Produzione attesa: %1 kWh/anno").arg(kwh_text(place.expected)));
-            EXPECT_TRUE(shown.details.endsWith(
-                QStringLiteral("turbina %1 kW: %2 kWh/anno").arg(kw).arg(kwh_text(place.single_turbine))))
+            EXPECT_EQ(
+                shown.result.split(QLatin1Char('\n')).last(),
+                QStringLiteral("Produzione attesa: %1 kWh/anno").arg(kwh_text(place.expected)));
+            EXPECT_TRUE(shown.details.endsWith(QStringLiteral("turbina %1 kW: %2 kWh/anno")
+                                                   .arg(kw)
+                                                   .arg(kwh_text(place.single_turbine))))
                 << shown.details.toStdString();
             EXPECT_TRUE(shown.pv_result.startsWith(
                 QStringLiteral("Produzione Solare Lorda: %1 kWh/anno").arg(kwh_text(place.solar))))

@@ -151,13 +151,17 @@ TEST(EstimateCsv, ReadBackOfflineAndOnline) {
         EXPECT_EQ(value["Quantità"], QString::number(data.quantity));
         // Every figure as the texts show it, without the thousands point.
         const auto shown = [](const QString& text, int line) {
-            return text.split('\n')[line].section(':', 1).remove(QStringLiteral("kWh/anno"))
-                .remove('.').trimmed();
+            return text.split('\n')[line]
+                .section(':', 1)
+                .remove(QStringLiteral("kWh/anno"))
+                .remove('.')
+                .trimmed();
         };
         EXPECT_EQ(value["Produzione lorda (kWh/anno)"], shown(data.result, 0));
         EXPECT_EQ(value["Coefficiente di correzione (%)"], "70");
         EXPECT_EQ(value["Produzione attesa (kWh/anno)"], shown(data.result, 2));
-        EXPECT_EQ(value["Produzione singola turbina (kWh/anno)"], QString::number(data.single_turbine));
+        EXPECT_EQ(value["Produzione singola turbina (kWh/anno)"],
+                  QString::number(data.single_turbine));
         EXPECT_EQ(value["Solare 1 kWp (kWh/anno)"], shown(data.pv_details, 1));
         EXPECT_EQ(value["Solare 2 kWp (kWh/anno)"], shown(data.pv_details, 2));
         EXPECT_EQ(value["Solare 3 kWp (kWh/anno)"], shown(data.pv_details, 3));
@@ -209,7 +213,8 @@ QString run_tool(const char* name, const QStringList& arguments) {
     QProcess process;
     process.start(tool(name), arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << name;
-    EXPECT_EQ(process.exitCode(), 0) << name << ": " << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0)
+        << name << ": " << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -236,8 +241,10 @@ protected:
         const QString path = dir.filePath(name);
         EXPECT_EQ(write_report_pdf(data, path), QString());
         const QString info = run_tool("pdfinfo", {path});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))))
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(
+            QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))))
             << info.toStdString();
         return run_tool("pdftotext", {QStringLiteral("-raw"), path, QStringLiteral("-")});
     }
