@@ -428,11 +428,6 @@ QString not_found(const QString& what, const QString& text, const QStringList& s
     return message;
 }
 
-const QString NO_DATA_MESSAGE = QStringLiteral(
-    "File dati non trovati.\n"
-    "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
-    "kwh_2kw_annui, kwh_3kw_annui.");
-
 } // namespace
 
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request) {
@@ -444,8 +439,7 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
     // The calculation's own checks and messages, in its order.
     const std::optional<int> quantity = parse_quantity(request.quantity);
     if (!quantity)
-        return failure(EXIT_USAGE,
-                       QStringLiteral("Inserisci una quantità valida maggiore di zero."));
+        return failure(EXIT_USAGE, BAD_QUANTITY_MESSAGE);
     if (table.empty())
         return failure(EXIT_NO_DATA, NO_DATA_MESSAGE);
     const auto it = table.find(request.place.toStdString());
@@ -453,7 +447,7 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
         return failure(EXIT_USAGE, not_found(QStringLiteral("Località"), request.place,
                                              closest_labels(table, request.place)));
     if (!it->second.kwh_1kw)
-        return failure(EXIT_USAGE, QStringLiteral("Seleziona una località valida."));
+        return failure(EXIT_USAGE, INVALID_PLACE_MESSAGE);
 
     const ReportData data = offline_estimate(it->first, it->second, *kw, *quantity);
     CommandResult result;
