@@ -30,9 +30,9 @@ std::unique_ptr<WindProductionTool> window_on_a_comune() {
     auto window = std::make_unique<WindProductionTool>();
     if (!run_until_started(*window))
         return nullptr;
-    window->country_var.set(QStringLiteral("Italia"));
+    window->values().country_var.set(QStringLiteral("Italia"));
     window->on_country_changed();
-    window->location.set(window->filtered_location_names.value(100));
+    window->values().location.set(window->filtered_names().value(100));
     return window;
 }
 

@@ -23,30 +23,30 @@ WindProductionTool* window() {
     static std::unique_ptr<WindProductionTool> tool;
     if (!tool) {
         tool = soffiora::bench::started_window();
-        tool->country_var.set(QStringLiteral("Italia"));
+        tool->values().country_var.set(QStringLiteral("Italia"));
         tool->on_country_changed();
         // A tab's page is laid out only once shown: show each map once, particles off.
-        tool->animate_wind_var.set(false);
+        tool->wind_animation().animate_wind_var().set(false);
         for (int tab : {2, 1, 0}) {
-            tool->notebook->setCurrentIndex(tab);
+            tool->ui().notebook->setCurrentIndex(tab);
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents();
         }
-        tool->animate_wind_var.set(true);
+        tool->wind_animation().animate_wind_var().set(true);
     }
     return tool.get();
 }
 
 void BM_ProvinceMapDrawing(benchmark::State& state) {
     WindProductionTool* tool = window();
-    soffiora::Canvas* canvas = tool->province_canvas;
-    if (!tool->startup_complete || !canvas) {
+    soffiora::Canvas* canvas = tool->ui().province_canvas;
+    if (!tool->startup_complete() || !canvas) {
         state.SkipWithError("the window did not start");
         return;
     }
     QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        tool->_draw_province_map();
+        tool->draw_map(MapTab::provinces);
         QPainter painter(&image);
         canvas->render(&painter);
         painter.end();
@@ -63,41 +63,41 @@ BENCHMARK(BM_ProvinceMapDrawing)->Unit(benchmark::kMillisecond)->MeasureProcessC
 
 void BM_WindFrame(benchmark::State& state) {
     WindProductionTool* tool = window();
-    if (!tool->startup_complete || !tool->notebook) {
+    if (!tool->startup_complete() || !tool->ui().notebook) {
         state.SkipWithError("the window did not start");
         return;
     }
-    tool->animation_type_var.set(QStringLiteral("Scie (Flusso)"));
-    tool->notebook->setCurrentIndex(2); // draws the wind map and starts the animation
-    for (int i = 0; i < 60; ++i)        // past the first lives: a steady flow
-        tool->_animate_wind();
+    tool->wind_animation().animation_type_var().set(QStringLiteral("Scie (Flusso)"));
+    tool->ui().notebook->setCurrentIndex(2); // draws the wind map and starts the animation
+    for (int i = 0; i < 60; ++i)             // past the first lives: a steady flow
+        tool->wind_animation()._animate_wind();
     for (auto _ : state) {
-        tool->_animate_wind();
+        tool->wind_animation()._animate_wind();
         // What the event loop does between two frames (polishing the new items, repainting),
         // left out of this figure: BM_WindFrameAndRepaint counts it.
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["particles"] = static_cast<double>(tool->wind_particles.size());
+    state.counters["particles"] = static_cast<double>(tool->wind_animation().particles().size());
 }
 BENCHMARK(BM_WindFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // One frame and the event-loop pass that follows it, the repaint of the wind map included.
 void BM_WindFrameAndRepaint(benchmark::State& state) {
     WindProductionTool* tool = window();
-    if (!tool->startup_complete || !tool->notebook) {
+    if (!tool->startup_complete() || !tool->ui().notebook) {
         state.SkipWithError("the window did not start");
         return;
     }
-    tool->notebook->setCurrentIndex(2);
+    tool->ui().notebook->setCurrentIndex(2);
     for (int i = 0; i < 60; ++i)
-        tool->_animate_wind();
+        tool->wind_animation()._animate_wind();
     for (auto _ : state) {
-        tool->_animate_wind();
+        tool->wind_animation()._animate_wind();
         QCoreApplication::processEvents();
     }
-    state.counters["particles"] = static_cast<double>(tool->wind_particles.size());
+    state.counters["particles"] = static_cast<double>(tool->wind_animation().particles().size());
 }
 BENCHMARK(BM_WindFrameAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

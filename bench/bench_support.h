@@ -2,10 +2,15 @@
 // What the Qt benchmark programs share: an offscreen application, a program folder on the shipped
 // data with every outside address closed, and a started main window.
 
-#include "app/fonts.h"
 #include "app/wind_production_tool.h"
+#include "canvas/fonts.h"
+#include "charts/enlarged_view.h"
+#include "globe/globe.h"
+#include "maps/flat_maps.h"
+#include "maps/wind_animation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
+#include "online/online_services.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -30,7 +35,7 @@ inline void use_shipped_data_offline() {
 // Runs the event loop until the window's start-up has finished; false after the time limit.
 inline bool run_until_started(const WindProductionTool& window, int limit_ms = 20000) {
     QDeadlineTimer deadline(limit_ms);
-    while (!window.startup_complete) {
+    while (!window.startup_complete()) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -3,7 +3,7 @@
 // edit sets it. Setting a value from code never fires the widget's user-action signals
 // (clicked, activated, textEdited), so a bound value never runs a command by itself.
 
-#include "app/var.h"
+#include "session/var.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

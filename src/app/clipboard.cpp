@@ -31,36 +31,6 @@ QString table_clipboard_text(const QStringList& columns, const std::vector<QStri
     return lines.join(QStringLiteral("\r\n"));
 }
 
-std::vector<QStringList> table_rows(const QTableWidget* table) {
-    std::vector<QStringList> rows;
-    if (!table)
-        return rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem* item = table->item(r, c);
-            cells.append(item ? item->text() : QString());
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
-void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {
-    if (!table)
-        return;
-    table->setRowCount(0);
-    table->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < cells.size() && c < table->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            table->setItem(r, c, item);
-        }
-    }
-}
-
 namespace {
 void put_on_clipboard(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -70,14 +40,14 @@ void put_on_clipboard(const QString& text) {
 } // namespace
 
 void WindProductionTool::copy_result() {
-    const QString text = result_clipboard_text(result_text.get());
+    const QString text = result_clipboard_text(vals.result_text.get());
     if (text.isEmpty())
         return;
     put_on_clipboard(text);
 }
 
 void WindProductionTool::copy_table_data() {
-    put_on_clipboard(table_clipboard_text(WIND_TABLE_COLUMNS, table_rows(wind_table)));
+    put_on_clipboard(table_clipboard_text(WIND_TABLE_COLUMNS, table_rows(w.wind_table)));
     show_message(this, MessageKind::information, QStringLiteral("Copiato"),
                  QStringLiteral("I dati della tabella sono stati copiati negli appunti!"));
 }

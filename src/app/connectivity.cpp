@@ -90,11 +90,11 @@ void WindProductionTool::check_internet_loop() {
 }
 
 void WindProductionTool::_update_connection_status(bool is_online) {
-    if (!conn_status_label)
+    if (!w.conn_status_label)
         return;
     const ConnectionLook look = connection_look(is_online);
-    conn_status_label->setText(look.text);
-    conn_status_label->setStyleSheet(QStringLiteral("color: %1;").arg(look.color));
+    w.conn_status_label->setText(look.text);
+    w.conn_status_label->setStyleSheet(QStringLiteral("color: %1;").arg(look.color));
 }
 
 } // namespace soffiora

@@ -2,7 +2,7 @@
 
 #include "app/services.h"
 #include "app/shell_rules.h"
-#include "charts/enlarged_view.h"
+#include "charts/wind_table.h"
 #include "model/wind_climate.h"
 
 #include <QCommandLineParser>

@@ -2,6 +2,7 @@
 #include "app/bind.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
+#include "maps/flat_maps.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -13,12 +14,12 @@
 namespace soffiora {
 
 QStringList WindProductionTool::get_filtered_location_names() const {
-    return location_names_for(locations, selected_country);
+    return location_names_for(shared.locations, shared.selected_country);
 }
 
 void WindProductionTool::on_country_changed() {
-    selected_country = country_var.get();
-    const CountryFiles* files = country_files(selected_country);
+    shared.selected_country = vals.country_var.get();
+    const CountryFiles* files = country_files(shared.selected_country);
 
     // The flag, read anew; the blank one prepared at start-up when there is none to read.
     QImage image;
@@ -29,82 +30,85 @@ void WindProductionTool::on_country_changed() {
             image.loadFromData(file.readAll());
     }
     if (image.isNull())
-        image = flags[selected_country];
+        image = flags[shared.selected_country];
     flag_img = image;
-    if (flag_label)
-        flag_label->setPixmap(QPixmap::fromImage(flag_img));
+    if (w.flag_label)
+        w.flag_label->setPixmap(QPixmap::fromImage(flag_img));
 
-    if (notebook) {
-        const int province_index = notebook->indexOf(province_tab);
-        const int wind_index = notebook->indexOf(wind_tab);
+    if (w.notebook) {
+        const int province_index = w.notebook->indexOf(w.province_tab);
+        const int wind_index = w.notebook->indexOf(w.wind_tab);
         if (province_index >= 0 && wind_index >= 0) {
-            const bool online = selected_country == ONLINE_COUNTRY;
-            notebook->setTabVisible(province_index, !online);
-            notebook->setTabVisible(wind_index, !online);
+            const bool online = shared.online_places();
+            w.notebook->setTabVisible(province_index, !online);
+            w.notebook->setTabVisible(wind_index, !online);
             if (!online) {
-                notebook->setTabText(province_index, QStringLiteral("Mappa Province"));
-                notebook->setTabText(wind_index, QStringLiteral("Mappa del Vento"));
+                w.notebook->setTabText(province_index, QStringLiteral("Mappa Province"));
+                w.notebook->setTabText(wind_index, QStringLiteral("Mappa del Vento"));
             }
         }
     }
 
-    reg_map_file.reset();
-    prov_map_file.reset();
+    std::optional<QString> reg_map_file, prov_map_file;
     if (files && !files->regioni.isEmpty())
         reg_map_file = files->regioni;
     if (files && !files->province.isEmpty())
         prov_map_file = files->province;
+    maps_part->set_map_files(reg_map_file, prov_map_file);
 
-    selected_region.reset();
-    selected_province.reset();
+    shared.selected_region.reset();
+    shared.selected_province.reset();
 
     filtered_location_names = get_filtered_location_names();
-    location.set(filtered_location_names.isEmpty() ? QString()
-                                                   : filtered_location_names.constFirst());
-    if (location_combo)
-        set_combo_values(location_combo, filtered_location_names, location.get());
+    vals.location.set(filtered_location_names.isEmpty() ? QString()
+                                                        : filtered_location_names.constFirst());
+    if (w.location_combo)
+        set_combo_values(w.location_combo, filtered_location_names, vals.location.get());
 
-    province_wind = province_peaks(locations, peak_predicate(selected_country));
+    shared.province_wind =
+        province_peaks(shared.locations, peak_predicate(shared.selected_country));
 
-    _draw_region_map();
-    _draw_province_map();
-    _draw_wind_map();
+    draw_map(MapTab::regions);
+    draw_map(MapTab::provinces);
+    draw_map(MapTab::wind);
     calculate();
 }
 
 void WindProductionTool::_filter_locations() {
-    if (selected_country == ONLINE_COUNTRY) {
-        if (location_combo)
-            set_combo_values(location_combo, {QStringLiteral("Premi INVIO per cercare online...")},
-                             location.get());
+    if (shared.online_places()) {
+        if (w.location_combo)
+            set_combo_values(w.location_combo,
+                             {QStringLiteral("Premi INVIO per cercare online...")},
+                             vals.location.get());
         return;
     }
-    const QStringList result = filter_location_names(
-        filtered_location_names, locations, search_text.get(), selected_region, selected_province);
-    if (location_combo)
-        set_combo_values(location_combo, result, location.get());
+    const QStringList result =
+        filter_location_names(filtered_location_names, shared.locations, vals.search_text.get(),
+                              shared.selected_region, shared.selected_province);
+    if (w.location_combo)
+        set_combo_values(w.location_combo, result, vals.location.get());
     if (!result.isEmpty()) {
-        if (result.contains(location.get()))
+        if (result.contains(vals.location.get()))
             return;
-        location.set(result.constFirst());
+        vals.location.set(result.constFirst());
         calculate();
         return;
     }
-    location.set(QString());
-    result_text.set(QStringLiteral("Nessuna località trovata."));
-    details_text.set(QString());
+    vals.location.set(QString());
+    vals.result_text.set(QStringLiteral("Nessuna località trovata."));
+    vals.details_text.set(QString());
     _plot_current_city_dot();
 }
 
 void WindProductionTool::reset_geographical_filters() {
-    selected_region.reset();
-    selected_province.reset();
-    if (reset_map_button)
-        reset_map_button->setEnabled(false);
-    hover_region_text.set(QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
-    _on_region_leave();
-    _on_province_leave();
-    _on_wind_province_leave();
+    shared.selected_region.reset();
+    shared.selected_province.reset();
+    if (w.reset_map_button)
+        w.reset_map_button->setEnabled(false);
+    maps_part->reset_hover_text();
+    maps_part->_on_region_leave();
+    maps_part->_on_province_leave();
+    maps_part->_on_wind_province_leave();
     _filter_locations();
 }
 

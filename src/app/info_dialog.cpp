@@ -1,7 +1,7 @@
 // The "Info" window: what the program is, what it sends where, who made it.
-#include "app/fonts.h"
 #include "app/services.h"
 #include "app/wind_production_tool.h"
+#include "canvas/fonts.h"
 
 #include <QDialog>
 #include <QFont>

@@ -1,10 +1,10 @@
 // The window's root layout and its left half, the input panel.
 #include "app/bind.h"
 #include "app/event_hooks.h"
-#include "app/fonts.h"
 #include "app/grid_weights.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
+#include "canvas/fonts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -60,14 +60,15 @@ void WindProductionTool::_build_ui(const QStringList& location_names) {
     root_grid->addWidget(left_panel, 0, 0);
     _build_input_panel(left_panel, location_names);
 
-    right_frame = new QWidget(root);
-    right_frame->setObjectName(QStringLiteral("right_frame"));
-    root_grid->addWidget(right_frame, 0, 1);
-    _build_analysis_panel(right_frame);
-    _bind_analysis_events();
+    w.right_frame = new QWidget(root);
+    w.right_frame->setObjectName(QStringLiteral("right_frame"));
+    root_grid->addWidget(w.right_frame, 0, 1);
+    _build_analysis_panel(w.right_frame);
+    make_parts();
+    connect_parts();
 
     // Opens dark: the closing switch from "light" gives the canvases their dark backgrounds.
-    current_theme = QStringLiteral("light");
+    shared.current_theme = QStringLiteral("light");
     toggle_theme();
 }
 
@@ -85,10 +86,10 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     header_row->setContentsMargins(0, 0, 0, 14);
     header_row->setSpacing(0);
     if (!logo_image.isNull()) {
-        logo_label = new QLabel(header);
-        logo_label->setPixmap(QPixmap::fromImage(logo_image));
-        logo_label->setAccessibleName(QStringLiteral("Logo Orlume"));
-        header_row->addWidget(logo_label, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        w.logo_label = new QLabel(header);
+        w.logo_label->setPixmap(QPixmap::fromImage(logo_image));
+        w.logo_label->setAccessibleName(QStringLiteral("Logo Orlume"));
+        header_row->addWidget(w.logo_label, 0, Qt::AlignLeft | Qt::AlignVCenter);
         header_row->addSpacing(14);
     }
     auto* title = new QLabel(QStringLiteral("Calcolo produzione annua"), header);
@@ -100,21 +101,21 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
 
     // Row 1: country and flag.
     QWidget* country_frame = row_frame(left, row);
-    country_combo = new QComboBox(country_frame);
+    w.country_combo = new QComboBox(country_frame);
     for (const auto& c : COUNTRIES_DATA)
-        country_combo->addItem(c.name);
-    country_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    country_combo->setMinimumContentsLength(20);
-    bind_combo(country_combo, country_var);
-    connect(country_combo, &QComboBox::activated, this, [this] { on_country_changed(); });
-    row->addWidget(country_combo);
+        w.country_combo->addItem(c.name);
+    w.country_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    w.country_combo->setMinimumContentsLength(20);
+    bind_combo(w.country_combo, vals.country_var);
+    connect(w.country_combo, &QComboBox::activated, this, [this] { on_country_changed(); });
+    row->addWidget(w.country_combo);
     row->addSpacing(8);
-    flag_label = new QLabel(country_frame);
-    flag_label->setPixmap(QPixmap::fromImage(flags[ONLINE_COUNTRY]));
-    flag_label->setAccessibleName(QStringLiteral("Bandiera"));
-    row->addWidget(flag_label, 0, Qt::AlignVCenter);
+    w.flag_label = new QLabel(country_frame);
+    w.flag_label->setPixmap(QPixmap::fromImage(flags[ONLINE_COUNTRY]));
+    w.flag_label->setAccessibleName(QStringLiteral("Bandiera"));
+    row->addWidget(w.flag_label, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    grid->addWidget(input_label(QStringLiteral("&Nazione"), country_combo, left), 1, 0);
+    grid->addWidget(input_label(QStringLiteral("&Nazione"), w.country_combo, left), 1, 0);
     grid->addWidget(country_frame, 1, 1);
 
     // Row 2: data source and connectivity.
@@ -124,21 +125,21 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     auto* source_group = new QButtonGroup(source_frame);
     source_group->addButton(offline_radio);
     source_group->addButton(online_radio);
-    bind_choice(offline_radio, online_mode_var, false);
-    bind_choice(online_radio, online_mode_var, true);
+    bind_choice(offline_radio, vals.online_mode_var, false);
+    bind_choice(online_radio, vals.online_mode_var, true);
     for (auto* radio : {offline_radio, online_radio}) {
         name_for_access(radio, radio->text());
         connect(radio, &QRadioButton::clicked, this, [this] { calculate(); });
     }
-    conn_status_label = new QLabel(QStringLiteral("● Offline"), source_frame);
-    conn_status_label->setFont(segoe_ui(9, true));
-    conn_status_label->setStyleSheet(QStringLiteral("color: #ff3b30;"));
-    conn_status_label->setAccessibleName(QStringLiteral("Stato connessione"));
+    w.conn_status_label = new QLabel(QStringLiteral("● Offline"), source_frame);
+    w.conn_status_label->setFont(segoe_ui(9, true));
+    w.conn_status_label->setStyleSheet(QStringLiteral("color: #ff3b30;"));
+    w.conn_status_label->setAccessibleName(QStringLiteral("Stato connessione"));
     row->addWidget(offline_radio);
     row->addSpacing(10);
     row->addWidget(online_radio);
     row->addSpacing(15);
-    row->addWidget(conn_status_label);
+    row->addWidget(w.conn_status_label);
     row->addStretch(1);
     grid->addWidget(input_label(QStringLiteral("&Sorgente dati"), offline_radio, left), 2, 0);
     grid->addWidget(source_frame, 2, 1);
@@ -151,7 +152,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     for (int kw = 1; kw <= 3; ++kw) {
         auto* radio = new QRadioButton(QStringLiteral("%1 kW").arg(kw), turbine_frame);
         turbine_group->addButton(radio);
-        bind_choice(radio, turbine_kw, kw);
+        bind_choice(radio, vals.turbine_kw, kw);
         name_for_access(radio, radio->text());
         connect(radio, &QRadioButton::clicked, this, [this] { calculate(); });
         row->addWidget(radio);
@@ -164,62 +165,62 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     grid->addWidget(input_label(QStringLiteral("&Tipo turbina"), first_turbine, left), 3, 0);
     grid->addWidget(turbine_frame, 3, 1);
 
-    // Row 4: quantity.
+    // Row 4: vals.quantity.
     QWidget* quantity_frame = row_frame(left, row);
-    quantity_entry = new QLineEdit(quantity_frame);
-    bind_line_edit(quantity_entry, quantity);
-    name_for_access(quantity_entry, QStringLiteral("Quantità"));
-    new KeyReleaseHook(quantity_entry, [this](int) { calculate(); });
-    row->addWidget(quantity_entry);
-    grid->addWidget(input_label(QStringLiteral("&Quantità"), quantity_entry, left), 4, 0);
+    w.quantity_entry = new QLineEdit(quantity_frame);
+    bind_line_edit(w.quantity_entry, vals.quantity);
+    name_for_access(w.quantity_entry, QStringLiteral("Quantità"));
+    new KeyReleaseHook(w.quantity_entry, [this](int) { calculate(); });
+    row->addWidget(w.quantity_entry);
+    grid->addWidget(input_label(QStringLiteral("&Quantità"), w.quantity_entry, left), 4, 0);
     grid->addWidget(quantity_frame, 4, 1);
 
     // Row 5: search.
     QWidget* search_frame = row_frame(left, row);
-    search_entry = new QLineEdit(search_frame);
-    bind_line_edit(search_entry, search_text);
-    name_for_access(search_entry, QStringLiteral("Cerca località"));
-    connect(search_entry, &QLineEdit::returnPressed, this,
+    w.search_entry = new QLineEdit(search_frame);
+    bind_line_edit(w.search_entry, vals.search_text);
+    name_for_access(w.search_entry, QStringLiteral("Cerca località"));
+    connect(w.search_entry, &QLineEdit::returnPressed, this,
             [this] { _perform_online_location_search(); });
-    new KeyReleaseHook(search_entry, [this](int) { _filter_locations(); });
-    row->addWidget(search_entry);
-    grid->addWidget(input_label(QStringLiteral("&Cerca località"), search_entry, left), 5, 0);
+    new KeyReleaseHook(w.search_entry, [this](int) { _filter_locations(); });
+    row->addWidget(w.search_entry);
+    grid->addWidget(input_label(QStringLiteral("&Cerca località"), w.search_entry, left), 5, 0);
     grid->addWidget(search_frame, 5, 1);
 
     // Row 6: place.
     QWidget* place_frame = row_frame(left, row);
-    location_combo = new QComboBox(place_frame);
-    location_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    location_combo->setMinimumContentsLength(20);
-    location_combo->setMaxVisibleItems(20);
-    bind_combo(location_combo, location);
-    set_combo_values(location_combo, location_names, location.get());
-    name_for_access(location_combo, QStringLiteral("Località"));
-    connect(location_combo, &QComboBox::activated, this, [this] { calculate(); });
-    row->addWidget(location_combo);
+    w.location_combo = new QComboBox(place_frame);
+    w.location_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    w.location_combo->setMinimumContentsLength(20);
+    w.location_combo->setMaxVisibleItems(20);
+    bind_combo(w.location_combo, vals.location);
+    set_combo_values(w.location_combo, location_names, vals.location.get());
+    name_for_access(w.location_combo, QStringLiteral("Località"));
+    connect(w.location_combo, &QComboBox::activated, this, [this] { calculate(); });
+    row->addWidget(w.location_combo);
     // The place row takes the spare height; its content keeps to the top of it, next to the
     // inputs above, rather than floating in the middle of the empty space.
-    QLabel* place_label = input_label(QStringLiteral("&Località"), location_combo, left);
+    QLabel* place_label = input_label(QStringLiteral("&Località"), w.location_combo, left);
     place_label->setMinimumHeight(place_frame->sizeHint().height());
     grid->addWidget(place_label, 6, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(place_frame, 6, 1, Qt::AlignTop);
 
     // Row 7: details.
-    details_label = new QLabel(left);
-    details_label->setWordWrap(true);
-    details_label->setMaximumWidth(280);
-    details_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    details_label->setContentsMargins(0, 0, 0, 10);
-    details_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    name_for_access(details_label, QStringLiteral("Dettagli"));
-    bind_label(details_label, details_text);
+    w.details_label = new QLabel(left);
+    w.details_label->setWordWrap(true);
+    w.details_label->setMaximumWidth(280);
+    w.details_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w.details_label->setContentsMargins(0, 0, 0, 10);
+    w.details_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    name_for_access(w.details_label, QStringLiteral("Dettagli"));
+    bind_label(w.details_label, vals.details_text);
     // Full cell width up to 280 px, so the wrapped text gets the height it needs.
-    grid->addWidget(details_label, 7, 1);
+    grid->addWidget(w.details_label, 7, 1);
 
     // Row 8: result box.
     auto* box = new QFrame(left);
     box->setObjectName(QStringLiteral("result_box"));
-    result_box = box;
+    w.result_box = box;
     auto* box_column = new QVBoxLayout(box);
     box_column->setContentsMargins(14, 14, 14, 14);
     box_column->setSpacing(0);
@@ -227,15 +228,15 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     result_title->setFont(segoe_ui(12, true));
     box_column->addWidget(result_title);
     box_column->addSpacing(8);
-    result_label = new QLabel(box);
-    result_label->setFont(segoe_ui(12));
+    w.result_label = new QLabel(box);
+    w.result_label->setFont(segoe_ui(12));
     // Long messages (a download in progress, an error) wrap instead of widening the panel.
-    result_label->setWordWrap(true);
-    result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    result_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    name_for_access(result_label, QStringLiteral("Risultato"));
-    bind_label(result_label, result_text);
-    box_column->addWidget(result_label, 1);
+    w.result_label->setWordWrap(true);
+    w.result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w.result_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    name_for_access(w.result_label, QStringLiteral("Risultato"));
+    bind_label(w.result_label, vals.result_text);
+    box_column->addWidget(w.result_label, 1);
     auto* box_cell = new QWidget(left);
     auto* box_cell_layout = new QVBoxLayout(box_cell);
     box_cell_layout->setContentsMargins(0, 8, 0, 0);
@@ -245,18 +246,18 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     // Row 9: actions.
     QWidget* actions = row_frame(left, row, 14, 0);
     auto* copy_button = new QPushButton(QStringLiteral("Copia risultato"), actions);
-    calculate_button = new QPushButton(QStringLiteral("Calcola"), actions);
+    w.calculate_button = new QPushButton(QStringLiteral("Calcola"), actions);
     auto* info_button = new QPushButton(QStringLiteral("Info"), actions);
     connect(copy_button, &QPushButton::clicked, this, [this] { copy_result(); });
-    connect(calculate_button, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(w.calculate_button, &QPushButton::clicked, this, [this] { calculate(); });
     connect(info_button, &QPushButton::clicked, this, [this] { show_info(); });
     row->addStretch(1);
     row->addWidget(copy_button);
     row->addSpacing(8);
-    row->addWidget(calculate_button);
+    row->addWidget(w.calculate_button);
     row->addSpacing(8);
     row->addWidget(info_button);
-    for (auto* button : {copy_button, calculate_button, info_button}) {
+    for (auto* button : {copy_button, w.calculate_button, info_button}) {
         name_for_access(button, button->text());
         button->setAutoDefault(false);
     }
@@ -266,7 +267,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     QWidget* theme_frame = row_frame(left, row, 10, 0);
     auto* switch_button =
         new ThemeSwitch(QStringLiteral("🌙 Cambia Tema (Dark/Light)"), theme_frame);
-    theme_switch = switch_button;
+    w.theme_switch = switch_button;
     name_for_access(switch_button, switch_button->text());
     connect(switch_button, &QCheckBox::clicked, this, [this] { toggle_theme(); });
     row->addWidget(switch_button);
@@ -280,9 +281,9 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     grid->addWidget(footer, 11, 0, 1, 2, Qt::AlignRight);
 
     // Focus follows the rows.
-    QWidget* order[] = {country_combo,     offline_radio,     online_radio,     turbine_radios[0],
-                        turbine_radios[1], turbine_radios[2], quantity_entry,   search_entry,
-                        location_combo,    copy_button,       calculate_button, info_button,
+    QWidget* order[] = {w.country_combo,   offline_radio,     online_radio,       turbine_radios[0],
+                        turbine_radios[1], turbine_radios[2], w.quantity_entry,   w.search_entry,
+                        w.location_combo,  copy_button,       w.calculate_button, info_button,
                         switch_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -1,6 +1,6 @@
 #include "app/estimate_command.h"
-#include "app/fonts.h"
 #include "app/wind_production_tool.h"
+#include "canvas/fonts.h"
 #include "model/locations.h"
 
 #include <QApplication>

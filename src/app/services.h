@@ -2,6 +2,8 @@
 // The small services of the main window: the clipboard texts, the information dialog's texts
 // and position, and the connectivity probe. Everything here works without a window.
 
+#include "charts/wind_table.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,10 @@
 class QNetworkAccessManager;
 class QObject;
 class QTableWidget;
+
+namespace soffiora {
+class Canvas;
+}
 
 namespace soffiora {
 
@@ -36,12 +42,10 @@ QString result_clipboard_text(const QString& result);
 // line end after the last line.
 QString table_clipboard_text(const QStringList& columns, const std::vector<QStringList>& rows);
 
-// The rows of a table widget as shown, each cell's text ("" for an empty cell).
-std::vector<QStringList> table_rows(const QTableWidget* table);
-
-// Replaces a table widget's rows with these texts: the first cell of a row left-aligned, the
-// others centred; cells beyond the table's columns are left out. A null table is left alone.
-void fill_table(QTableWidget* table, const std::vector<QStringList>& rows);
+// The placeholder row of the monthly table and the placeholder text of a chart, while an online
+// fetch runs.
+void show_loading_row(QTableWidget* table);
+void show_loading_chart(Canvas* canvas);
 
 // --- Information dialog ---
 

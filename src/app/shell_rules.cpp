@@ -141,19 +141,24 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
                        "• 3 kWp: %4 kWh/anno")
             .arg(kw, kwh_text(f.pv_kwp[0]), kwh_text(f.pv_kwp[1]), kwh_text(f.pv_kwp[2]));
     t.pv_result = QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\n"
-                                 "Coeff. di Correzione: 70%\n"
-                                 "Produzione Solare Attesa: %2 kWh/anno")
-                      .arg(kwh_text(totals.pv.gross), kwh_text(totals.pv.expected));
+                                 "Coeff. di Correzione: %2%\n"
+                                 "Produzione Solare Attesa: %3 kWh/anno")
+                      .arg(kwh_text(totals.pv.gross), QString::number(CORRECTION_PERCENTAGE),
+                           kwh_text(totals.pv.expected));
 
     t.details = QStringLiteral("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
                     .arg(f.region, kw, kwh_text(f.single_turbine));
-    if (!f.station.isEmpty())
+    if (f.online)
+        t.details += QStringLiteral(" (Online Meteoblue)");
+    else if (!f.station.isEmpty())
         t.details += QStringLiteral(" - centralina: ") + f.station;
-    t.result = QStringLiteral("Produzione da tabella stime: %1 kWh/anno\n"
-                              "Coefficiente di correzione: %2%\n"
-                              "Produzione attesa: %3 kWh/anno")
-                   .arg(kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
-                        kwh_text(totals.wind.expected));
+    t.result =
+        QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"
+                       "Coefficiente di correzione: %3%\n"
+                       "Produzione attesa: %4 kWh/anno")
+            .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"),
+                 kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
+                 kwh_text(totals.wind.expected));
     return t;
 }
 

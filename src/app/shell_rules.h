@@ -5,6 +5,7 @@
 
 #include "model/locations.h"
 #include "model/production.h"
+#include "session/session.h"
 
 #include <QImage>
 #include <QPoint>
@@ -60,7 +61,8 @@ QStringList filter_location_names(const QStringList& candidates, const LocationT
 // Keeps every factor-th pixel in each direction (no smoothing).
 QImage subsample_image(const QImage& image, int factor);
 
-// The texts of one offline estimate.
+// The texts of one estimate, offline (from the table of estimates) or online (from the weather
+// website's climate).
 struct EstimateTexts {
     QString details;    // input panel, one line
     QString result;     // input panel, three lines
@@ -74,6 +76,7 @@ struct EstimateFigures {
     int quantity = 1;
     int single_turbine = 0;      // kWh of one turbine
     std::array<int, 3> pv_kwp{}; // kWh of a 1, 2 and 3 kWp plant
+    bool online = false;         // figures from the weather website's climate
 };
 EstimateTexts estimate_texts(const EstimateFigures& figures);
 // The figures those texts show, unrounded: the turbines' gross and expected production, and the

@@ -3,6 +3,8 @@
 #include "app/shell_rules.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
+#include "globe/globe.h"
+#include "online/online_services.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,23 +22,6 @@
 #include <memory>
 
 namespace soffiora {
-
-const std::vector<CountryFiles> COUNTRIES_DATA = {
-    {ONLINE_COUNTRY, {}, {}, {}},
-    {QStringLiteral("Italia"), QStringLiteral("regioni.json"), QStringLiteral("province.json"),
-     QStringLiteral("flag_it.png")},
-    {QStringLiteral("San Marino"), QStringLiteral("san_marino_regioni.json"),
-     QStringLiteral("san_marino_province.json"), QStringLiteral("flag_sm.png")},
-    {QStringLiteral("Città del Vaticano"), QStringLiteral("vatican_regioni.json"),
-     QStringLiteral("vatican_province.json"), QStringLiteral("flag_vc.png")},
-};
-
-const CountryFiles* country_files(const QString& name) {
-    for (const auto& c : COUNTRIES_DATA)
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
 
 namespace {
 
@@ -124,7 +109,10 @@ WindProductionTool::WindProductionTool() {
     setMinimumSize(1100, 780);
 
     // 5-7. Theme (already applied above, so the splash is drawn once), state, logo and icon.
-    current_theme = QStringLiteral("dark");
+    shared.current_theme = QStringLiteral("dark");
+    // The parts that live before the panels: the loader fills the globe's outlines.
+    globe_part = new Globe(shared, this);
+    online_part = new OnlineServices(this);
     logo_image = load_logo();
     if (!logo_image.isNull()) {
         const QIcon icon(QPixmap::fromImage(logo_image));
@@ -133,7 +121,7 @@ WindProductionTool::WindProductionTool() {
     }
 
     // 9. The loader, on a thread of its own; it reports back through queued steps only.
-    const QString start_country = selected_country;
+    const QString start_country = shared.selected_country;
     loader_thread =
         QThread::create([this, start_country] { _threaded_init_loader(start_country); });
     loader_thread->setObjectName(QStringLiteral("loader"));
@@ -151,6 +139,9 @@ WindProductionTool::~WindProductionTool() {
     }
     delete splash_ref;
     splash_ref = nullptr;
+    // Requests still running are cancelled and their threads joined before any widget goes.
+    delete online_part;
+    online_part = nullptr;
     // Widgets go while the settings they are bound to still exist, and send nothing to this
     // half-destroyed window on their way out (a tab widget reports its tab changes, say).
     if (QWidget* content = centralWidget()) {
@@ -220,7 +211,7 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
         return;
 
     _update_splash_status(QStringLiteral("Caricamento confini geografici globali... 60%"), 60);
-    guarded([this] { load_world_land_data(); });
+    guarded([this] { globe_part->load_world_land_data(); });
     if (stop())
         return;
 
@@ -241,8 +232,8 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
 void WindProductionTool::_install_loaded_tables(LocationTable table,
                                                 std::map<std::string, double> peaks,
                                                 const std::vector<QByteArray>& flag_files) {
-    locations = std::move(table);
-    province_wind = std::move(peaks);
+    shared.locations = std::move(table);
+    shared.province_wind = std::move(peaks);
     flags.clear();
     for (size_t i = 0; i < COUNTRIES_DATA.size(); ++i) {
         QImage image;
@@ -257,16 +248,16 @@ void WindProductionTool::_install_loaded_tables(LocationTable table,
 }
 
 void WindProductionTool::_finalize_startup(const QStringList& location_names) {
-    if (location.get().isEmpty() && !location_names.isEmpty())
-        location.set(location_names.constFirst());
+    if (vals.location.get().isEmpty() && !location_names.isEmpty())
+        vals.location.set(location_names.constFirst());
     _build_ui(location_names);
     guarded([this] { calculate(); });
-    guarded([this] { _rotate_globe_loop(); });
+    guarded([this] { globe_part->_rotate_globe_loop(); });
     escape_shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape_shortcut, &QShortcut::activated, this, [this] { _close_fullscreen(); });
-    if (selected_country == ONLINE_COUNTRY && notebook) {
-        notebook->setTabVisible(notebook->indexOf(province_tab), false);
-        notebook->setTabVisible(notebook->indexOf(wind_tab), false);
+    if (shared.online_places() && w.notebook) {
+        w.notebook->setTabVisible(w.notebook->indexOf(w.province_tab), false);
+        w.notebook->setTabVisible(w.notebook->indexOf(w.wind_tab), false);
     }
     guarded([this] { check_internet_loop(); });
     delete splash_ref;
@@ -276,7 +267,7 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
     if (const QScreen* where = screen())
         resize(initial_window_size(sizeHint(), where->availableGeometry().size()));
     show();
-    startup_complete = true;
+    startup_done = true;
     Q_EMIT startup_finished();
 }
 

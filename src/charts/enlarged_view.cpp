@@ -1,11 +1,11 @@
 // The enlarged view: one component of the analysis (table, bar chart, rose or solar chart) at the
 // full size of the map area, in place of the map notebook, until it is closed.
 #include "charts/enlarged_view.h"
-#include "app/fonts.h"
-#include "app/services.h"
-#include "app/wind_production_tool.h"
+
 #include "canvas/canvas.h"
+#include "canvas/fonts.h"
 #include "charts/chart_geometry.h"
+#include "charts/wind_table.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -27,17 +27,6 @@ QString fullscreen_title(const QString& comp_type) {
     if (comp_type == QLatin1String("solar"))
         return QStringLiteral("Grafico Nuvoloso, Soleggiato, e Giorni di Pioggia (Ingrandito)");
     return QStringLiteral("Grafico Ingrandito");
-}
-
-std::vector<QStringList> wind_table_rows(const WindDistribution& distribution) {
-    std::vector<QStringList> rows;
-    for (size_t r = 0; r < RANGE_LABELS.size(); ++r) {
-        QStringList row{QString::fromUtf8(RANGE_LABELS[r])};
-        for (const RangeCounts& month : distribution)
-            row.append(QString::number(month[r]));
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 namespace {
@@ -69,14 +58,29 @@ QTableWidget* make_enlarged_table(QWidget* parent) {
 
 } // namespace
 
-void WindProductionTool::_fill_fullscreen_table() {
+EnlargedView::EnlargedView(const Session& session, QWidget* panel, QWidget* notebook,
+                           QObject* parent)
+    : QObject(parent), session(session), panel(panel), notebook(notebook) {
+    // The view's host: created empty, placed only while the view is open.
+    fullscreen_overlay = new QWidget(panel);
+    fullscreen_overlay->setObjectName(QStringLiteral("fullscreen_overlay"));
+    new QGridLayout(fullscreen_overlay);
+    fullscreen_overlay->hide();
+}
+
+void EnlargedView::set_chart_background(const QString& color) {
+    if (auto* canvas = qobject_cast<Canvas*>(fs_widget))
+        canvas->set_background(color);
+}
+
+void EnlargedView::_fill_fullscreen_table() {
     auto* table = qobject_cast<QTableWidget*>(fs_widget);
     if (!table)
         return;
     fill_table(table, wind_table_rows(fs_distribution));
 }
 
-void WindProductionTool::_draw_fullscreen_chart() {
+void EnlargedView::_draw_fullscreen_chart() {
     auto* canvas = qobject_cast<Canvas*>(fs_widget);
     if (!canvas || !fullscreen_type)
         return;
@@ -86,23 +90,23 @@ void WindProductionTool::_draw_fullscreen_chart() {
     else if (*fullscreen_type == QLatin1String("rose"))
         _draw_wind_rose(canvas, w, h, fs_rose);
     else if (*fullscreen_type == QLatin1String("solar"))
-        _draw_solar_chart(canvas, w, h, fs_solar);
+        _draw_solar_chart(canvas, w, h, fs_solar, session.dark_theme());
 }
 
-void WindProductionTool::_open_fullscreen(const QString& comp_type) {
+void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& place_label) {
     fullscreen_active = true;
     fullscreen_type = comp_type;
     if (!fullscreen_overlay)
         return; // the panel is not built yet: nothing to show it in
 
     // The overlay takes the map notebook's cell (the notebook keeps its state, out of sight).
-    auto* panel = right_frame ? qobject_cast<QGridLayout*>(right_frame->layout()) : nullptr;
-    if (panel && panel->indexOf(fullscreen_overlay) < 0) {
+    auto* grid_of_panel = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
+    if (grid_of_panel && grid_of_panel->indexOf(fullscreen_overlay) < 0) {
         if (notebook) {
-            panel->removeWidget(notebook);
+            grid_of_panel->removeWidget(notebook);
             notebook->hide();
         }
-        panel->addWidget(fullscreen_overlay, 1, 0);
+        grid_of_panel->addWidget(fullscreen_overlay, 1, 0);
     }
     fullscreen_overlay->show();
 
@@ -140,13 +144,14 @@ void WindProductionTool::_open_fullscreen(const QString& comp_type) {
 
     // The data to show: the latest results, or, before any, the synthetic model's estimate for
     // the selected place from its 1 kW figure alone.
-    const std::string label = location.get().toStdString();
-    const auto record = locations.find(label);
-    const double kwh =
-        record != locations.end() && record->second.kwh_1kw ? *record->second.kwh_1kw : 3200.0;
-    if (current_distribution && current_rose_data) {
-        fs_distribution = *current_distribution;
-        fs_rose = *current_rose_data;
+    const std::string label = place_label.toStdString();
+    const auto record = session.locations.find(label);
+    const double kwh = record != session.locations.end() && record->second.kwh_1kw
+                           ? *record->second.kwh_1kw
+                           : 3200.0;
+    if (session.current_distribution && session.current_rose_data) {
+        fs_distribution = *session.current_distribution;
+        fs_rose = *session.current_rose_data;
     } else {
         fs_distribution = calculate_monthly_wind_distribution(kwh);
         fs_rose = calculate_wind_rose_data(label, kwh);
@@ -160,9 +165,10 @@ void WindProductionTool::_open_fullscreen(const QString& comp_type) {
     }
 
     if (comp_type == QLatin1String("solar"))
-        fs_solar = current_solar_data
-                       ? *current_solar_data
-                       : calculate_offline_solar_data(target_lat, target_lon, location.get());
+        fs_solar = session.current_solar_data
+                       ? *session.current_solar_data
+                       : calculate_offline_solar_data(session.target_lat, session.target_lon,
+                                                      place_label.toStdString());
     auto* canvas = new Canvas(fullscreen_overlay);
     canvas->setObjectName(QStringLiteral("fs_canvas"));
     canvas->set_background(QStringLiteral("white"));
@@ -187,9 +193,8 @@ void WindProductionTool::_open_fullscreen(const QString& comp_type) {
     }
 }
 
-void WindProductionTool::_redraw_fullscreen_component(const QString&, double,
-                                                      const WindDistribution& distribution,
-                                                      const WindRoseData& rose_data) {
+void EnlargedView::_redraw_fullscreen_component(const WindDistribution& distribution,
+                                                const WindRoseData& rose_data) {
     if (!fullscreen_active || !fs_widget || !fullscreen_type)
         return;
     const QString& kind = *fullscreen_type;
@@ -202,29 +207,29 @@ void WindProductionTool::_redraw_fullscreen_component(const QString&, double,
     } else if (kind == QLatin1String("rose")) {
         fs_rose = rose_data;
         _draw_fullscreen_chart();
-    } else if (kind == QLatin1String("solar") && current_solar_data) {
-        fs_solar = *current_solar_data;
+    } else if (kind == QLatin1String("solar") && session.current_solar_data) {
+        fs_solar = *session.current_solar_data;
         _draw_fullscreen_chart();
     }
 }
 
-void WindProductionTool::_close_fullscreen() {
+void EnlargedView::_close_fullscreen() {
     if (!fullscreen_active)
         return;
     fullscreen_active = false;
     fullscreen_type.reset();
-    auto* panel = right_frame ? qobject_cast<QGridLayout*>(right_frame->layout()) : nullptr;
+    auto* grid_of_panel = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
     if (fullscreen_overlay) {
-        if (panel)
-            panel->removeWidget(fullscreen_overlay);
+        if (grid_of_panel)
+            grid_of_panel->removeWidget(fullscreen_overlay);
         fullscreen_overlay->hide(); // the enlarged component stays, hidden, until the next opening
     }
     if (notebook) {
-        if (panel && panel->indexOf(notebook) < 0)
-            panel->addWidget(notebook, 1, 0);
+        if (grid_of_panel && grid_of_panel->indexOf(notebook) < 0)
+            grid_of_panel->addWidget(notebook, 1, 0);
         notebook->show();
     }
-    _on_tab_changed();
+    Q_EMIT closed();
 }
 
 } // namespace soffiora

@@ -2,7 +2,7 @@
 
 #include "canvas/canvas.h"
 #include "charts/chart_geometry.h"
-#include "charts/enlarged_view.h"
+#include "charts/wind_table.h"
 #include "model/locations.h"
 
 #include <QFontMetricsF>

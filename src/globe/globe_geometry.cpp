@@ -253,4 +253,10 @@ bool is_point_in_polygon(double x, double y, const WorldRing& poly) {
     return inside;
 }
 
+bool is_globe_click(QPointF press, QPointF release) {
+    const double dx = release.x() - press.x();
+    const double dy = release.y() - press.y();
+    return dx * dx + dy * dy < 25;
+}
+
 } // namespace soffiora

@@ -3,6 +3,8 @@
 // lines, the graticule and the fallback continents, the view-centre steps of drag, keys and
 // auto-rotation, and the ray-casting point-in-ring test. Plain C++, no window needed.
 
+#include <QPointF>
+
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
@@ -108,5 +110,9 @@ bool globe_idle_over(std::int64_t now_ms, std::int64_t last_drag_ms);
 // open at the bottom and closed at the top; horizontal edges never count; a point on a sloping
 // edge counts as left of it. Rings of fewer than three positions contain nothing.
 bool is_point_in_polygon(double x, double y, const WorldRing& poly);
+
+// In the online-places mode a release less than 5 px (straight line) from its press is a click
+// on the globe; a longer one ends a drag.
+bool is_globe_click(QPointF press, QPointF release);
 
 } // namespace soffiora

@@ -1,7 +1,7 @@
 // Turning the globe (press, drag, arrow keys, the rotation tick) and the click that picks a
 // country and looks the clicked point up by reverse geocoding.
-#include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
+#include "globe/globe.h"
 #include "globe/reverse_geocode.h"
 #include "online/endpoints.h"
 
@@ -9,37 +9,55 @@
 #include <QTimer>
 
 #include <chrono>
+#include <numbers>
 
 namespace soffiora {
 
-namespace {
+Globe::Globe(const Session& session, QObject* parent) : QObject(parent), session(session) {}
+
+void Globe::set_canvases(Canvas* click, std::function<Canvas*()> active) {
+    click_canvas = click;
+    active_canvas = std::move(active);
+}
+
+void Globe::set_center(double lat, double lon) {
+    globe_center_lat = lat;
+    globe_center_lon = lon;
+}
+
+void Globe::center_on(double lat, double lon) {
+    globe_center_lat = lat * std::numbers::pi / 180;
+    globe_center_lon = lon * std::numbers::pi / 180;
+    _redraw_active_globe();
+}
+
 // The clock of the idle rule (tests may replace it): monotonic, so that setting the wall clock
 // back cannot hold the globe still.
-qint64 globe_now(const std::function<qint64()>& clock) {
+qint64 Globe::now() const {
     using namespace std::chrono;
-    return clock ? clock()
-                 : duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return globe_clock
+               ? globe_clock()
+               : duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
-} // namespace
 
-void WindProductionTool::_on_globe_drag_start(QPointF pos) {
-    if (selected_country != ONLINE_COUNTRY)
+void Globe::_on_globe_drag_start(QPointF pos) {
+    if (!session.online_places())
         return;
     press_start_x = drag_start_x = pos.x();
     press_start_y = drag_start_y = pos.y();
-    last_drag_time = globe_now(globe_clock);
+    last_drag_time = now();
     globe_rotation_active = false;
 }
 
-void WindProductionTool::_on_globe_drag(QPointF pos) {
-    if (selected_country != ONLINE_COUNTRY)
+void Globe::_on_globe_drag(QPointF pos) {
+    if (!session.online_places())
         return;
     // A motion with no press seen in this mode starts from where it is.
     const double dx = pos.x() - drag_start_x.value_or(pos.x());
     const double dy = pos.y() - drag_start_y.value_or(pos.y());
     drag_start_x = pos.x();
     drag_start_y = pos.y();
-    last_drag_time = globe_now(globe_clock);
+    last_drag_time = now();
     globe_rotation_active = false;
     const GlobeCenter c = globe_after_drag({globe_center_lat, globe_center_lon}, dx, dy);
     globe_center_lat = c.lat;
@@ -47,8 +65,8 @@ void WindProductionTool::_on_globe_drag(QPointF pos) {
     _redraw_active_globe();
 }
 
-void WindProductionTool::_on_globe_key(int key) {
-    if (selected_country != ONLINE_COUNTRY)
+void Globe::_on_globe_key(int key) {
+    if (!session.online_places())
         return;
     GlobeKey globe_key;
     switch (key) {
@@ -68,16 +86,16 @@ void WindProductionTool::_on_globe_key(int key) {
         return;
     }
     globe_rotation_active = false;
-    last_drag_time = globe_now(globe_clock);
+    last_drag_time = now();
     const GlobeCenter c = globe_after_key({globe_center_lat, globe_center_lon}, globe_key);
     globe_center_lat = c.lat;
     globe_center_lon = c.lon;
     _redraw_active_globe();
 }
 
-void WindProductionTool::_rotate_globe_loop() {
-    if (selected_country == ONLINE_COUNTRY) {
-        if (globe_idle_over(globe_now(globe_clock), last_drag_time))
+void Globe::_rotate_globe_loop() {
+    if (session.online_places()) {
+        if (globe_idle_over(now(), last_drag_time))
             globe_rotation_active = true;
         if (globe_rotation_active) {
             globe_center_lon += GLOBE_AUTO_STEP;
@@ -90,18 +108,23 @@ void WindProductionTool::_rotate_globe_loop() {
         globe_rotation_timer = new QTimer(this);
         globe_rotation_timer->setSingleShot(true);
         globe_rotation_timer->setInterval(GLOBE_TICK_MS);
-        connect(globe_rotation_timer, &QTimer::timeout, this,
-                &WindProductionTool::_rotate_globe_loop);
+        connect(globe_rotation_timer, &QTimer::timeout, this, &Globe::_rotate_globe_loop);
     }
     globe_rotation_timer->start(); // restarting keeps a single chain of ticks
 }
 
-void WindProductionTool::_on_globe_click(QPointF pos) {
-    if (selected_country != ONLINE_COUNTRY || !region_canvas)
+void Globe::_on_map_release(QPointF pos) {
+    const QPointF press(press_start_x.value_or(pos.x()), press_start_y.value_or(pos.y()));
+    if (is_globe_click(press, pos))
+        _on_globe_click(pos);
+}
+
+void Globe::_on_globe_click(QPointF pos) {
+    if (!session.online_places() || !click_canvas)
         return;
     // The globe lives on the region canvas in this mode, whichever canvas was clicked.
-    const GlobeViewport view{double(region_canvas->canvas_width()),
-                             double(region_canvas->canvas_height()), globe_center_lat,
+    const GlobeViewport view{double(click_canvas->canvas_width()),
+                             double(click_canvas->canvas_height()), globe_center_lat,
                              globe_center_lon};
     const std::optional<GeoPoint> point = globe_unproject(view, pos.x(), pos.y());
     if (!point)
@@ -117,25 +140,19 @@ void WindProductionTool::_on_globe_click(QPointF pos) {
         return; // the sea, or a ring without a name: nothing changes
     const QString name = hit->name;
     highlighted_country_name = name;
-    search_text.set(name);
+    Q_EMIT country_clicked(name);
     _redraw_active_globe();
     _reverse_geocode_thread(point->lat, point->lon, name);
 }
 
 // The lookup runs asynchronously on the network stack; its answer comes back as one step on
 // the GUI thread, which never waits for it.
-void WindProductionTool::_reverse_geocode_thread(double lat, double lon,
-                                                 const QString& country_name) {
+void Globe::_reverse_geocode_thread(double lat, double lon, const QString& country_name) {
     if (!globe_network)
         globe_network = new QNetworkAccessManager(this);
     start_reverse_geocode(
         globe_network, NOMINATIM_BASE_URL, lat, lon, country_name, this,
-        [this, lat, lon](const QString& place) { _apply_globe_click_search(place, lat, lon); });
-}
-
-void WindProductionTool::_apply_globe_click_search(const QString& query, double lat, double lon) {
-    search_text.set(query);
-    _perform_online_location_search(lat, lon);
+        [this, lat, lon](const QString& place) { Q_EMIT place_found(place, lat, lon); });
 }
 
 } // namespace soffiora

@@ -1,10 +1,8 @@
 // The globe drawing: disc, graticule, country outlines (or the fallback continents), the
 // highlighted country, the target marker and the hint, drawn anew each time.
-#include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
+#include "globe/globe.h"
 #include "globe/globe_style.h"
-
-#include <QTabWidget>
 
 namespace soffiora {
 
@@ -48,7 +46,7 @@ void project_runs(const GlobeProjector& project, const RingTrig& line,
 
 } // namespace
 
-void WindProductionTool::_draw_3d_globe(Canvas* canvas) {
+void Globe::_draw_3d_globe(Canvas* canvas) {
     if (!canvas)
         return;
     canvas->delete_all();
@@ -102,6 +100,9 @@ void WindProductionTool::_draw_3d_globe(Canvas* canvas) {
                    {globe_style::TAG, globe_style::TAG_FALLBACK});
     }
 
+    const auto& target_lat = session.target_lat;
+    const auto& target_lon = session.target_lon;
+    const auto& target_name = session.target_name;
     if (target_lat && target_lon) {
         const ProjectedPoint p = project(*target_lat * DEG, *target_lon * DEG);
         if (p.z >= 0) { // the marker needs the visible hemisphere proper
@@ -118,39 +119,23 @@ void WindProductionTool::_draw_3d_globe(Canvas* canvas) {
     }
 
     canvas->create_text(QPointF(15, 15), globe_style::HINT_TEXT, Anchor::nw,
-                        globe_style::hint_font(), globe_style::hint_color(current_theme),
+                        globe_style::hint_font(), globe_style::hint_color(session.current_theme),
                         {globe_style::TAG, globe_style::TAG_HINT}, zz);
 }
 
-void WindProductionTool::_redraw_active_globe() {
-    if (!notebook)
-        return;
-    Canvas* canvas = nullptr;
-    switch (notebook->currentIndex()) {
-    case 0:
-        canvas = region_canvas;
-        break;
-    case 1:
-        canvas = province_canvas;
-        break;
-    case 2:
-        canvas = wind_canvas;
-        break;
-    default:
-        return;
-    }
-    _draw_3d_globe(canvas);
+void Globe::_redraw_active_globe() {
+    if (active_canvas)
+        _draw_3d_globe(active_canvas());
 }
 
-bool WindProductionTool::globe_on_screen() const {
-    if (!notebook || !isVisible() || isMinimized())
+bool Globe::globe_on_screen() const {
+    Canvas* canvas = active_canvas ? active_canvas() : nullptr;
+    if (!canvas)
         return false;
-    const int index = notebook->currentIndex();
-    const Canvas* canvas = index == 0   ? region_canvas
-                           : index == 1 ? province_canvas
-                           : index == 2 ? wind_canvas
-                                        : nullptr;
-    return canvas && canvas->isVisible(); // hidden too while the enlarged view covers the maps
+    const QWidget* window = canvas->window();
+    if (!window->isVisible() || window->isMinimized())
+        return false;
+    return canvas->isVisible(); // hidden too while the enlarged view covers the maps
 }
 
 } // namespace soffiora

@@ -1,5 +1,5 @@
 // Start-up step of the world outlines; runs on the loader thread before the window exists.
-#include "app/wind_production_tool.h"
+#include "globe/globe.h"
 #include "online/endpoints.h"
 
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 
 namespace soffiora {
 
-void WindProductionTool::load_world_land_data() {
+void Globe::load_world_land_data() {
     world_countries_polygons.clear();
     highlighted_country_name.reset();
     // The download waits on its own event loop: never on the GUI thread.
@@ -18,6 +18,16 @@ void WindProductionTool::load_world_land_data() {
     world_polygons = std::move(data.polygons);
     world_countries_polygons = std::move(data.countries);
     globe_outline_cache.update(world_polygons); // the first frame need not work it out
+}
+
+} // namespace soffiora
+
+namespace soffiora {
+
+void Globe::set_outlines(WorldData data) {
+    world_polygons = std::move(data.polygons);
+    world_countries_polygons = std::move(data.countries);
+    globe_outline_cache.update(world_polygons);
 }
 
 } // namespace soffiora

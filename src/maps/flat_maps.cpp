@@ -1,19 +1,15 @@
 // Drawing of the region, province and wind maps, their hover handlers and the tab change.
-#include "app/wind_production_tool.h"
+#include "maps/flat_maps.h"
+
 #include "canvas/canvas.h"
 #include "maps/map_style.h"
 
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QSet>
-#include <QTabWidget>
 
 namespace soffiora {
 namespace {
-
-enum class FlatMap { regions, provinces, wind };
-
-using PolygonIndex = std::map<QString, std::vector<QGraphicsItem*>>;
 
 QString map_path(const std::optional<QString>& file) {
     if (!file || file->isEmpty())
@@ -21,10 +17,6 @@ QString map_path(const std::optional<QString>& file) {
     if (QFileInfo(*file).isAbsolute())
         return *file;
     return QString::fromStdString(program_file(file->toStdString()));
-}
-
-bool online_mode(const WindProductionTool& tool) {
-    return tool.selected_country == ONLINE_COUNTRY;
 }
 
 // The items of an index that are still on the canvas: anything else (a full drawing or the
@@ -40,40 +32,64 @@ QSet<QGraphicsItem*> live_items(const Canvas* canvas, const QString& map_tag) {
     return live;
 }
 
-std::optional<double> province_peak(const WindProductionTool& tool, const QString& code) {
-    const auto it = tool.province_wind.find(code.toUpper().toStdString());
-    if (it == tool.province_wind.end())
+} // namespace
+
+FlatMaps::FlatMaps(const Session& session, Canvas* region_canvas, Canvas* province_canvas,
+                   Canvas* wind_canvas, QObject* parent)
+    : QObject(parent), session(session), region_canvas(region_canvas),
+      province_canvas(province_canvas), wind_canvas(wind_canvas),
+      hover_region_text(HOVER_DEFAULT_TEXT) {}
+
+void FlatMaps::set_place_source(std::function<QString()> source) {
+    current_place = std::move(source);
+}
+
+void FlatMaps::set_map_files(std::optional<QString> regions, std::optional<QString> provinces) {
+    reg_map_file = std::move(regions);
+    prov_map_file = std::move(provinces);
+}
+
+void FlatMaps::set_projection(const QString& map_type, const ProjectionParams& params) {
+    map_params[map_type] = params;
+}
+
+void FlatMaps::set_hover_text(const QString& text) {
+    if (text == hover_region_text)
+        return;
+    hover_region_text = text;
+    Q_EMIT hover_text_changed(hover_region_text);
+}
+
+void FlatMaps::reset_hover_text() {
+    set_hover_text(HOVER_DEFAULT_TEXT);
+}
+
+std::optional<double> FlatMaps::province_peak(const QString& code) const {
+    const auto it = session.province_wind.find(code.toUpper().toStdString());
+    if (it == session.province_wind.end())
         return std::nullopt;
     return it->second;
 }
 
-void draw_flat_map(WindProductionTool& tool, FlatMap which) {
-    Canvas* canvas = which == FlatMap::regions     ? tool.region_canvas
-                     : which == FlatMap::provinces ? tool.province_canvas
-                                                   : tool.wind_canvas;
+void FlatMaps::draw_flat_map(FlatMap which) {
+    Canvas* canvas = which == FlatMap::regions     ? region_canvas
+                     : which == FlatMap::provinces ? province_canvas
+                                                   : wind_canvas;
     if (!canvas)
         return;
-    if (which == FlatMap::wind) {
-        // The canvas is about to be wiped: live particles go on without an item until they
-        // retire.
-        for (auto& particle : tool.wind_particles)
-            particle.id = nullptr;
-    }
-    if (online_mode(tool)) {
-        tool._draw_3d_globe(canvas);
-        return;
-    }
+    if (which == FlatMap::wind)
+        Q_EMIT wind_map_wiped();
 
-    PolygonIndex& index = which == FlatMap::regions     ? tool.region_polygons
-                          : which == FlatMap::provinces ? tool.province_polygons
-                                                        : tool.wind_polygons;
+    PolygonIndex& index = which == FlatMap::regions     ? region_polygons
+                          : which == FlatMap::provinces ? province_polygons
+                                                        : wind_polygons;
     canvas->delete_all();
     index.clear();
     if (which == FlatMap::wind)
-        tool.province_bounds.clear();
+        province_bounds.clear();
 
     const auto file =
-        read_geo_map(map_path(which == FlatMap::regions ? tool.reg_map_file : tool.prov_map_file),
+        read_geo_map(map_path(which == FlatMap::regions ? reg_map_file : prov_map_file),
                      which == FlatMap::regions ? MapKind::regions : MapKind::provinces);
     if (file.status == MapFileStatus::missing) {
         canvas->create_text(QPointF(200, 200), MISSING_MAP_TEXT, Anchor::center, QFont(),
@@ -88,11 +104,11 @@ void draw_flat_map(WindProductionTool& tool, FlatMap which) {
     const QString key = which == FlatMap::regions     ? QStringLiteral("regions")
                         : which == FlatMap::provinces ? QStringLiteral("provinces")
                                                       : QStringLiteral("wind");
-    tool.map_params[key] = params;
+    map_params[key] = params;
     if (which == FlatMap::provinces)
-        tool.initial_province_scale = params.scale;
+        initial_province_scale = params.scale;
     if (which == FlatMap::wind)
-        tool.initial_wind_scale = params.scale;
+        initial_wind_scale = params.scale;
 
     const QString map_tag = which == FlatMap::regions     ? QStringLiteral("region")
                             : which == FlatMap::provinces ? QStringLiteral("province")
@@ -106,15 +122,15 @@ void draw_flat_map(WindProductionTool& tool, FlatMap which) {
         std::optional<double> kwh_val;
         QStringList tags;
         if (which == FlatMap::regions) {
-            style = region_style(matches_selection(feature.name, tool.selected_region));
+            style = region_style(matches_selection(feature.name, session.selected_region));
             tags = {region_tag(feature.name), map_tag};
         } else if (which == FlatMap::provinces) {
-            style = province_style(matches_selection(feature.code, tool.selected_province));
+            style = province_style(matches_selection(feature.code, session.selected_province));
             tags = {province_tag(feature.code), map_tag};
         } else {
             if (auto box = feature_box(feature))
-                tool.province_bounds[feature.code] = *box;
-            kwh_val = province_peak(tool, feature.code);
+                province_bounds[feature.code] = *box;
+            kwh_val = province_peak(feature.code);
             style = {
                 QString::fromStdString(get_wind_color(kwh_val.value_or(DEFAULT_PROVINCE_PEAK))),
                 WIND_OUTLINE, 1};
@@ -138,7 +154,7 @@ void draw_flat_map(WindProductionTool& tool, FlatMap which) {
                 item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
             }
             entry.push_back(item);
-            WindProductionTool* self = &tool;
+            FlatMaps* self = this;
             if (which == FlatMap::regions) {
                 canvas->bind_enter(item,
                                    [self, name = feature.name] { self->_on_region_enter(name); });
@@ -156,43 +172,22 @@ void draw_flat_map(WindProductionTool& tool, FlatMap which) {
             }
         }
     }
-    tool._plot_current_city_dot();
+    _plot_current_city_dot();
 }
 
-} // namespace
-
-void WindProductionTool::_draw_region_map() {
-    draw_flat_map(*this, FlatMap::regions);
+void FlatMaps::_draw_region_map() {
+    draw_flat_map(FlatMap::regions);
 }
-void WindProductionTool::_draw_province_map() {
-    draw_flat_map(*this, FlatMap::provinces);
+void FlatMaps::_draw_province_map() {
+    draw_flat_map(FlatMap::provinces);
 }
-void WindProductionTool::_draw_wind_map() {
-    draw_flat_map(*this, FlatMap::wind);
+void FlatMaps::_draw_wind_map() {
+    draw_flat_map(FlatMap::wind);
 }
 
-void WindProductionTool::_on_tab_changed() {
-    if (!notebook)
-        return;
-    switch (notebook->currentIndex()) {
-    case 0:
-        _draw_region_map();
-        break;
-    case 1:
-        _draw_province_map();
-        break;
-    case 2:
-        _draw_wind_map();
-        _toggle_wind_animation();
-        break;
-    default:
-        break;
-    }
-}
-
-void WindProductionTool::_on_region_enter(const QString& region_name) {
-    hover_region_text.set(region_hover_text(region_name));
-    if (matches_selection(region_name, selected_region))
+void FlatMaps::_on_region_enter(const QString& region_name) {
+    set_hover_text(region_hover_text(region_name));
+    if (matches_selection(region_name, session.selected_region))
         return;
     const auto entry = region_polygons.find(region_name);
     if (entry == region_polygons.end())
@@ -206,9 +201,9 @@ void WindProductionTool::_on_region_enter(const QString& region_name) {
     }
 }
 
-void WindProductionTool::_on_province_enter(const QString& prov_name, const QString& prov_sigla) {
-    hover_region_text.set(province_hover_text(prov_name, prov_sigla));
-    if (matches_selection(prov_sigla, selected_province))
+void FlatMaps::_on_province_enter(const QString& prov_name, const QString& prov_sigla) {
+    set_hover_text(province_hover_text(prov_name, prov_sigla));
+    if (matches_selection(prov_sigla, session.selected_province))
         return;
     const auto entry = province_polygons.find(prov_sigla);
     if (entry == province_polygons.end())
@@ -222,10 +217,9 @@ void WindProductionTool::_on_province_enter(const QString& prov_name, const QStr
     }
 }
 
-void WindProductionTool::_on_wind_province_enter(const QString& prov_name,
-                                                 const QString& prov_sigla,
-                                                 std::optional<double> kwh_val) {
-    hover_region_text.set(wind_hover_text(prov_name, prov_sigla, kwh_val));
+void FlatMaps::_on_wind_province_enter(const QString& prov_name, const QString& prov_sigla,
+                                       std::optional<double> kwh_val) {
+    set_hover_text(wind_hover_text(prov_name, prov_sigla, kwh_val));
     const auto entry = wind_polygons.find(prov_sigla);
     if (entry == wind_polygons.end())
         return;
@@ -235,11 +229,11 @@ void WindProductionTool::_on_wind_province_enter(const QString& prov_name,
             Canvas::set_outline(item, WIND_HOVER_OUTLINE, 2);
 }
 
-void WindProductionTool::_on_region_leave() {
-    hover_region_text.set(selection_hover_text(selected_region, selected_province));
+void FlatMaps::_on_region_leave() {
+    set_hover_text(selection_hover_text(session.selected_region, session.selected_province));
     const auto live = live_items(region_canvas, QStringLiteral("region"));
     for (const auto& [name, items] : region_polygons) {
-        const PolygonStyle style = region_style(matches_selection(name, selected_region));
+        const PolygonStyle style = region_style(matches_selection(name, session.selected_region));
         for (QGraphicsItem* item : items) {
             if (!live.contains(item))
                 continue;
@@ -249,11 +243,12 @@ void WindProductionTool::_on_region_leave() {
     }
 }
 
-void WindProductionTool::_on_province_leave() {
-    hover_region_text.set(selection_hover_text(selected_region, selected_province));
+void FlatMaps::_on_province_leave() {
+    set_hover_text(selection_hover_text(session.selected_region, session.selected_province));
     const auto live = live_items(province_canvas, QStringLiteral("province"));
     for (const auto& [code, items] : province_polygons) {
-        const PolygonStyle style = province_style(matches_selection(code, selected_province));
+        const PolygonStyle style =
+            province_style(matches_selection(code, session.selected_province));
         for (QGraphicsItem* item : items) {
             if (!live.contains(item))
                 continue;
@@ -263,8 +258,8 @@ void WindProductionTool::_on_province_leave() {
     }
 }
 
-void WindProductionTool::_on_wind_province_leave() {
-    hover_region_text.set(selection_hover_text(selected_region, selected_province));
+void FlatMaps::_on_wind_province_leave() {
+    set_hover_text(selection_hover_text(session.selected_region, session.selected_province));
     if (!wind_canvas)
         return;
     for (QGraphicsItem* item : wind_canvas->find_withtag(QStringLiteral("wind_province")))

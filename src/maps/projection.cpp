@@ -48,12 +48,6 @@ std::optional<ZoomStep> zoom_projection(const ProjectionParams& params, double i
     return step;
 }
 
-bool is_globe_click(QPointF press, QPointF release) {
-    const double dx = release.x() - press.x();
-    const double dy = release.y() - press.y();
-    return dx * dx + dy * dy < 25;
-}
-
 MarkerGeometry marker_geometry(QPointF point) {
     return {QRectF(point.x() - 7, point.y() - 7, 14, 14),
             QRectF(point.x() - 3, point.y() - 3, 6, 6)};

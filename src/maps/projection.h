@@ -49,10 +49,6 @@ struct ZoomStep {
 std::optional<ZoomStep> zoom_projection(const ProjectionParams& params, double initial_scale,
                                         int delta, QPointF pivot);
 
-// In the online-places mode a release less than 5 px (straight line) from its press is a click
-// on the globe; a longer one ends a drag.
-bool is_globe_click(QPointF press, QPointF release);
-
 // The red disc and the white dot of the current-place marker around its point.
 struct MarkerGeometry {
     QRectF outer;

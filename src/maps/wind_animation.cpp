@@ -1,45 +1,46 @@
 // The wind map's particle animation: one chain of single-shot frames, 35 ms apart.
-#include "app/wind_production_tool.h"
+#include "maps/wind_animation.h"
+
 #include "canvas/canvas.h"
+#include "maps/flat_maps.h"
 
 #include <QSet>
-#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace soffiora {
-namespace {
+WindAnimation::WindAnimation(const Session& session, const FlatMaps& maps, Canvas* wind_canvas,
+                             std::function<bool()> wind_shown, QObject* parent)
+    : QObject(parent), session(session), maps(maps), wind_canvas(wind_canvas),
+      wind_shown(std::move(wind_shown)) {}
 
-constexpr int WIND_TAB_INDEX = 2;
-
-bool wind_tab_current(const WindProductionTool& tool) {
-    return tool.notebook && tool.notebook->currentIndex() == WIND_TAB_INDEX;
+void WindAnimation::stop_wind_animation() {
+    if (wind_animation_job)
+        wind_animation_job->stop();
+    if (wind_canvas)
+        wind_canvas->delete_tag(QStringLiteral("particle"));
+    wind_particles.clear();
 }
 
-void stop_wind_animation(WindProductionTool& tool) {
-    if (tool.wind_animation_job)
-        tool.wind_animation_job->stop();
-    if (tool.wind_canvas)
-        tool.wind_canvas->delete_tag(QStringLiteral("particle"));
-    tool.wind_particles.clear();
+void WindAnimation::forget_items() {
+    for (auto& particle : wind_particles)
+        particle.id = nullptr;
 }
 
-} // namespace
-
-bool WindProductionTool::wind_animation_pending() const {
+bool WindAnimation::wind_animation_pending() const {
     return wind_animation_job && wind_animation_job->isActive();
 }
 
-void WindProductionTool::_toggle_wind_animation() {
-    if (animate_wind_var.get() && wind_tab_current(*this))
+void WindAnimation::_toggle_wind_animation() {
+    if (animate_wind.get() && (wind_shown && wind_shown()))
         _animate_wind();
     else
-        stop_wind_animation(*this);
+        stop_wind_animation();
 }
 
-void WindProductionTool::_animate_wind() {
+void WindAnimation::_animate_wind() {
     if (!wind_animation_job) {
         wind_animation_job = new QTimer(this);
         wind_animation_job->setSingleShot(true);
@@ -47,12 +48,12 @@ void WindProductionTool::_animate_wind() {
     }
     // One chain only: a frame run early restarts the cadence.
     wind_animation_job->stop();
-    if (!animate_wind_var.get() || !wind_tab_current(*this) || !wind_canvas) {
-        stop_wind_animation(*this);
+    if (!animate_wind.get() || !(wind_shown && wind_shown()) || !wind_canvas) {
+        stop_wind_animation();
         return;
     }
-    const auto params = map_params.find(QStringLiteral("wind"));
-    if (params == map_params.end() || !has_scale(params->second)) {
+    const auto params = maps.projections().find(QStringLiteral("wind"));
+    if (params == maps.projections().end() || !has_scale(params->second)) {
         wind_animation_job->start(WIND_RETRY_MS);
         return;
     }
@@ -76,7 +77,7 @@ void WindProductionTool::_animate_wind() {
             break; // no province boxes known
     }
 
-    const ParticleStyle style = particle_style(animation_type_var.get());
+    const ParticleStyle style = particle_style(animation_type.get());
     Canvas* canvas = wind_canvas;
     std::erase_if(wind_particles, [&](WindParticle& particle) {
         const ParticleStep step = step_particle(particle, w, h);
@@ -93,16 +94,16 @@ void WindProductionTool::_animate_wind() {
     wind_animation_job->start(WIND_FRAME_MS);
 }
 
-void WindProductionTool::_spawn_particle(const ProjectionParams& params) {
+void WindAnimation::_spawn_particle(const ProjectionParams& params) {
     if (!wind_canvas)
         return;
-    auto seed = spawn_particle(province_bounds, province_wind, params, shared_rng());
+    auto seed = spawn_particle(maps.bounds(), session.province_wind, params, shared_rng());
     if (!seed)
         return;
     WindParticle particle = seed->particle;
     const QString color = QString::fromStdString(seed->color);
     const QStringList tags{QStringLiteral("particle")};
-    const ParticleStyle style = particle_style(animation_type_var.get());
+    const ParticleStyle style = particle_style(animation_type.get());
     const double dx = particle.speed * std::cos(particle.angle);
     const double dy = -particle.speed * std::sin(particle.angle);
     const QVector<QPointF> coords = particle_coords(style, particle.x, particle.y, dx, dy);

@@ -10,11 +10,7 @@
 #include <optional>
 #include <variant>
 
-class QTableWidget;
-
 namespace soffiora {
-
-class Canvas;
 
 inline const QString FETCH_LOADING_ROW =
     QStringLiteral("Caricamento dati reali Meteoblue in corso...");
@@ -51,9 +47,5 @@ QString failure_report(const FetchFailure& failure);
 // The worker's body. Blocks on its own event loop: call it on a worker thread.
 std::variant<ClimateFetchData, FetchFailure>
 fetch_online_wind_data(const ClimateFetchArgs& args, const std::atomic<bool>* cancelled = nullptr);
-
-// The placeholder row of the monthly table and the placeholder text of a chart.
-void show_loading_row(QTableWidget* table);
-void show_loading_chart(Canvas* canvas);
 
 } // namespace soffiora

@@ -1,14 +1,11 @@
 #include "online/flags.h"
 
-#include "app/wind_production_tool.h"
 #include "online/endpoints.h"
 #include "online/http_client.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QNetworkAccessManager>
-#include <QPixmap>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -63,34 +60,6 @@ FlagOutcome download_flag(const FlagArgs& args, const std::atomic<bool>* cancell
     if (QFileInfo::exists(args.cache_path))
         outcome.image = QImage(args.cache_path);
     return outcome;
-}
-
-void WindProductionTool::load_country_flag_async(const QString& country_code) {
-    const std::optional<QString> code = normalise_flag_code(country_code);
-    if (!code)
-        return;
-    const QString folder = working_folder();
-    // Without a cache folder there is no flag for this place; the calculation goes on.
-    if (!QDir(folder).mkpath(FLAG_CACHE_FOLDER))
-        return;
-    const FlagArgs args{*code, flag_cache_path(folder, *code), FLAG_IMAGES_BASE_URL,
-                        FLAG_TIMEOUT_MS};
-    online_workers.start([this, args](const std::atomic<bool>& cancelled) {
-        FlagOutcome outcome = download_flag(args, &cancelled);
-        if (cancelled.load() || outcome.image.isNull())
-            return;
-        QMetaObject::invokeMethod(
-            this, [this, image = std::move(outcome.image)] { _apply_flag_image(image); },
-            Qt::QueuedConnection);
-    });
-}
-
-void WindProductionTool::_apply_flag_image(const QImage& image) {
-    if (image.isNull())
-        return;
-    current_online_flag = image;
-    if (flag_label)
-        flag_label->setPixmap(QPixmap::fromImage(current_online_flag));
 }
 
 } // namespace soffiora

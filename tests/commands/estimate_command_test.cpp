@@ -3,7 +3,7 @@
 
 #include "app/estimate_command.h"
 #include "app/shell_rules.h"
-#include "charts/enlarged_view.h"
+#include "charts/wind_table.h"
 #include "commands/qt_print.h"
 #include "common/test_support.h"
 #include "model/locations.h"

@@ -30,19 +30,23 @@ struct WindowEstimate {
 // the quantity with offline data, calculate, and read back what the window shows.
 WindowEstimate window_estimate(WindProductionTool& window, const QString& country,
                                const QString& label, int kw, const QString& quantity) {
-    window.country_var.set(country);
-    window.on_country_changed();
-    window.online_mode_var.set(false);
-    window.turbine_kw.set(kw);
-    window.quantity.set(quantity);
-    window.location.set(label);
+    WindProductionTool::Values& values = window.values();
+    // A change of country redraws the maps: only when the country changes.
+    if (values.country_var.get() != country) {
+        values.country_var.set(country);
+        window.on_country_changed();
+    }
+    values.online_mode_var.set(false);
+    values.turbine_kw.set(kw);
+    values.quantity.set(quantity);
+    values.location.set(label);
     window.calculate();
-    WindowEstimate shown{window.result_text.get(),
-                         window.details_text.get(),
-                         window.pv_details_text.get(),
-                         window.pv_result_text.get(),
+    WindowEstimate shown{values.result_text.get(),
+                         values.details_text.get(),
+                         values.pv_details_text.get(),
+                         values.pv_result_text.get(),
                          {}};
-    const QTableWidget* table = window.wind_table;
+    const QTableWidget* table = window.ui().wind_table;
     QStringList headings;
     for (int c = 0; c < table->columnCount(); ++c)
         headings.append(table->horizontalHeaderItem(c)->text());
@@ -67,7 +71,7 @@ protected:
         METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
         WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
         window_ = new WindProductionTool;
-        wait_until([] { return window_->startup_complete; }, 30000);
+        wait_until([] { return window_->startup_complete(); }, 30000);
         table_ = new LocationTable(load_locations());
     }
     static void TearDownTestSuite() {
@@ -89,7 +93,7 @@ struct Place {
 };
 
 // North, centre, south, the islands, San Marino, Vatican City, and names that two provinces share
-// (one of them with San Marino).
+// (one of them with San Marino); grouped by country.
 const Place PLACES[] = {
     {"Italia", "Milano (MI)"},
     {"Italia", "Aosta (AO)"},
@@ -101,12 +105,12 @@ const Place PLACES[] = {
     {"Italia", "Palermo (PA)"},
     {"Italia", "Lampedusa e Linosa (AG)"},
     {"Italia", "Cagliari (CA)"},
-    {"San Marino", "Città di San Marino (RSM)"},
-    {"San Marino", "Chiesanuova (RSM)"},
     {"Italia", "Chiesanuova (TO)"},
-    {"Città del Vaticano", "Città del Vaticano (SCV)"},
     {"Italia", "Samone (TN)"},
     {"Italia", "Samone (TO)"},
+    {"San Marino", "Città di San Marino (RSM)"},
+    {"San Marino", "Chiesanuova (RSM)"},
+    {"Città del Vaticano", "Città del Vaticano (SCV)"},
 };
 
 // The text output's lines, in blocks: four texts, then the table.
@@ -137,7 +141,7 @@ QStringList table_cells(const QString& line) {
 }
 
 TEST_F(EstimateAgainstWindow, TextOutputIsTheWindowsTextsLineForLine) {
-    ASSERT_TRUE(window_->startup_complete);
+    ASSERT_TRUE(window_->startup_complete());
     ASSERT_EQ(table_->size(), 7906u);
     for (const Place& place : PLACES) {
         for (int kw = 1; kw <= 3; ++kw) {

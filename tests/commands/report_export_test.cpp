@@ -2,9 +2,9 @@
 // (pdfinfo for its page, pdftotext for its text), for an offline and an online estimate.
 
 #include "app/estimate_command.h"
-#include "app/fonts.h"
-#include "charts/enlarged_view.h"
+#include "canvas/fonts.h"
 #include "charts/report_export.h"
+#include "charts/wind_table.h"
 #include "commands/qt_print.h"
 #include "common/test_support.h"
 #include "model/locations.h"

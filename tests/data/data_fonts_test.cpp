@@ -2,7 +2,7 @@
 
 #include "common/test_support.h"
 
-#include "app/fonts.h"
+#include "canvas/fonts.h"
 
 #include <QFont>
 #include <QFontInfo>

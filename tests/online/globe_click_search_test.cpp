@@ -17,8 +17,8 @@ protected:
         GlobeWindowTest::SetUp();
         ASSERT_TRUE(server.start());
         NOMINATIM_BASE_URL = METEOBLUE_BASE_URL = server.base_url();
-        window->globe_center_lat = 43 * DEG;
-        window->globe_center_lon = 10 * DEG;
+        window->globe().set_center(43 * DEG, window->globe().center_lon());
+        window->globe().set_center(window->globe().center_lat(), 10 * DEG);
     }
     // The first request that is not the reverse lookup and mentions text: the place search.
     bool searched_for(const QString& text) const {
@@ -33,12 +33,12 @@ protected:
 
 TEST_F(GlobeClickSearchTest, CityFromTheLookupIsSearched) {
     server.set_reply("/reverse", {200, R"({"address":{"city":"Firenze","state":"Toscana"}})"});
-    window->_on_globe_click(screen_of(43.77, 11.25));
+    window->globe()._on_globe_click(screen_of(43.77, 11.25));
     // At once: the country, highlighted and in the search field.
-    EXPECT_EQ(window->highlighted_country_name.value_or(QString()), QStringLiteral("Italia"));
-    EXPECT_EQ(window->search_text.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->globe().highlighted_country().value_or(QString()), QStringLiteral("Italia"));
+    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Italia"));
     ASSERT_TRUE(testing::wait_until(
-        [&] { return window->search_text.get() == QStringLiteral("Firenze"); }));
+        [&] { return window->values().search_text.get() == QStringLiteral("Firenze"); }));
     ASSERT_TRUE(testing::wait_until([&] { return searched_for(QStringLiteral("Firenze")); }));
 
     const auto lookups = [&] {
@@ -58,17 +58,17 @@ TEST_F(GlobeClickSearchTest, CityFromTheLookupIsSearched) {
 
 TEST_F(GlobeClickSearchTest, FailedLookupSearchesTheCountry) {
     server.set_reply("/reverse", {500, "{}"});
-    window->_on_globe_click(screen_of(46.5, 2.0));
-    EXPECT_EQ(window->search_text.get(), QStringLiteral("Francia"));
+    window->globe()._on_globe_click(screen_of(46.5, 2.0));
+    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Francia"));
     ASSERT_TRUE(testing::wait_until([&] { return searched_for(QStringLiteral("Francia")); }));
-    EXPECT_EQ(window->search_text.get(), QStringLiteral("Francia"));
+    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Francia"));
 }
 
 TEST_F(GlobeClickSearchTest, ClickOnTheSeaAsksNothing) {
-    window->_on_globe_click(screen_of(40.0, 4.0));
+    window->globe()._on_globe_click(screen_of(40.0, 4.0));
     testing::wait_until([] { return false; }, 300);
     EXPECT_TRUE(server.requests().isEmpty());
-    EXPECT_FALSE(window->highlighted_country_name);
+    EXPECT_FALSE(window->globe().highlighted_country());
 }
 
 } // namespace

@@ -15,8 +15,8 @@ class OnlineFetch : public OnlineWindowTest {
 protected:
     // An online place in the table, chosen and calculated as after a search.
     void choose_online_place(const QString& label, LocationRecord record) {
-        window->online_locations[label.toStdString()] = std::move(record);
-        window->location.set(label);
+        window->session().online_locations[label.toStdString()] = std::move(record);
+        window->values().location.set(label);
         window->calculate();
     }
     static LocationRecord online_place(const char* city, const char* country, const char* code,
@@ -56,10 +56,10 @@ TEST_F(OnlineFetch, ShowsPlaceholdersUntilTheDataArrive) {
         loading_row << QString();
     ASSERT_EQ(table_rows().size(), 1u);
     EXPECT_EQ(table_rows()[0], loading_row);
-    EXPECT_EQ(window->result_text.get(),
+    EXPECT_EQ(window->values().result_text.get(),
               QStringLiteral("Download dati Meteoblue e calcolo produzione in corso..."));
-    EXPECT_EQ(window->details_text.get(), QStringLiteral("Caricamento..."));
-    for (Canvas* canvas : {window->wind_chart_canvas, window->rose_canvas}) {
+    EXPECT_EQ(window->values().details_text.get(), QStringLiteral("Caricamento..."));
+    for (Canvas* canvas : {window->ui().wind_chart_canvas, window->ui().rose_canvas}) {
         const auto items = canvas->all_items();
         ASSERT_EQ(items.size(), 1);
         EXPECT_EQ(Canvas::text_of(items[0]), QStringLiteral("Caricamento dati meteo..."));
@@ -67,20 +67,20 @@ TEST_F(OnlineFetch, ShowsPlaceholdersUntilTheDataArrive) {
         EXPECT_EQ(Canvas::fill_of(items[0]), QStringLiteral("#888888"));
     }
     // The solar side keeps what it showed.
-    EXPECT_FALSE(canvas_texts(window->solar_chart_canvas)
+    EXPECT_FALSE(canvas_texts(window->ui().solar_chart_canvas)
                      .contains(QStringLiteral("Caricamento dati meteo...")));
 }
 
 TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
-    window->quantity.set(QStringLiteral(" 2 "));
-    window->turbine_kw.set(3);
+    window->values().quantity.set(QStringLiteral(" 2 "));
+    window->values().turbine_kw.set(3);
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(messages.empty());
 
     const WindDistribution expected = fixture_distribution();
-    ASSERT_TRUE(window->current_distribution);
-    EXPECT_EQ(*window->current_distribution, expected);
+    ASSERT_TRUE(window->session().current_distribution);
+    EXPECT_EQ(*window->session().current_distribution, expected);
     const auto rows = table_rows();
     ASSERT_EQ(rows.size(), 7u);
     for (std::size_t k = 0; k < 7; ++k) {
@@ -89,45 +89,46 @@ TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
             row << QString::number(expected[m][k]);
         EXPECT_EQ(rows[k], row);
     }
-    ASSERT_TRUE(window->current_rose_data);
-    EXPECT_EQ((*window->current_rose_data)[8], (RangeCounts{14, 41, 102, 133, 41, 10, 3}));
-    ASSERT_TRUE(window->current_solar_data);
-    EXPECT_DOUBLE_EQ(window->current_solar_data->sunny[0], 10.2);
-    EXPECT_DOUBLE_EQ(window->current_solar_data->overcast[11], 9.5);
+    ASSERT_TRUE(window->session().current_rose_data);
+    EXPECT_EQ((*window->session().current_rose_data)[8],
+              (RangeCounts{14, 41, 102, 133, 41, 10, 3}));
+    ASSERT_TRUE(window->session().current_solar_data);
+    EXPECT_DOUBLE_EQ(window->session().current_solar_data->sunny[0], 10.2);
+    EXPECT_DOUBLE_EQ(window->session().current_solar_data->overcast[11], 9.5);
     // The charts were drawn anew over the placeholders.
-    EXPECT_GT(window->wind_chart_canvas->all_items().size(), 1);
-    EXPECT_FALSE(canvas_texts(window->wind_chart_canvas)
+    EXPECT_GT(window->ui().wind_chart_canvas->all_items().size(), 1);
+    EXPECT_FALSE(canvas_texts(window->ui().wind_chart_canvas)
                      .contains(QStringLiteral("Caricamento dati meteo...")));
-    EXPECT_FALSE(
-        canvas_texts(window->rose_canvas).contains(QStringLiteral("Caricamento dati meteo...")));
+    EXPECT_FALSE(canvas_texts(window->ui().rose_canvas)
+                     .contains(QStringLiteral("Caricamento dati meteo...")));
 
-    const SolarData& s = *window->current_solar_data;
+    const SolarData& s = *window->session().current_solar_data;
     const int pv1 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 1);
     const int pv2 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 2);
     const int pv3 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 3);
     const int single = calculate_production_from_distribution(expected, 3);
-    EXPECT_EQ(window->pv_details_text.get(),
+    EXPECT_EQ(window->values().pv_details_text.get(),
               QStringLiteral("Stima produzione solare per impianto 3 kWp:\n• 1 kWp: %1 kWh/anno\n"
                              "• 2 kWp: %2 kWh/anno\n• 3 kWp: %3 kWh/anno")
                   .arg(kwh(pv1), kwh(pv2), kwh(pv3)));
-    EXPECT_EQ(window->pv_result_text.get(),
+    EXPECT_EQ(window->values().pv_result_text.get(),
               QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\nCoeff. di Correzione: 70%\n"
                              "Produzione Solare Attesa: %2 kWh/anno")
                   .arg(kwh(pv3 * 2.0), kwh(pv3 * 2.0 * 0.7)));
-    EXPECT_EQ(window->details_text.get(),
+    EXPECT_EQ(window->values().details_text.get(),
               QStringLiteral("IT - produzione singola turbina 3 kW: %1 kWh/anno (Online Meteoblue)")
                   .arg(kwh(single)));
-    EXPECT_EQ(window->result_text.get(),
+    EXPECT_EQ(window->values().result_text.get(),
               QStringLiteral("Produzione da tabella Meteoblue: %1 kWh/anno\n"
                              "Coefficiente di correzione: 70%\nProduzione attesa: %2 kWh/anno")
                   .arg(kwh(single * 2.0), kwh(single * 2.0 * 0.7)));
-    EXPECT_TRUE(window->online_mode_var.get());
+    EXPECT_TRUE(window->values().online_mode_var.get());
 }
 
 TEST_F(OnlineFetch, WithoutACodeTheCountryNamesTheRegionAndNoFlagIsAsked) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(window->details_text.get().startsWith(
+    EXPECT_TRUE(window->values().details_text.get().startsWith(
         QStringLiteral("Italy - produzione singola turbina ")));
     EXPECT_EQ(requests_for("/w40/it.png"), 0);
 }
@@ -141,9 +142,9 @@ TEST_F(OnlineFetch, WithoutACloudChartTheSolarClimateIsTheOfflineModel) {
     // The label stands where the model expects a region: only the latitude counts.
     const SolarData offline =
         soffiora::calculate_offline_solar_data(41.9, 12.5, testing::ROMA_LABEL.toStdString());
-    ASSERT_TRUE(window->current_solar_data);
-    EXPECT_EQ(window->current_solar_data->sunny, offline.sunny);
-    EXPECT_EQ(window->current_solar_data->overcast, offline.overcast);
+    ASSERT_TRUE(window->session().current_solar_data);
+    EXPECT_EQ(window->session().current_solar_data->sunny, offline.sunny);
+    EXPECT_EQ(window->session().current_solar_data->overcast, offline.overcast);
 }
 
 TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
@@ -157,24 +158,24 @@ TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
     EXPECT_EQ(messages[0].text,
               QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
                              "Il programma utilizzerà le stime climatologiche offline."));
-    EXPECT_FALSE(window->online_mode_var.get());
+    EXPECT_FALSE(window->values().online_mode_var.get());
     // The offline refresh of a place that is not in the table, with 3000 kWh at 1 kW.
-    EXPECT_EQ(window->result_text.get(),
+    EXPECT_EQ(window->values().result_text.get(),
               QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
                              "Coefficiente di correzione: 70%\nProduzione attesa: 2.338 kWh/anno"));
-    EXPECT_EQ(window->details_text.get(),
+    EXPECT_EQ(window->values().details_text.get(),
               QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
     EXPECT_EQ(table_rows().size(), 7u);
 
     const QStringList lines = log_lines();
-    const QString prefix = QStringLiteral("[%1] ").arg(window->current_fetch_id);
+    const QString prefix = QStringLiteral("[%1] ").arg(window->online().current_fetch());
     EXPECT_TRUE(lines.contains(prefix + QStringLiteral("Found 4 search results")));
     EXPECT_EQ(lines.filter(prefix + QStringLiteral("ERROR: NetworkError: HTTP status 503")).size(),
               1);
 
     // The next calculation of the online place sets the source back to online.
     window->calculate();
-    EXPECT_TRUE(window->online_mode_var.get());
+    EXPECT_TRUE(window->values().online_mode_var.get());
     ASSERT_TRUE(settle());
 }
 
@@ -184,21 +185,22 @@ TEST_F(OnlineFetch, APlaceWithoutCoordinatesFallsBack) {
     ASSERT_TRUE(settle());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
-    EXPECT_FALSE(window->online_mode_var.get());
+    EXPECT_FALSE(window->values().online_mode_var.get());
 }
 
 TEST_F(OnlineFetch, ATablePlaceWithTheOnlineSourceUsesItsOwnRegion) {
-    window->country_var.set(QStringLiteral("Italia"));
+    window->values().country_var.set(QStringLiteral("Italia"));
     window->on_country_changed();
     settle();
-    window->online_mode_var.set(true);
-    window->location.set(QStringLiteral("Roma (RM)"));
+    window->values().online_mode_var.set(true);
+    window->values().location.set(QStringLiteral("Roma (RM)"));
     window->calculate();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(messages.empty());
-    EXPECT_TRUE(window->details_text.get().startsWith(
+    EXPECT_TRUE(window->values().details_text.get().startsWith(
         QStringLiteral("Lazio - produzione singola turbina 2 kW: ")));
-    EXPECT_TRUE(window->details_text.get().endsWith(QStringLiteral(" (Online Meteoblue)")));
+    EXPECT_TRUE(
+        window->values().details_text.get().endsWith(QStringLiteral(" (Online Meteoblue)")));
     EXPECT_EQ(server.requests()[0].query, "query=Roma");
 }
 
@@ -217,12 +219,12 @@ TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
 
     const QString slow_label = QStringLiteral("Lenta (France) [lat: 45.0, lon: 5.0]");
     choose_online_place(slow_label, online_place("Lenta", "France", "", 45.0, 5.0));
-    const int first_id = window->current_fetch_id;
+    const int first_id = window->online().current_fetch();
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
-    EXPECT_EQ(window->current_fetch_id, first_id + 1);
+    EXPECT_EQ(window->online().current_fetch(), first_id + 1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(requests_for(slow_page), 1);
-    EXPECT_TRUE(window->details_text.get().startsWith(QStringLiteral("Italy - ")));
+    EXPECT_TRUE(window->values().details_text.get().startsWith(QStringLiteral("Italy - ")));
 
     // A stale failure changes nothing either: no box, the source stays online.
     server.route(slow_page, {500, "text/html", "", FakeServer::Behaviour::answer, 500});
@@ -230,8 +232,8 @@ TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(window->online_mode_var.get());
-    EXPECT_TRUE(window->details_text.get().startsWith(QStringLiteral("Italy - ")));
+    EXPECT_TRUE(window->values().online_mode_var.get());
+    EXPECT_TRUE(window->values().details_text.get().startsWith(QStringLiteral("Italy - ")));
 
     // Both fetches logged under their own numbers.
     const QStringList lines = log_lines();
@@ -244,18 +246,19 @@ TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
 TEST_F(OnlineFetch, AStaleResultHandedInDirectlyIsIgnored) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     ASSERT_TRUE(settle());
-    const QString shown = window->result_text.get();
+    const QString shown = window->values().result_text.get();
     const auto rows = table_rows();
     WindDistribution calm{};
     for (std::size_t m = 0; m < 12; ++m)
         calm[m] = RangeCounts{MONTH_DAYS[m], 0, 0, 0, 0, 0, 0};
-    window->_apply_online_wind_data(window->current_fetch_id - 1, testing::ROMA_LABEL, 3000, calm,
-                                    WindRoseData{}, std::nullopt);
-    window->_handle_online_fetch_failure(window->current_fetch_id - 1, testing::ROMA_LABEL, 3000);
-    EXPECT_EQ(window->result_text.get(), shown);
+    window->_apply_online_wind_data(window->online().current_fetch() - 1, testing::ROMA_LABEL, 3000,
+                                    calm, WindRoseData{}, std::nullopt);
+    window->_handle_online_fetch_failure(window->online().current_fetch() - 1, testing::ROMA_LABEL,
+                                         3000);
+    EXPECT_EQ(window->values().result_text.get(), shown);
     EXPECT_EQ(table_rows(), rows);
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(window->online_mode_var.get());
+    EXPECT_TRUE(window->values().online_mode_var.get());
 }
 
 } // namespace

@@ -13,21 +13,22 @@ using testing::OnlineWindowTest;
 class OnlineFlag : public OnlineWindowTest {
 protected:
     QSize shown_flag_size() const {
-        return window->flag_label->pixmap().isNull() ? QSize()
-                                                     : window->flag_label->pixmap().size();
+        return window->ui().flag_label->pixmap().isNull()
+                   ? QSize()
+                   : window->ui().flag_label->pixmap().size();
     }
 };
 
 TEST_F(OnlineFlag, IsDownloadedOnceCachedAndShown) {
     EXPECT_EQ(shown_flag_size(), QSize(16, 11)); // the blank flag of the online mode
-    window->load_country_flag_async(QStringLiteral(" IT "));
+    window->online().load_country_flag_async(QStringLiteral(" IT "));
     ASSERT_TRUE(settle());
     EXPECT_EQ(shown_flag_size(), QSize(40, 27));
-    EXPECT_EQ(window->current_online_flag.size(), QSize(40, 27));
+    EXPECT_EQ(window->online_flag().size(), QSize(40, 27));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Flags/it.png"))));
     EXPECT_EQ(requests_for("/w40/it.png"), 1);
 
-    window->load_country_flag_async(QStringLiteral("it"));
+    window->online().load_country_flag_async(QStringLiteral("it"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(requests_for("/w40/it.png"), 1); // from the cache
     EXPECT_EQ(shown_flag_size(), QSize(40, 27));
@@ -36,8 +37,8 @@ TEST_F(OnlineFlag, IsDownloadedOnceCachedAndShown) {
 
 TEST_F(OnlineFlag, AnInvalidCodeStartsNothing) {
     for (const char* code : {"i.t", "../it", "i t", "", "  "})
-        window->load_country_flag_async(QString::fromLatin1(code));
-    EXPECT_EQ(window->online_workers.running(), 0);
+        window->online().load_country_flag_async(QString::fromLatin1(code));
+    EXPECT_EQ(window->online().running(), 0);
     ASSERT_TRUE(settle());
     EXPECT_TRUE(server.requests().empty());
     EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("Flags"))).exists());
@@ -45,13 +46,13 @@ TEST_F(OnlineFlag, AnInvalidCodeStartsNothing) {
 }
 
 TEST_F(OnlineFlag, AFailedDownloadChangesNothingAndShowsNoBox) {
-    window->load_country_flag_async(QStringLiteral("it"));
+    window->online().load_country_flag_async(QStringLiteral("it"));
     ASSERT_TRUE(settle());
     ASSERT_EQ(shown_flag_size(), QSize(40, 27));
 
     server.route("/w40/fr.png", {404, "text/plain", "", FakeServer::Behaviour::answer});
     ::testing::internal::CaptureStdout();
-    window->load_country_flag_async(QStringLiteral("FR"));
+    window->online().load_country_flag_async(QStringLiteral("FR"));
     ASSERT_TRUE(settle());
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.rfind("Failed to download flag: HTTP status 404", 0), 0u) << out;
@@ -61,14 +62,14 @@ TEST_F(OnlineFlag, AFailedDownloadChangesNothingAndShowsNoBox) {
 
     // The next calculation for that country tries again.
     server.route_fixture("/w40/fr.png", QStringLiteral("online/flag_it.png"), "image/png");
-    window->load_country_flag_async(QStringLiteral("fr"));
+    window->online().load_country_flag_async(QStringLiteral("fr"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(requests_for("/w40/fr.png"), 2);
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Flags/fr.png"))));
 }
 
 TEST_F(OnlineFlag, ACalculatedOnlinePlaceAsksForItsCountrysFlag) {
-    window->search_text.set(QStringLiteral("Roma"));
+    window->values().search_text.set(QStringLiteral("Roma"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
     EXPECT_EQ(requests_for("/w40/it.png"), 1);
@@ -80,7 +81,7 @@ TEST_F(OnlineFlag, WithoutAWritableCacheFolderThereIsNoFlag) {
     QFile blocker(folder.filePath(QStringLiteral("Flags")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    window->load_country_flag_async(QStringLiteral("it"));
+    window->online().load_country_flag_async(QStringLiteral("it"));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(shown_flag_size(), QSize(16, 11));

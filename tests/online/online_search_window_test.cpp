@@ -11,12 +11,12 @@ using testing::OnlineWindowTest;
 class OnlineSearch : public OnlineWindowTest {};
 
 TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesTheFirst) {
-    window->search_text.set(QStringLiteral("  Roma "));
+    window->values().search_text.set(QStringLiteral("  Roma "));
     window->_perform_online_location_search();
 
     // At once: the running entry in the list, the other text as the chosen place.
     EXPECT_EQ(combo_entries(), QStringList{QStringLiteral("Ricerca online in corso...")});
-    EXPECT_EQ(window->location.get(), QStringLiteral("Ricerca in corso..."));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Ricerca in corso..."));
 
     ASSERT_TRUE(settle());
     ASSERT_GE(server.requests().size(), 1);
@@ -29,21 +29,21 @@ TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesThe
         QStringLiteral("Roma Capitale (Italy) [lat: 45, lon: 12.0]"),
         QStringLiteral("Romainville (France) [lat: ?, lon: ?]")};
     EXPECT_EQ(combo_entries(), labels);
-    EXPECT_EQ(window->online_locations.size(), 4u);
-    EXPECT_EQ(window->location.get(), testing::ROMA_LABEL);
-    EXPECT_EQ(window->location_combo->currentText(), testing::ROMA_LABEL);
+    EXPECT_EQ(window->session().online_locations.size(), 4u);
+    EXPECT_EQ(window->values().location.get(), testing::ROMA_LABEL);
+    EXPECT_EQ(window->ui().location_combo->currentText(), testing::ROMA_LABEL);
     // The first place was calculated: its target, and its climate fetched and shown.
-    EXPECT_EQ(window->target_name, QStringLiteral("Roma"));
-    EXPECT_EQ(window->target_lat, 41.9);
-    EXPECT_TRUE(window->online_mode_var.get());
+    EXPECT_EQ(window->session().target_name, QStringLiteral("Roma"));
+    EXPECT_EQ(window->session().target_lat, 41.9);
+    EXPECT_TRUE(window->values().online_mode_var.get());
     EXPECT_EQ(requests_for(testing::ROMA_PAGE), 1);
-    EXPECT_TRUE(
-        window->result_text.get().startsWith(QStringLiteral("Produzione da tabella Meteoblue: ")));
+    EXPECT_TRUE(window->values().result_text.get().startsWith(
+        QStringLiteral("Produzione da tabella Meteoblue: ")));
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(OnlineSearch, ASearchFromTheGlobeListsTheNearestFirst) {
-    window->search_text.set(QStringLiteral("Roma"));
+    window->values().search_text.set(QStringLiteral("Roma"));
     window->_perform_online_location_search(45.0, 12.0);
     ASSERT_TRUE(settle());
     EXPECT_EQ(combo_entries(),
@@ -51,30 +51,30 @@ TEST_F(OnlineSearch, ASearchFromTheGlobeListsTheNearestFirst) {
                            testing::ROMA_LABEL,
                            QStringLiteral("Rome (United States) [lat: 34.257, lon: -85.16467]"),
                            QStringLiteral("Romainville (France) [lat: ?, lon: ?]")}));
-    EXPECT_EQ(window->target_name, QStringLiteral("Roma Capitale"));
+    EXPECT_EQ(window->session().target_name, QStringLiteral("Roma Capitale"));
 }
 
 TEST_F(OnlineSearch, AQueryShorterThanThreeCharactersIsNotSent) {
     const QStringList before = combo_entries();
-    window->search_text.set(QStringLiteral("  Ro "));
+    window->values().search_text.set(QStringLiteral("  Ro "));
     window->_perform_online_location_search();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::warning);
     EXPECT_EQ(messages[0].title, QStringLiteral("Ricerca"));
     EXPECT_EQ(messages[0].text, QStringLiteral("Digita almeno 3 caratteri per cercare online."));
     EXPECT_EQ(combo_entries(), before);
-    EXPECT_EQ(window->online_workers.running(), 0);
+    EXPECT_EQ(window->online().running(), 0);
     EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(OnlineSearch, OutsideTheOnlineModeNothingHappens) {
-    window->country_var.set(QStringLiteral("Italia"));
+    window->values().country_var.set(QStringLiteral("Italia"));
     window->on_country_changed();
     messages.clear();
-    window->search_text.set(QStringLiteral("Roma"));
+    window->values().search_text.set(QStringLiteral("Roma"));
     window->_perform_online_location_search();
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(window->online_workers.running(), 0);
+    EXPECT_EQ(window->online().running(), 0);
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -91,17 +91,17 @@ class OnlineSearchFailure : public OnlineWindowTest,
 
 TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
     // A first search that works, then the failing one.
-    window->search_text.set(QStringLiteral("Roma"));
+    window->values().search_text.set(QStringLiteral("Roma"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
-    const auto places_before = window->online_locations.size();
+    const auto places_before = window->session().online_locations.size();
     ASSERT_EQ(places_before, 4u);
 
     // Short only where the time-out is the point: a loaded machine may take longer to answer.
     if (GetParam().answer.behaviour == FakeServer::Behaviour::hang)
         METEOBLUE_TIMEOUT_MS = 300;
     server.route(testing::SEARCH_PATH, GetParam().answer);
-    window->search_text.set(QStringLiteral("Xqzzv"));
+    window->values().search_text.set(QStringLiteral("Xqzzv"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
 
@@ -111,9 +111,9 @@ TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
     EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8(GetParam().text_start)))
         << messages[0].text.toStdString();
     EXPECT_FALSE(messages[0].text.contains(QLatin1Char('\n')));
-    EXPECT_EQ(window->location.get(), QString());
+    EXPECT_EQ(window->values().location.get(), QString());
     EXPECT_EQ(combo_entries(), QStringList{QStringLiteral("Ricerca online in corso...")});
-    EXPECT_EQ(window->online_locations.size(), places_before);
+    EXPECT_EQ(window->session().online_locations.size(), places_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,13 +151,13 @@ TEST_F(OnlineSearch, RepeatedLabelsGiveTwoEntriesThatBothChooseTheLaterPlace) {
                   R"("lon":8.03,"url":"alba_first"},{"name":"Alba","country":"Italy",)"
                   R"("iso2":"IT","lat":44.7,"lon":8.03,"url":"alba_second"}]})",
                   FakeServer::Behaviour::answer});
-    window->search_text.set(QStringLiteral("Alba"));
+    window->values().search_text.set(QStringLiteral("Alba"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
     const QString label = QStringLiteral("Alba (Italy) [lat: 44.7, lon: 8.03]");
     EXPECT_EQ(combo_entries(), (QStringList{label, label}));
-    ASSERT_EQ(window->online_locations.size(), 1u);
-    EXPECT_EQ(window->online_locations.at(label.toStdString()).slug, "alba_second");
+    ASSERT_EQ(window->session().online_locations.size(), 1u);
+    EXPECT_EQ(window->session().online_locations.at(label.toStdString()).slug, "alba_second");
 }
 
 } // namespace

@@ -6,10 +6,15 @@
 #include "app/dialogs.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
+#include "charts/enlarged_view.h"
 #include "common/test_support.h"
+#include "globe/globe.h"
+#include "maps/flat_maps.h"
+#include "maps/wind_animation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
 #include "online/fake_server.h"
+#include "online/online_services.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -52,9 +57,9 @@ protected:
         route_roma();
 
         window = std::make_unique<WindProductionTool>();
-        ASSERT_TRUE(wait_until([this] { return window->startup_complete; }, 15000));
-        if (window->globe_rotation_timer)
-            window->globe_rotation_timer->stop();
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 15000));
+        if (window->globe().rotation_timer())
+            window->globe().rotation_timer()->stop();
     }
     void TearDown() override {
         window.reset();
@@ -81,27 +86,27 @@ protected:
     bool settle(int timeout_ms = 10000) {
         QDeadlineTimer deadline(timeout_ms);
         for (;;) {
-            if (!wait_until([this] { return window->online_workers.running() == 0; },
+            if (!wait_until([this] { return window->online().running() == 0; },
                             static_cast<int>(deadline.remainingTime())))
                 return false;
             QCoreApplication::processEvents();
-            if (window->online_workers.running() == 0)
+            if (window->online().running() == 0)
                 return true;
         }
     }
 
     QStringList combo_entries() const {
         QStringList entries;
-        for (int i = 0; i < window->location_combo->count(); ++i)
-            entries << window->location_combo->itemText(i);
+        for (int i = 0; i < window->ui().location_combo->count(); ++i)
+            entries << window->ui().location_combo->itemText(i);
         return entries;
     }
     std::vector<QStringList> table_rows() const {
         std::vector<QStringList> rows;
-        for (int r = 0; r < window->wind_table->rowCount(); ++r) {
+        for (int r = 0; r < window->ui().wind_table->rowCount(); ++r) {
             QStringList row;
-            for (int c = 0; c < window->wind_table->columnCount(); ++c) {
-                const QTableWidgetItem* item = window->wind_table->item(r, c);
+            for (int c = 0; c < window->ui().wind_table->columnCount(); ++c) {
+                const QTableWidgetItem* item = window->ui().wind_table->item(r, c);
                 row << (item ? item->text() : QString());
             }
             rows.push_back(row);

@@ -3,8 +3,13 @@
 // the body, or for the connection to close, would never answer in time.
 #include "app/services.h"
 #include "app/wind_production_tool.h"
+#include "charts/enlarged_view.h"
 #include "common/test_support.h"
+#include "globe/globe.h"
+#include "maps/flat_maps.h"
+#include "maps/wind_animation.h"
 #include "online/endpoints.h"
+#include "online/online_services.h"
 #include "ui/app_test_support.h"
 
 #include <QElapsedTimer>
@@ -151,23 +156,23 @@ protected:
         server.answer("/missing", head("404 Not Found"));
         start_with_table();
         // The start-up cycle asked the closed port; wait for its answer.
-        ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_pending; }));
+        ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_running(); }));
         server.requests.clear();
     }
     void TearDown() override {
         CONNECTIVITY_TIMEOUT_MS = 2000;
         AppWindowTest::TearDown();
     }
-    QString label_text() const { return window->conn_status_label->text(); }
-    QString label_style() const { return window->conn_status_label->styleSheet(); }
+    QString label_text() const { return window->ui().conn_status_label->text(); }
+    QString label_style() const { return window->ui().conn_status_label->styleSheet(); }
     RawServer server;
 };
 
 TEST_F(ServicesIndicator, FollowsTheProbeAndSchedulesTheNextCycle) {
     EXPECT_EQ(label_text(), QStringLiteral("● Offline"));
-    EXPECT_TRUE(window->connectivity_timer && window->connectivity_timer->isActive());
-    EXPECT_EQ(window->connectivity_timer->interval(), 8000);
-    EXPECT_TRUE(window->connectivity_timer->isSingleShot());
+    EXPECT_TRUE(window->connectivity_cycle() && window->connectivity_cycle()->isActive());
+    EXPECT_EQ(window->connectivity_cycle()->interval(), 8000);
+    EXPECT_TRUE(window->connectivity_cycle()->isSingleShot());
 
     const struct {
         const char* path;
@@ -181,13 +186,13 @@ TEST_F(ServicesIndicator, FollowsTheProbeAndSchedulesTheNextCycle) {
     for (const auto& c : cases) {
         CONNECTIVITY_PROBE_URL = server.url(c.path);
         window->check_internet_loop(); // the timer's handler
-        EXPECT_TRUE(window->connectivity_probe_pending);
-        EXPECT_FALSE(window->connectivity_timer->isActive());
-        ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_pending; }));
+        EXPECT_TRUE(window->connectivity_probe_running());
+        EXPECT_FALSE(window->connectivity_cycle()->isActive());
+        ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_running(); }));
         EXPECT_EQ(label_text(), QString::fromUtf8(c.text)) << c.path;
         EXPECT_TRUE(label_style().contains(QString::fromUtf8(c.color))) << c.path;
-        EXPECT_TRUE(window->connectivity_timer->isActive()) << c.path;
-        EXPECT_GT(window->connectivity_timer->remainingTime(), 7000) << c.path;
+        EXPECT_TRUE(window->connectivity_cycle()->isActive()) << c.path;
+        EXPECT_GT(window->connectivity_cycle()->remainingTime(), 7000) << c.path;
     }
     EXPECT_EQ(server.requests.size(), 3);
 }
@@ -207,15 +212,15 @@ TEST_F(ServicesIndicator, SilentServerGoesOfflineWithoutOverlappingCycles) {
     EXPECT_TRUE(wait_until([this] { return server.requests.size() >= 1; }));
     EXPECT_EQ(label_text(), QStringLiteral("● Online"));
     // The window keeps working while the probe waits.
-    window->quantity.set(QStringLiteral("2"));
+    window->values().quantity.set(QStringLiteral("2"));
     window->calculate();
-    EXPECT_FALSE(window->result_text.get().isEmpty());
+    EXPECT_FALSE(window->values().result_text.get().isEmpty());
 
-    ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_pending; }, 3000));
+    ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_running(); }, 3000));
     EXPECT_EQ(label_text(), QStringLiteral("● Offline"));
     EXPECT_TRUE(label_style().contains(QStringLiteral("#ff3b30")));
     EXPECT_EQ(server.requests.size(), 1);
-    EXPECT_TRUE(window->connectivity_timer->isActive());
+    EXPECT_TRUE(window->connectivity_cycle()->isActive());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app_test_support.h"
+#include "maps/map_style.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,43 +27,46 @@ class AppFilters : public AppWindowTest {
 protected:
     void SetUp() override { start_with_table(); }
     void type(const QString& text) {
-        window->search_text.set(text);
+        window->values().search_text.set(text);
         window->_filter_locations();
     }
 };
 
 TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
     choose_country(QStringLiteral("San Marino"));
-    EXPECT_EQ(window->selected_country, QStringLiteral("San Marino"));
-    EXPECT_TRUE(window->notebook->isTabVisible(1));
-    EXPECT_TRUE(window->notebook->isTabVisible(2));
-    EXPECT_EQ(window->notebook->indexOf(window->province_tab), 1);
-    EXPECT_EQ(window->notebook->indexOf(window->wind_tab), 2);
-    EXPECT_EQ(window->notebook->tabText(1), QStringLiteral("Mappa Province"));
-    EXPECT_EQ(window->notebook->tabText(2), QStringLiteral("Mappa del Vento"));
-    EXPECT_EQ(window->reg_map_file, QStringLiteral("san_marino_regioni.json"));
-    EXPECT_EQ(window->prov_map_file, QStringLiteral("san_marino_province.json"));
-    EXPECT_EQ(combo_items(window->location_combo),
+    EXPECT_EQ(window->session().selected_country, QStringLiteral("San Marino"));
+    EXPECT_TRUE(window->ui().notebook->isTabVisible(1));
+    EXPECT_TRUE(window->ui().notebook->isTabVisible(2));
+    EXPECT_EQ(window->ui().notebook->indexOf(window->ui().province_tab), 1);
+    EXPECT_EQ(window->ui().notebook->indexOf(window->ui().wind_tab), 2);
+    EXPECT_EQ(window->ui().notebook->tabText(1), QStringLiteral("Mappa Province"));
+    EXPECT_EQ(window->ui().notebook->tabText(2), QStringLiteral("Mappa del Vento"));
+    EXPECT_EQ(window->flat_maps().region_file(), QStringLiteral("san_marino_regioni.json"));
+    EXPECT_EQ(window->flat_maps().province_file(), QStringLiteral("san_marino_province.json"));
+    EXPECT_EQ(combo_items(window->ui().location_combo),
               QStringList({"Acquaviva (RSM)", "Borgo Maggiore (RSM)"}));
-    EXPECT_EQ(window->location.get(), QStringLiteral("Acquaviva (RSM)"));
-    EXPECT_EQ(window->province_wind, (std::map<std::string, double>{{"RSM", 4500.0}}));
-    EXPECT_TRUE(window->result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
-    EXPECT_EQ(window->target_name, QStringLiteral("Acquaviva"));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Acquaviva (RSM)"));
+    EXPECT_EQ(window->session().province_wind, (std::map<std::string, double>{{"RSM", 4500.0}}));
+    EXPECT_TRUE(
+        window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+    EXPECT_EQ(window->session().target_name, QStringLiteral("Acquaviva"));
 
     choose_country(QStringLiteral("Città del Vaticano"));
-    EXPECT_EQ(combo_items(window->location_combo), QStringList{QStringLiteral("Vaticano (VC)")});
-    EXPECT_EQ(window->province_wind, (std::map<std::string, double>{{"VC", 3600.0}}));
+    EXPECT_EQ(combo_items(window->ui().location_combo),
+              QStringList{QStringLiteral("Vaticano (VC)")});
+    EXPECT_EQ(window->session().province_wind, (std::map<std::string, double>{{"VC", 3600.0}}));
 
     choose_country(ONLINE);
-    EXPECT_FALSE(window->notebook->isTabVisible(1));
-    EXPECT_FALSE(window->notebook->isTabVisible(2));
-    EXPECT_FALSE(window->reg_map_file.has_value());
-    EXPECT_FALSE(window->prov_map_file.has_value());
+    EXPECT_FALSE(window->ui().notebook->isTabVisible(1));
+    EXPECT_FALSE(window->ui().notebook->isTabVisible(2));
+    EXPECT_FALSE(window->flat_maps().region_file().has_value());
+    EXPECT_FALSE(window->flat_maps().province_file().has_value());
     // Italy's places stay listed until a search fills the list; the calculation asks for one.
-    EXPECT_EQ(combo_items(window->location_combo), ITALY);
-    EXPECT_EQ(window->location.get(), ITALY.front());
-    EXPECT_TRUE(window->province_wind.empty());
-    EXPECT_EQ(window->result_text.get(), QStringLiteral("Cerca e seleziona una località online."));
+    EXPECT_EQ(combo_items(window->ui().location_combo), ITALY);
+    EXPECT_EQ(window->values().location.get(), ITALY.front());
+    EXPECT_TRUE(window->session().province_wind.empty());
+    EXPECT_EQ(window->values().result_text.get(),
+              QStringLiteral("Cerca e seleziona una località online."));
 }
 
 TEST_F(AppFilters, FlagFollowsTheCountry) {
@@ -70,140 +74,142 @@ TEST_F(AppFilters, FlagFollowsTheCountry) {
                 folder_.filePath(QStringLiteral("flag_it.png")));
     const QSize italy = QImage(fixture(QStringLiteral("app/flag_it.png"))).size();
     choose_country(QStringLiteral("Italia"));
-    EXPECT_EQ(window->flag_label->pixmap().size(), italy);
-    EXPECT_EQ(window->flag_img.size(), italy);
+    EXPECT_EQ(window->ui().flag_label->pixmap().size(), italy);
+    EXPECT_EQ(window->shown_country_flag().size(), italy);
     choose_country(ONLINE);
-    EXPECT_EQ(window->flag_label->pixmap().size(), QSize(16, 11));
+    EXPECT_EQ(window->ui().flag_label->pixmap().size(), QSize(16, 11));
     // flag_sm.png is missing: the blank flag, and the rest of the change goes on.
     choose_country(QStringLiteral("San Marino"));
-    EXPECT_EQ(window->flag_label->pixmap().size(), QSize(16, 11));
-    EXPECT_EQ(window->location_combo->count(), 2);
+    EXPECT_EQ(window->ui().flag_label->pixmap().size(), QSize(16, 11));
+    EXPECT_EQ(window->ui().location_combo->count(), 2);
 }
 
 TEST_F(AppFilters, SameCountryAgainResetsPlaceAndFilter) {
     choose_country(QStringLiteral("Italia"));
-    window->location.set(QStringLiteral("Torino (TO)"));
-    window->selected_region = QStringLiteral("Piemonte");
-    window->selected_province = QStringLiteral("TO");
-    window->reset_map_button->setEnabled(true);
+    window->values().location.set(QStringLiteral("Torino (TO)"));
+    window->session().selected_region = QStringLiteral("Piemonte");
+    window->session().selected_province = QStringLiteral("TO");
+    window->ui().reset_map_button->setEnabled(true);
     choose_country(QStringLiteral("Italia"));
-    EXPECT_EQ(window->location.get(), ITALY.front());
-    EXPECT_FALSE(window->selected_region.has_value());
-    EXPECT_FALSE(window->selected_province.has_value());
+    EXPECT_EQ(window->values().location.get(), ITALY.front());
+    EXPECT_FALSE(window->session().selected_region.has_value());
+    EXPECT_FALSE(window->session().selected_province.has_value());
     // The button keeps its state until pressed.
-    EXPECT_TRUE(window->reset_map_button->isEnabled());
+    EXPECT_TRUE(window->ui().reset_map_button->isEnabled());
 }
 
 TEST_F(AppFilters, CountryChangeShowsTheFullListWhateverTheSearchText) {
     choose_country(QStringLiteral("Italia"));
     type(QStringLiteral("bo"));
-    ASSERT_LT(window->location_combo->count(), ITALY.size());
+    ASSERT_LT(window->ui().location_combo->count(), ITALY.size());
     choose_country(QStringLiteral("Italia"));
-    EXPECT_EQ(combo_items(window->location_combo), ITALY);
-    EXPECT_EQ(window->search_text.get(), QStringLiteral("bo"));
+    EXPECT_EQ(combo_items(window->ui().location_combo), ITALY);
+    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("bo"));
 }
 
 TEST_F(AppFilters, SearchIsTrimmedAndCaseBlind) {
     choose_country(QStringLiteral("Italia"));
     type(QStringLiteral("  ALBA "));
-    const QStringList spaced = combo_items(window->location_combo);
+    const QStringList spaced = combo_items(window->ui().location_combo);
     type(QStringLiteral("alba"));
-    EXPECT_EQ(combo_items(window->location_combo), spaced);
+    EXPECT_EQ(combo_items(window->ui().location_combo), spaced);
     EXPECT_EQ(spaced, QStringList({"Alba (CN)", "Alba (CN) - Alba Est"}));
     // Anywhere in the label: the province code in brackets matches too.
     type(QStringLiteral("(bo)"));
-    EXPECT_EQ(combo_items(window->location_combo),
+    EXPECT_EQ(combo_items(window->ui().location_combo),
               QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
 }
 
 TEST_F(AppFilters, MatchThatKeepsThePlaceDoesNotRecalculate) {
     choose_country(QStringLiteral("Italia"));
-    window->location.set(QStringLiteral("Alba (CN) - Alba Est"));
-    window->result_text.set(QStringLiteral("untouched"));
+    window->values().location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->values().result_text.set(QStringLiteral("untouched"));
     type(QStringLiteral("est"));
-    EXPECT_EQ(window->location.get(), QStringLiteral("Alba (CN) - Alba Est"));
-    EXPECT_EQ(window->result_text.get(), QStringLiteral("untouched"));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Alba (CN) - Alba Est"));
+    EXPECT_EQ(window->values().result_text.get(), QStringLiteral("untouched"));
     // A match without the current place moves to its first label and calculates.
     type(QStringLiteral("torino"));
-    EXPECT_EQ(window->location.get(), QStringLiteral("Torino (TO)"));
-    EXPECT_TRUE(window->result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
-    EXPECT_EQ(window->target_name, QStringLiteral("Torino"));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
+    EXPECT_TRUE(
+        window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+    EXPECT_EQ(window->session().target_name, QStringLiteral("Torino"));
 }
 
 TEST_F(AppFilters, NoMatchEmptiesTheListAndSaysSo) {
     choose_country(QStringLiteral("Italia"));
     type(QStringLiteral("xyz"));
-    EXPECT_EQ(window->location_combo->count(), 0);
-    EXPECT_EQ(window->location.get(), QString());
-    EXPECT_EQ(window->result_text.get(), QStringLiteral("Nessuna località trovata."));
-    EXPECT_EQ(window->details_text.get(), QString());
+    EXPECT_EQ(window->ui().location_combo->count(), 0);
+    EXPECT_EQ(window->values().location.get(), QString());
+    EXPECT_EQ(window->values().result_text.get(), QStringLiteral("Nessuna località trovata."));
+    EXPECT_EQ(window->values().details_text.get(), QString());
 }
 
 TEST_F(AppFilters, RegionFilterWinsOverTheProvince) {
     choose_country(QStringLiteral("Italia"));
     // What a map click on Bra leaves behind.
-    window->selected_region = QStringLiteral("Piemonte");
-    window->selected_province = QStringLiteral("CN");
-    window->location.set(QStringLiteral("Bra (CN)"));
+    window->session().selected_region = QStringLiteral("Piemonte");
+    window->session().selected_province = QStringLiteral("CN");
+    window->values().location.set(QStringLiteral("Bra (CN)"));
     type(QString());
-    EXPECT_EQ(combo_items(window->location_combo),
+    EXPECT_EQ(combo_items(window->ui().location_combo),
               QStringList({"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)", "Torino (TO)"}));
-    window->selected_region = QString();
+    window->session().selected_region = QString();
     type(QString());
-    EXPECT_EQ(combo_items(window->location_combo),
+    EXPECT_EQ(combo_items(window->ui().location_combo),
               QStringList({"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)"}));
 }
 
 TEST_F(AppFilters, OnlineModeShowsThePlaceholderOnly) {
-    const QString current = window->location.get();
-    window->result_text.set(QStringLiteral("kept"));
+    const QString current = window->values().location.get();
+    window->values().result_text.set(QStringLiteral("kept"));
     type(QStringLiteral("lione"));
-    EXPECT_EQ(combo_items(window->location_combo), QStringList{PLACEHOLDER});
-    EXPECT_EQ(window->location.get(), current);
-    EXPECT_EQ(window->result_text.get(), QStringLiteral("kept"));
+    EXPECT_EQ(combo_items(window->ui().location_combo), QStringList{PLACEHOLDER});
+    EXPECT_EQ(window->values().location.get(), current);
+    EXPECT_EQ(window->values().result_text.get(), QStringLiteral("kept"));
     // The drop-down still shows the current place.
-    EXPECT_EQ(window->location_combo->currentIndex(), -1);
-    EXPECT_EQ(window->location_combo->placeholderText(), current);
+    EXPECT_EQ(window->ui().location_combo->currentIndex(), -1);
+    EXPECT_EQ(window->ui().location_combo->placeholderText(), current);
 }
 
 TEST_F(AppFilters, ResetClearsTheGeographicalFilter) {
     choose_country(QStringLiteral("Italia"));
-    window->selected_region = QStringLiteral("Emilia-Romagna");
-    window->selected_province = QStringLiteral("BO");
-    window->reset_map_button->setEnabled(true);
-    window->hover_region_text.set(QStringLiteral("Bologna"));
-    window->location.set(QStringLiteral("Bologna (BO)"));
+    window->session().selected_region = QStringLiteral("Emilia-Romagna");
+    window->session().selected_province = QStringLiteral("BO");
+    window->ui().reset_map_button->setEnabled(true);
+    window->flat_maps()._on_region_enter(QStringLiteral("Emilia-Romagna"));
+    ASSERT_NE(window->ui().hover_label->text(), HOVER_DEFAULT_TEXT);
+    window->values().location.set(QStringLiteral("Bologna (BO)"));
     window->reset_geographical_filters();
-    EXPECT_FALSE(window->selected_region.has_value());
-    EXPECT_FALSE(window->selected_province.has_value());
-    EXPECT_FALSE(window->reset_map_button->isEnabled());
-    EXPECT_EQ(window->hover_region_text.get(),
+    EXPECT_FALSE(window->session().selected_region.has_value());
+    EXPECT_FALSE(window->session().selected_province.has_value());
+    EXPECT_FALSE(window->ui().reset_map_button->isEnabled());
+    EXPECT_EQ(window->ui().hover_label->text(),
               QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
-    EXPECT_EQ(combo_items(window->location_combo), ITALY);
-    EXPECT_EQ(window->location.get(), QStringLiteral("Bologna (BO)"));
+    EXPECT_EQ(combo_items(window->ui().location_combo), ITALY);
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Bologna (BO)"));
     // In the online mode the reset ends with the placeholder entry.
     choose_country(ONLINE);
     window->reset_geographical_filters();
-    EXPECT_EQ(combo_items(window->location_combo), QStringList{PLACEHOLDER});
+    EXPECT_EQ(combo_items(window->ui().location_combo), QStringList{PLACEHOLDER});
 }
 
 TEST_F(AppFilters, ResetMovesToTheFirstLabelWhenThePlaceIsNotListed) {
     choose_country(QStringLiteral("Italia"));
     // A map click may pick a place outside the country's list.
-    window->location.set(QStringLiteral("Acquaviva (RSM)"));
+    window->values().location.set(QStringLiteral("Acquaviva (RSM)"));
     window->reset_geographical_filters();
-    EXPECT_EQ(window->location.get(), ITALY.front());
-    EXPECT_EQ(window->target_name, QStringLiteral("Alba"));
+    EXPECT_EQ(window->values().location.get(), ITALY.front());
+    EXPECT_EQ(window->session().target_name, QStringLiteral("Alba"));
 }
 
 TEST_F(AppFilters, PickingFromTheDropDownCalculates) {
     choose_country(QStringLiteral("Italia"));
-    const int torino = window->location_combo->findText(QStringLiteral("Torino (TO)"));
+    const int torino = window->ui().location_combo->findText(QStringLiteral("Torino (TO)"));
     ASSERT_GE(torino, 0);
-    window->location_combo->setCurrentIndex(torino);
-    Q_EMIT window->location_combo->activated(torino);
-    EXPECT_EQ(window->location.get(), QStringLiteral("Torino (TO)"));
-    EXPECT_EQ(window->target_name, QStringLiteral("Torino"));
+    window->ui().location_combo->setCurrentIndex(torino);
+    Q_EMIT window->ui().location_combo->activated(torino);
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
+    EXPECT_EQ(window->session().target_name, QStringLiteral("Torino"));
 }
 
 } // namespace

@@ -27,27 +27,27 @@ class AppStartup : public AppWindowTest, public ::testing::WithParamInterface<St
 
 TEST_P(AppStartup, FinishesWhateverTheLocationFile) {
     start(GetParam().files);
-    EXPECT_EQ(window->splash_ref, nullptr);
+    EXPECT_EQ(window->splash(), nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tool produzione turbine eoliche"));
     EXPECT_EQ(window->minimumSize(), QSize(1100, 780));
-    EXPECT_EQ(window->selected_country, QStringLiteral("Altre località online"));
-    EXPECT_EQ(window->current_theme, QStringLiteral("dark"));
-    ASSERT_NE(window->location_combo, nullptr);
+    EXPECT_EQ(window->session().selected_country, QStringLiteral("Altre località online"));
+    EXPECT_EQ(window->session().current_theme, QStringLiteral("dark"));
+    ASSERT_NE(window->ui().location_combo, nullptr);
     const int places = GetParam().places;
     if (places >= 0) {
-        EXPECT_EQ(window->location_combo->count(), places);
+        EXPECT_EQ(window->ui().location_combo->count(), places);
     }
     // The first label becomes the current place; none when the list is empty.
-    EXPECT_EQ(window->location.get(), window->location_combo->count() > 0
-                                          ? window->location_combo->itemText(0)
-                                          : QString());
+    EXPECT_EQ(window->values().location.get(), window->ui().location_combo->count() > 0
+                                                   ? window->ui().location_combo->itemText(0)
+                                                   : QString());
     // The first calculation of the online mode asks for an online place.
-    EXPECT_EQ(window->result_text.get(), ASK_ONLINE);
+    EXPECT_EQ(window->values().result_text.get(), ASK_ONLINE);
     // The province and wind maps are hidden in the online mode.
-    EXPECT_TRUE(window->notebook->isTabVisible(0));
-    EXPECT_FALSE(window->notebook->isTabVisible(1));
-    EXPECT_FALSE(window->notebook->isTabVisible(2));
+    EXPECT_TRUE(window->ui().notebook->isTabVisible(0));
+    EXPECT_FALSE(window->ui().notebook->isTabVisible(1));
+    EXPECT_FALSE(window->ui().notebook->isTabVisible(2));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -65,15 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AppWindowTest, StartupTablesAreInstalledOnTheGuiThread) {
     start_with_table();
-    EXPECT_EQ(window->locations.size(), 11u);
-    EXPECT_EQ(window->filtered_location_names.size(), 8);
+    EXPECT_EQ(window->session().locations.size(), 11u);
+    EXPECT_EQ(window->filtered_names().size(), 8);
     // Peaks over Italy's places only.
     const std::map<std::string, double> peaks = {
         {"BO", 3200.0}, {"CN", 3300.0}, {"PD", 2800.0}, {"TO", 3500.0}};
-    EXPECT_EQ(window->province_wind, peaks);
+    EXPECT_EQ(window->session().province_wind, peaks);
     // One flag per choice; blank 16 x 11 where the file is missing.
-    ASSERT_EQ(window->flags.size(), 4u);
-    for (const auto& [name, image] : window->flags)
+    ASSERT_EQ(window->country_flags().size(), 4u);
+    for (const auto& [name, image] : window->country_flags())
         EXPECT_EQ(image.size(), QSize(16, 11)) << name.toStdString();
 }
 
@@ -81,43 +81,44 @@ TEST_F(AppWindowTest, LocalFlagIsReadAtStartup) {
     start({{QStringLiteral("flag_it.png"), QStringLiteral("flag_it.png")}});
     const QImage expected(fixture(QStringLiteral("app/flag_it.png")));
     ASSERT_FALSE(expected.isNull());
-    EXPECT_EQ(window->flags.at(QStringLiteral("Italia")).size(), expected.size());
+    EXPECT_EQ(window->country_flags().at(QStringLiteral("Italia")).size(), expected.size());
     // The label starts with the blank flag of the online mode.
-    EXPECT_EQ(window->flag_label->pixmap().size(), QSize(16, 11));
+    EXPECT_EQ(window->ui().flag_label->pixmap().size(), QSize(16, 11));
 }
 
 TEST_F(AppWindowTest, LogoBecomesHeaderImageAndIcon) {
     start({{QStringLiteral("flag_it.png"), QStringLiteral("logo.png")}});
     const QImage source(fixture(QStringLiteral("app/flag_it.png")));
     const QSize expected((source.width() + 14) / 15, (source.height() + 14) / 15);
-    EXPECT_EQ(window->logo_image.size(), expected);
-    ASSERT_NE(window->logo_label, nullptr);
+    EXPECT_EQ(window->logo().size(), expected);
+    ASSERT_NE(window->ui().logo_label, nullptr);
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
 TEST_F(AppWindowTest, LogoThatIsNoImageGivesNoLogo) {
     start({{QStringLiteral("not_an_image.png"), QStringLiteral("logo.png")}});
-    EXPECT_TRUE(window->logo_image.isNull());
-    EXPECT_EQ(window->logo_label, nullptr);
+    EXPECT_TRUE(window->logo().isNull());
+    EXPECT_EQ(window->ui().logo_label, nullptr);
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(AppWindowTest, SplashShowsThePercentOfTheBar) {
     prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
     WindProductionTool starting;
-    ASSERT_NE(starting.splash_ref, nullptr);
-    EXPECT_TRUE(starting.splash_ref->isVisible());
+    ASSERT_NE(starting.splash(), nullptr);
+    EXPECT_TRUE(starting.splash()->isVisible());
     EXPECT_FALSE(starting.isVisible());
-    EXPECT_EQ(starting.splash_ref->size(), QSize(450, 310));
-    EXPECT_EQ(starting.lbl_status->text(), QStringLiteral("Avvio inizializzazione... 0%"));
+    EXPECT_EQ(starting.splash()->size(), QSize(450, 310));
+    EXPECT_EQ(starting.splash_status()->text(), QStringLiteral("Avvio inizializzazione... 0%"));
     std::vector<std::pair<QString, int>> seen;
     ASSERT_TRUE(wait_until([&] {
-        if (starting.splash_ref && starting.lbl_status &&
-            (seen.empty() || seen.back().first != starting.lbl_status->text()))
-            seen.emplace_back(starting.lbl_status->text(), starting.progress_bar->value());
-        return starting.startup_complete;
+        if (starting.splash() && starting.splash_status() &&
+            (seen.empty() || seen.back().first != starting.splash_status()->text()))
+            seen.emplace_back(starting.splash_status()->text(),
+                              starting.splash_progress()->value());
+        return starting.startup_complete();
     }));
-    EXPECT_EQ(starting.splash_ref, nullptr);
+    EXPECT_EQ(starting.splash(), nullptr);
     EXPECT_TRUE(starting.isVisible());
     ASSERT_FALSE(seen.empty());
     for (const auto& [text, value] : seen)
@@ -134,8 +135,8 @@ TEST_F(AppWindowTest, ClosingWhileTheLoaderWaitsEndsAtOnce) {
     auto early = std::make_unique<WindProductionTool>();
     QElapsedTimer clock;
     ASSERT_TRUE(wait_until([&] {
-        return early->lbl_status &&
-               early->lbl_status->text().startsWith(QStringLiteral("Caricamento confini"));
+        return early->splash_status() &&
+               early->splash_status()->text().startsWith(QStringLiteral("Caricamento confini"));
     }));
     clock.start();
     early.reset();
@@ -158,13 +159,13 @@ TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
         ASSERT_NE(found->buddy(), nullptr) << text.toStdString();
         buddies.push_back(found->buddy());
     }
-    EXPECT_EQ(buddies[0], window->country_combo);
-    EXPECT_EQ(buddies[3], window->quantity_entry);
-    EXPECT_EQ(buddies[4], window->search_entry);
-    EXPECT_EQ(buddies[5], window->location_combo);
+    EXPECT_EQ(buddies[0], window->ui().country_combo);
+    EXPECT_EQ(buddies[3], window->ui().quantity_entry);
+    EXPECT_EQ(buddies[4], window->ui().search_entry);
+    EXPECT_EQ(buddies[5], window->ui().location_combo);
     // Tab walks the rows in order.
     std::vector<QWidget*> chain;
-    for (QWidget* w = window->country_combo; chain.size() < 40; w = w->nextInFocusChain()) {
+    for (QWidget* w = window->ui().country_combo; chain.size() < 40; w = w->nextInFocusChain()) {
         if (std::find(buddies.begin(), buddies.end(), w) != buddies.end() &&
             std::find(chain.begin(), chain.end(), w) == chain.end())
             chain.push_back(w);
@@ -177,32 +178,33 @@ TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
         if (!b->text().isEmpty()) {
             EXPECT_EQ(b->accessibleName(), b->text()) << b->text().toStdString();
         }
-    for (Canvas* canvas : {window->region_canvas, window->wind_chart_canvas, window->rose_canvas,
-                           window->solar_chart_canvas})
+    for (Canvas* canvas : {window->ui().region_canvas, window->ui().wind_chart_canvas,
+                           window->ui().rose_canvas, window->ui().solar_chart_canvas})
         EXPECT_FALSE(canvas->accessibleDescription().isEmpty());
 }
 
 TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
     start_with_table();
-    ASSERT_NE(window->wind_table, nullptr);
-    EXPECT_EQ(window->wind_table->columnCount(), 13);
-    EXPECT_EQ(window->wind_table->rowCount(), 0); // headings only before the first result
-    EXPECT_EQ(window->notebook->count(), 3);
-    EXPECT_EQ(window->notebook->tabText(0), QStringLiteral("Mappa Regioni"));
-    EXPECT_EQ(window->details_notebook->tabText(0), QStringLiteral("Analisi Impianto Eolico"));
-    EXPECT_EQ(window->details_notebook->tabText(1),
+    ASSERT_NE(window->ui().wind_table, nullptr);
+    EXPECT_EQ(window->ui().wind_table->columnCount(), 13);
+    EXPECT_EQ(window->ui().wind_table->rowCount(), 0); // headings only before the first result
+    EXPECT_EQ(window->ui().notebook->count(), 3);
+    EXPECT_EQ(window->ui().notebook->tabText(0), QStringLiteral("Mappa Regioni"));
+    EXPECT_EQ(window->ui().details_notebook->tabText(0), QStringLiteral("Analisi Impianto Eolico"));
+    EXPECT_EQ(window->ui().details_notebook->tabText(1),
               QStringLiteral("Analisi Impianto Fotovoltaico"));
-    EXPECT_FALSE(window->reset_map_button->isEnabled());
-    EXPECT_EQ(window->pv_result_text.get(), QStringLiteral("Attesa caricamento dati solari..."));
-    EXPECT_EQ(window->hover_region_text.get(),
+    EXPECT_FALSE(window->ui().reset_map_button->isEnabled());
+    EXPECT_EQ(window->values().pv_result_text.get(),
+              QStringLiteral("Attesa caricamento dati solari..."));
+    EXPECT_EQ(window->flat_maps().hover_text(),
               QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
-    EXPECT_EQ(window->anim_style_combo->count(), 3);
-    EXPECT_EQ(window->anim_style_combo->currentText(), QStringLiteral("Scie (Flusso)"));
-    EXPECT_EQ(window->fullscreen_overlay->parentWidget(), window->right_frame);
-    EXPECT_FALSE(window->fullscreen_overlay->isVisible());
+    EXPECT_EQ(window->ui().anim_style_combo->count(), 3);
+    EXPECT_EQ(window->ui().anim_style_combo->currentText(), QStringLiteral("Scie (Flusso)"));
+    EXPECT_EQ(window->enlarged_view().overlay()->parentWidget(), window->ui().right_frame);
+    EXPECT_FALSE(window->enlarged_view().overlay()->isVisible());
     // Seven legend entries, each with a 10 x 10 swatch.
     const auto swatches =
-        window->legend_frame->findChildren<QWidget*>(QStringLiteral("legend_swatch"));
+        window->ui().legend_frame->findChildren<QWidget*>(QStringLiteral("legend_swatch"));
     ASSERT_EQ(swatches.size(), 7);
     for (QWidget* s : swatches)
         EXPECT_EQ(s->size(), QSize(10, 10));
@@ -217,27 +219,27 @@ namespace {
 TEST_F(AppWindowTest, ArrowKeysTurnTheGlobeAndStillMoveTheCursor) {
     start_with_table();
     QApplication::setActiveWindow(window.get());
-    window->quantity_entry->setFocus();
-    ASSERT_TRUE(wait_until([this] { return window->quantity_entry->hasFocus(); }));
-    window->quantity_entry->setText(QStringLiteral("12"));
-    window->quantity_entry->setCursorPosition(2);
+    window->ui().quantity_entry->setFocus();
+    ASSERT_TRUE(wait_until([this] { return window->ui().quantity_entry->hasFocus(); }));
+    window->ui().quantity_entry->setText(QStringLiteral("12"));
+    window->ui().quantity_entry->setCursorPosition(2);
 
     // One step of the globe, taken directly, tells how far one key turns it.
-    const double lat0 = window->globe_center_lat;
-    window->_on_globe_key(Qt::Key_Up);
-    const double step = window->globe_center_lat - lat0;
+    const double lat0 = window->globe().center_lat();
+    window->globe()._on_globe_key(Qt::Key_Up);
+    const double step = window->globe().center_lat() - lat0;
     ASSERT_NE(step, 0.0);
 
-    const double lon_before = window->globe_center_lon;
-    QTest::keyClick(window->quantity_entry, Qt::Key_Left);
-    EXPECT_EQ(window->quantity_entry->cursorPosition(), 1); // the entry still has its key
-    EXPECT_NE(window->globe_center_lon, lon_before);
+    const double lon_before = window->globe().center_lon();
+    QTest::keyClick(window->ui().quantity_entry, Qt::Key_Left);
+    EXPECT_EQ(window->ui().quantity_entry->cursorPosition(), 1); // the entry still has its key
+    EXPECT_NE(window->globe().center_lon(), lon_before);
 
     // Up is ignored by the entry and travels to its parents: the globe turns once, not once
     // per parent.
-    const double lat1 = window->globe_center_lat;
-    QTest::keyClick(window->quantity_entry, Qt::Key_Up);
-    EXPECT_DOUBLE_EQ(window->globe_center_lat - lat1, step);
+    const double lat1 = window->globe().center_lat();
+    QTest::keyClick(window->ui().quantity_entry, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(window->globe().center_lat() - lat1, step);
 }
 
 } // namespace
@@ -250,28 +252,28 @@ TEST_F(AppWindowTest, ChartsOpenEnlargedAndEscapeClosesThem) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
     QApplication::setActiveWindow(window.get());
-    const std::pair<Canvas*, const char*> charts[] = {{window->wind_chart_canvas, "chart"},
-                                                      {window->rose_canvas, "rose"},
-                                                      {window->solar_chart_canvas, "solar"}};
+    const std::pair<Canvas*, const char*> charts[] = {{window->ui().wind_chart_canvas, "chart"},
+                                                      {window->ui().rose_canvas, "rose"},
+                                                      {window->ui().solar_chart_canvas, "solar"}};
     for (const auto& [canvas, kind] : charts) {
         QTest::mousePress(canvas->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        EXPECT_TRUE(window->fullscreen_active) << kind;
-        EXPECT_EQ(window->fullscreen_type, QString::fromLatin1(kind));
+        EXPECT_TRUE(window->enlarged_view().active()) << kind;
+        EXPECT_EQ(window->enlarged_view().type(), QString::fromLatin1(kind));
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        EXPECT_FALSE(window->fullscreen_active) << kind;
+        EXPECT_FALSE(window->enlarged_view().active()) << kind;
     }
     // The table takes a double-click; a single click leaves it alone.
-    QTest::mouseClick(window->wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(window->fullscreen_active);
-    QTest::mouseDClick(window->wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(window->fullscreen_active);
-    EXPECT_EQ(window->fullscreen_type, QStringLiteral("table"));
+    QTest::mouseClick(window->ui().wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(window->enlarged_view().active());
+    QTest::mouseDClick(window->ui().wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(window->enlarged_view().active());
+    EXPECT_EQ(window->enlarged_view().type(), QStringLiteral("table"));
     // Another button than the left one opens nothing.
     window->_close_fullscreen();
-    QTest::mousePress(window->rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    QTest::mouseRelease(window->rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    EXPECT_FALSE(window->fullscreen_active);
+    QTest::mousePress(window->ui().rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(window->ui().rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(window->enlarged_view().active());
 }
 
 } // namespace

@@ -6,9 +6,14 @@
 #include "app/dialogs.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
+#include "charts/enlarged_view.h"
 #include "common/test_support.h"
+#include "globe/globe.h"
+#include "maps/flat_maps.h"
+#include "maps/wind_animation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
+#include "online/online_services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,13 +56,13 @@ protected:
     void start(const std::vector<std::pair<QString, QString>>& files) {
         prepare(files);
         window = std::make_unique<WindProductionTool>();
-        ASSERT_TRUE(wait_until([this] { return window->startup_complete; }, 10000));
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
     }
     void start_with_table() {
         start({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
     }
     void choose_country(const QString& name) {
-        window->country_var.set(name);
+        window->values().country_var.set(name);
         window->on_country_changed();
     }
     void TearDown() override {

@@ -33,31 +33,32 @@ TEST_F(AppWindowTest, CanvasBackgroundsFollowEachSwitch) {
                  {1, "light", "#f4f9fc", "white"},
                  {2, "dark", "#1e1e1e", "#2b2b2b"}};
     int done = 0;
-    const QString solar = window->solar_chart_canvas->background();
+    const QString solar = window->ui().solar_chart_canvas->background();
     for (const auto& c : cases) {
         for (; done < c.switches; ++done)
             window->toggle_theme();
         QCoreApplication::processEvents(); // widgets take up the application palette here
-        EXPECT_EQ(window->current_theme, QLatin1String(c.theme)) << c.switches;
-        for (Canvas* map : {window->region_canvas, window->province_canvas, window->wind_canvas})
+        EXPECT_EQ(window->session().current_theme, QLatin1String(c.theme)) << c.switches;
+        for (Canvas* map :
+             {window->ui().region_canvas, window->ui().province_canvas, window->ui().wind_canvas})
             EXPECT_EQ(map->background(), QLatin1String(c.map)) << c.switches;
-        for (Canvas* chart : {window->wind_chart_canvas, window->rose_canvas})
+        for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas})
             EXPECT_EQ(chart->background(), QLatin1String(c.chart)) << c.switches;
         // The solar chart sets its own background when drawn; the switch leaves it.
-        EXPECT_EQ(window->solar_chart_canvas->background(), solar) << c.switches;
+        EXPECT_EQ(window->ui().solar_chart_canvas->background(), solar) << c.switches;
         const QPalette expected = c.switches % 2 ? light_palette() : dark_palette();
         EXPECT_EQ(QApplication::palette().color(QPalette::Window),
                   expected.color(QPalette::Window));
-        EXPECT_EQ(window->quantity_entry->palette().color(QPalette::Base),
+        EXPECT_EQ(window->ui().quantity_entry->palette().color(QPalette::Base),
                   expected.color(QPalette::Base));
     }
 }
 
 TEST_F(AppWindowTest, EnlargedChartCanvasFollowsTheSwitch) {
     start_with_table();
-    auto* enlarged = new Canvas(window->right_frame);
-    enlarged->set_background(QStringLiteral("white"));
-    window->fs_widget = enlarged;
+    window->_open_fullscreen(QStringLiteral("chart"));
+    auto* enlarged = qobject_cast<Canvas*>(window->enlarged_view().component());
+    ASSERT_NE(enlarged, nullptr);
     window->toggle_theme(); // to light
     EXPECT_EQ(enlarged->background(), QStringLiteral("white"));
     window->toggle_theme(); // to dark

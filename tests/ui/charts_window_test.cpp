@@ -2,6 +2,7 @@
 #include "app_test_support.h"
 #include "charts/chart_geometry.h"
 #include "charts/png_export.h"
+#include "charts/wind_table.h"
 
 #include <QGraphicsItem>
 #include <QGridLayout>
@@ -32,11 +33,13 @@ protected:
     }
     void calculate_for(const QString& label) {
         choose_country(QStringLiteral("Italia"));
-        window->location.set(label);
+        window->values().location.set(label);
         window->calculate();
-        ASSERT_TRUE(window->current_distribution.has_value());
+        ASSERT_TRUE(window->session().current_distribution.has_value());
     }
-    Canvas* enlarged_canvas() const { return qobject_cast<Canvas*>(window->fs_widget); }
+    Canvas* enlarged_canvas() const {
+        return qobject_cast<Canvas*>(window->enlarged_view().component());
+    }
     // Waits for the enlarged canvas's first drawing (at its first resize).
     bool enlarged_drawn() {
         return wait_until([this] {
@@ -44,7 +47,9 @@ protected:
             return c && !c->all_items().isEmpty();
         });
     }
-    QGridLayout* panel() const { return qobject_cast<QGridLayout*>(window->right_frame->layout()); }
+    QGridLayout* panel() const {
+        return qobject_cast<QGridLayout*>(window->ui().right_frame->layout());
+    }
     QWidget* in_map_cell() const {
         QLayoutItem* item = panel()->itemAtPosition(1, 0);
         return item ? item->widget() : nullptr;
@@ -56,10 +61,10 @@ protected:
 TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeometry) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    const WindDistribution dist = *window->current_distribution;
+    const WindDistribution dist = *window->session().current_distribution;
 
     // Bar chart: the January bar spans x 43.625 to 52.625 and stacks its ranges from y 155.
-    Canvas* chart = window->wind_chart_canvas;
+    Canvas* chart = window->ui().wind_chart_canvas;
     QList<QGraphicsItem*> jan;
     for (QGraphicsItem* item : chart->find_withtag("Gen"))
         if (Canvas::tags_of(item).contains("bar"))
@@ -76,7 +81,7 @@ TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeome
     EXPECT_EQ(Canvas::text_of(chart->find_withtag("scale").last()), "30g");
 
     // Rose: centre (125, 85), R = 70; sectors lie over the rings.
-    Canvas* rose = window->rose_canvas;
+    Canvas* rose = window->ui().rose_canvas;
     EXPECT_EQ(Canvas::coords_of(rose->find_withtag("centre").value(0)),
               (QVector<QPointF>{{122, 82}, {128, 88}}));
     EXPECT_EQ(Canvas::coords_of(rose->find_withtag("ring").last()),
@@ -85,7 +90,7 @@ TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeome
     ASSERT_FALSE(rose->find_withtag("sector").isEmpty());
 
     // Solar: 20 px columns from x 50, drawn in the dark theme the window opens in.
-    Canvas* solar = window->solar_chart_canvas;
+    Canvas* solar = window->ui().solar_chart_canvas;
     EXPECT_EQ(solar->background(), "#2b2b2b");
     const QList<QGraphicsItem*> jan_solar = solar->find_withtag("Gen");
     ASSERT_EQ(jan_solar.size(), 4);
@@ -103,16 +108,16 @@ TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeome
 
 TEST_F(ChartsWindowTest, SolarChartKeepsItsThemeUntilTheNextDrawing) {
     start_shown();
-    Canvas* solar = window->solar_chart_canvas;
+    Canvas* solar = window->ui().solar_chart_canvas;
     SolarData data;
     data.sunny.fill(10);
-    window->_draw_solar_chart(solar, 420, 180, data);
+    _draw_solar_chart(solar, 420, 180, data, window->session().dark_theme());
     EXPECT_EQ(solar->background(), "#2b2b2b");
     window->toggle_theme(); // to light: no redraw
     EXPECT_EQ(solar->background(), "#2b2b2b");
     EXPECT_EQ(Canvas::fill_of(solar->find_withtag("month").value(0)), "lightgray");
     EXPECT_EQ(Canvas::outline_of(solar->find_withtag("axis").value(0)), "white");
-    window->_draw_solar_chart(solar, 420, 180, data);
+    _draw_solar_chart(solar, 420, 180, data, window->session().dark_theme());
     EXPECT_EQ(solar->background(), "white");
     EXPECT_EQ(Canvas::fill_of(solar->find_withtag("month").value(0)), "gray");
     EXPECT_EQ(Canvas::outline_of(solar->find_withtag("axis").value(0)), "black");
@@ -122,8 +127,8 @@ TEST_F(ChartsWindowTest, SolarChartKeepsItsThemeUntilTheNextDrawing) {
 TEST_F(ChartsWindowTest, SolarLegendIsInsideTheSmallCanvas) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->details_notebook->setCurrentWidget(window->solar_details_tab);
-    Canvas* solar = window->solar_chart_canvas;
+    window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
+    Canvas* solar = window->ui().solar_chart_canvas;
     ASSERT_TRUE(wait_until([&] { return solar->isVisible(); }));
     const QRectF visible(0, 0, solar->canvas_width(), solar->canvas_height());
     for (QGraphicsItem* item : solar->find_withtag("legend")) {
@@ -135,7 +140,7 @@ TEST_F(ChartsWindowTest, SolarLegendIsInsideTheSmallCanvas) {
 
 TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
     start_shown();
-    ASSERT_FALSE(window->current_distribution.has_value());
+    ASSERT_FALSE(window->session().current_distribution.has_value());
     struct Case {
         QString label;
         double kwh;
@@ -147,10 +152,12 @@ TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label.toStdString());
-        window->location.set(c.label);
+        window->values().location.set(c.label);
         window->_open_fullscreen("chart");
-        EXPECT_EQ(window->fs_distribution, calculate_monthly_wind_distribution(c.kwh));
-        EXPECT_EQ(window->fs_rose, calculate_wind_rose_data(c.label.toStdString(), c.kwh));
+        EXPECT_EQ(window->enlarged_view().distribution(),
+                  calculate_monthly_wind_distribution(c.kwh));
+        EXPECT_EQ(window->enlarged_view().rose(),
+                  calculate_wind_rose_data(c.label.toStdString(), c.kwh));
         ASSERT_TRUE(enlarged_drawn());
         Canvas* canvas = enlarged_canvas();
         // Drawn at the canvas's own size: the whole plot width, the full month keys.
@@ -163,14 +170,14 @@ TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
         EXPECT_NEAR(Canvas::coords_of(months[11])[0].x(), 40 + 11.5 * column, 1e-9);
         EXPECT_NEAR(Canvas::coords_of(months[11])[0].y(), canvas->canvas_height() - 13, 1e-9);
     }
-    window->target_lat = 41.9;
-    window->target_lon = 12.5;
-    window->location.set(QStringLiteral("Bra (CN)"));
+    window->session().target_lat = 41.9;
+    window->session().target_lon = 12.5;
+    window->values().location.set(QStringLiteral("Bra (CN)"));
     window->_open_fullscreen("solar");
     const SolarData expected =
         calculate_offline_solar_data(41.9, 12.5, "Bra (CN)"); // the label stands for the region
-    EXPECT_EQ(window->fs_solar.sunny, expected.sunny);
-    EXPECT_EQ(window->fs_solar.precip, expected.precip);
+    EXPECT_EQ(window->enlarged_view().solar().sunny, expected.sunny);
+    EXPECT_EQ(window->enlarged_view().solar().precip, expected.precip);
     ASSERT_TRUE(enlarged_drawn());
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b"); // the solar chart sets its own
 }
@@ -190,22 +197,22 @@ TEST_F(ChartsWindowTest, EachKindTakesTheMapAreaWithItsTitleAndLegend) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind.toStdString());
-        QPointer<QWidget> previous = window->fs_widget;
+        QPointer<QWidget> previous = window->enlarged_view().component();
         window->_open_fullscreen(c.kind);
-        EXPECT_TRUE(window->fullscreen_active);
-        EXPECT_EQ(window->fullscreen_type, c.kind);
-        EXPECT_EQ(in_map_cell(), window->fullscreen_overlay);
-        EXPECT_FALSE(window->notebook->isVisible());
-        EXPECT_TRUE(window->fullscreen_overlay->isVisible());
+        EXPECT_TRUE(window->enlarged_view().active());
+        EXPECT_EQ(window->enlarged_view().type(), c.kind);
+        EXPECT_EQ(in_map_cell(), window->enlarged_view().overlay());
+        EXPECT_FALSE(window->ui().notebook->isVisible());
+        EXPECT_TRUE(window->enlarged_view().overlay()->isVisible());
         EXPECT_TRUE(previous.isNull()); // the earlier component is gone
-        auto* title = window->fullscreen_overlay->findChild<QLabel*>("fs_title");
+        auto* title = window->enlarged_view().overlay()->findChild<QLabel*>("fs_title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->text(), c.title);
         EXPECT_EQ(title->font().pointSize(), 11);
         EXPECT_TRUE(title->font().bold());
-        EXPECT_EQ(window->fullscreen_overlay->findChildren<QLabel*>("fs_title").size(), 1);
+        EXPECT_EQ(window->enlarged_view().overlay()->findChildren<QLabel*>("fs_title").size(), 1);
         EXPECT_EQ(enlarged_canvas() != nullptr, c.canvas);
-        auto* legend = window->fullscreen_overlay->findChild<QWidget*>("fs_legend");
+        auto* legend = window->enlarged_view().overlay()->findChild<QWidget*>("fs_legend");
         EXPECT_EQ(legend != nullptr, c.legend);
         if (legend) {
             EXPECT_EQ(legend->layout()->count(), 7);
@@ -221,7 +228,7 @@ TEST_F(ChartsWindowTest, EnlargedTableShowsTheRowsAndFollowsNewResults) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
     window->_open_fullscreen("table");
-    auto* table = qobject_cast<QTableWidget*>(window->fs_widget);
+    auto* table = qobject_cast<QTableWidget*>(window->enlarged_view().component());
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 7);
     ASSERT_EQ(table->columnCount(), 13);
@@ -231,13 +238,13 @@ TEST_F(ChartsWindowTest, EnlargedTableShowsTheRowsAndFollowsNewResults) {
     EXPECT_EQ(table->columnWidth(0), 120);
     EXPECT_GE(table->columnWidth(1), 42);
     for (int r = 0; r < 7; ++r)
-        EXPECT_EQ(row_texts(table, r), row_texts(window->wind_table, r)) << r;
+        EXPECT_EQ(row_texts(table, r), row_texts(window->ui().wind_table, r)) << r;
 
-    window->location.set(QStringLiteral("Bra (CN)"));
+    window->values().location.set(QStringLiteral("Bra (CN)"));
     window->calculate();
     ASSERT_EQ(table->rowCount(), 7);
     for (int r = 0; r < 7; ++r)
-        EXPECT_EQ(row_texts(table, r), row_texts(window->wind_table, r)) << r;
+        EXPECT_EQ(row_texts(table, r), row_texts(window->ui().wind_table, r)) << r;
     EXPECT_EQ(table->item(6, 0)->text(), "40-50 km/h");
 }
 
@@ -257,9 +264,9 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
     EXPECT_EQ(centre_of(), expected_centre());
 
     // A new result: the rose is redrawn from it.
-    window->location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->values().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->calculate();
-    EXPECT_EQ(window->fs_rose, *window->current_rose_data);
+    EXPECT_EQ(window->enlarged_view().rose(), *window->session().current_rose_data);
     const int sectors = canvas->find_withtag("sector").size();
     EXPECT_GT(sectors, 0);
 
@@ -270,52 +277,52 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
         return QSize(canvas->canvas_width(), canvas->canvas_height()) != before &&
                centre_of() == expected_centre();
     }));
-    EXPECT_EQ(window->fs_rose, *window->current_rose_data);
+    EXPECT_EQ(window->enlarged_view().rose(), *window->session().current_rose_data);
     EXPECT_EQ(canvas->find_withtag("sector").size(), sectors);
 
     // The solar view takes new solar data only when there are some.
     window->_open_fullscreen("solar");
     ASSERT_TRUE(enlarged_drawn());
-    const SolarData shown = window->fs_solar;
-    window->current_solar_data.reset();
-    window->_redraw_fullscreen_component("x", 3000, *window->current_distribution,
-                                         *window->current_rose_data);
-    EXPECT_EQ(window->fs_solar.sunny, shown.sunny);
+    const SolarData shown = window->enlarged_view().solar();
+    window->session().current_solar_data.reset();
+    window->enlarged_view()._redraw_fullscreen_component(*window->session().current_distribution,
+                                                         *window->session().current_rose_data);
+    EXPECT_EQ(window->enlarged_view().solar().sunny, shown.sunny);
 }
 
 TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
     // A click on the small chart opens it; a click on the rose switches the view.
-    QTest::mouseClick(window->wind_chart_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
-    EXPECT_EQ(window->fullscreen_type, "chart");
-    QTest::mouseClick(window->rose_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
-    EXPECT_EQ(window->fullscreen_type, "rose");
+    QTest::mouseClick(window->ui().wind_chart_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
+    EXPECT_EQ(window->enlarged_view().type(), "chart");
+    QTest::mouseClick(window->ui().rose_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
+    EXPECT_EQ(window->enlarged_view().type(), "rose");
     ASSERT_TRUE(enlarged_drawn());
-    QPointer<QWidget> kept = window->fs_widget;
+    QPointer<QWidget> kept = window->enlarged_view().component();
 
-    auto* close = window->fullscreen_overlay->findChild<QPushButton*>("fs_close");
+    auto* close = window->enlarged_view().overlay()->findChild<QPushButton*>("fs_close");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Chiudi [X]");
     close->click();
-    EXPECT_FALSE(window->fullscreen_active);
-    EXPECT_FALSE(window->fullscreen_type.has_value());
-    EXPECT_EQ(in_map_cell(), window->notebook);
-    EXPECT_TRUE(window->notebook->isVisible());
-    EXPECT_FALSE(window->fullscreen_overlay->isVisible());
+    EXPECT_FALSE(window->enlarged_view().active());
+    EXPECT_FALSE(window->enlarged_view().type().has_value());
+    EXPECT_EQ(in_map_cell(), window->ui().notebook);
+    EXPECT_TRUE(window->ui().notebook->isVisible());
+    EXPECT_FALSE(window->enlarged_view().overlay()->isVisible());
     ASSERT_FALSE(kept.isNull());
-    EXPECT_EQ(window->fs_widget, kept.data());
+    EXPECT_EQ(window->enlarged_view().component(), kept.data());
     EXPECT_FALSE(kept->isVisible());
 
     // Closed: a second close and a new result change nothing; a theme switch still reaches
     // the kept canvas.
     window->_close_fullscreen();
-    EXPECT_EQ(in_map_cell(), window->notebook);
+    EXPECT_EQ(in_map_cell(), window->ui().notebook);
     const int items = enlarged_canvas()->all_items().size();
-    window->location.set(QStringLiteral("Bra (CN)"));
+    window->values().location.set(QStringLiteral("Bra (CN)"));
     window->calculate();
     EXPECT_EQ(enlarged_canvas()->all_items().size(), items);
-    EXPECT_NE(window->fs_rose, *window->current_rose_data);
+    EXPECT_NE(window->enlarged_view().rose(), *window->session().current_rose_data);
     EXPECT_EQ(enlarged_canvas()->background(), "white");
     window->toggle_theme(); // dark -> light
     window->toggle_theme(); // light -> dark
@@ -326,8 +333,8 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_FALSE(window->fullscreen_active);
-    EXPECT_EQ(in_map_cell(), window->notebook);
+    EXPECT_FALSE(window->enlarged_view().active());
+    EXPECT_EQ(in_map_cell(), window->ui().notebook);
 }
 
 TEST_F(ChartsWindowTest, EnlargedChartStartsWhiteAndFollowsTheThemeSwitch) {
@@ -343,8 +350,9 @@ TEST_F(ChartsWindowTest, EnlargedChartStartsWhiteAndFollowsTheThemeSwitch) {
     // The table has no background of its own; a switch leaves it alone.
     window->_open_fullscreen("table");
     window->toggle_theme();
-    ASSERT_NE(qobject_cast<QTableWidget*>(window->fs_widget), nullptr);
-    EXPECT_EQ(window->fs_widget->parentWidget(), window->fullscreen_overlay);
+    ASSERT_NE(qobject_cast<QTableWidget*>(window->enlarged_view().component()), nullptr);
+    EXPECT_EQ(window->enlarged_view().component()->parentWidget(),
+              window->enlarged_view().overlay());
 }
 
 // ---------------------------------------------------------------- PNG export
@@ -376,9 +384,9 @@ TEST_F(ChartsExportTest, WritesTheCanvasItselfAsARealPng) {
         Canvas* canvas;
         QString name;
     };
-    const std::vector<Case> cases = {{window->wind_chart_canvas, "grafico_mensile.png"},
-                                     {window->rose_canvas, "rosa_venti.png"},
-                                     {window->solar_chart_canvas, "grafico_solare.png"}};
+    const std::vector<Case> cases = {{window->ui().wind_chart_canvas, "grafico_mensile.png"},
+                                     {window->ui().rose_canvas, "rosa_venti.png"},
+                                     {window->ui().solar_chart_canvas, "grafico_solare.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         messages.clear();
@@ -417,7 +425,7 @@ TEST_F(ChartsExportTest, PicturesTheCanvasPixelsBorderIncluded) {
 
 TEST_F(ChartsExportTest, CancelWritesNothingAndSaysNothing) {
     answer(QString());
-    window->save_canvas(window->rose_canvas, "rosa_venti.png");
+    window->save_canvas(window->ui().rose_canvas, "rosa_venti.png");
     EXPECT_EQ(offered, std::vector<QString>{"rosa_venti.png"});
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
@@ -439,7 +447,7 @@ TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
         SCOPED_TRACE(c.path.toStdString());
         messages.clear();
         answer(c.path);
-        window->save_canvas(window->wind_chart_canvas, "grafico_mensile.png");
+        window->save_canvas(window->ui().wind_chart_canvas, "grafico_mensile.png");
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::error);
         EXPECT_EQ(messages[0].title, "Errore");
@@ -453,7 +461,7 @@ TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
     // An upper-case extension is still a PNG name.
     messages.clear();
     answer(out_.filePath("GRAFICO.PNG"));
-    window->save_canvas(window->wind_chart_canvas, "grafico_mensile.png");
+    window->save_canvas(window->ui().wind_chart_canvas, "grafico_mensile.png");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Salvato");
 }

@@ -6,10 +6,15 @@
 #include "app/dialogs.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
+#include "charts/enlarged_view.h"
 #include "common/test_support.h"
+#include "globe/globe.h"
 #include "globe/globe_geometry.h"
+#include "maps/flat_maps.h"
+#include "maps/wind_animation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
+#include "online/online_services.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,13 +40,13 @@ protected:
         WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
         set_message_hook([this](const MessageRecord& m) { messages.push_back(m); });
         window = std::make_unique<WindProductionTool>();
-        ASSERT_TRUE(wait_until([this] { return window->startup_complete; }, 10000));
-        ASSERT_NE(window->globe_rotation_timer, nullptr);
-        window->globe_rotation_timer->stop();
-        window->globe_clock = [this] { return now; };
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+        ASSERT_NE(window->globe().rotation_timer(), nullptr);
+        window->globe().rotation_timer()->stop();
+        window->globe().set_clock([this] { return now; });
         // Start-up's first tick has already turned it a little: back to the initial view.
-        window->globe_center_lat = 0.35;
-        window->globe_center_lon = 0.0;
+        window->globe().set_center(0.35, window->globe().center_lon());
+        window->globe().set_center(window->globe().center_lat(), 0.0);
     }
     void TearDown() override {
         window.reset();
@@ -50,9 +55,9 @@ protected:
     }
 
     GlobeViewport region_view() const {
-        return {double(window->region_canvas->canvas_width()),
-                double(window->region_canvas->canvas_height()), window->globe_center_lat,
-                window->globe_center_lon};
+        return {double(window->ui().region_canvas->canvas_width()),
+                double(window->ui().region_canvas->canvas_height()), window->globe().center_lat(),
+                window->globe().center_lon()};
     }
     // Where a point (degrees) lies on the region canvas in the current view.
     QPointF screen_of(double lat, double lon) const {
@@ -61,7 +66,7 @@ protected:
         return {p.x, p.y};
     }
     QList<QGraphicsItem*> items(const QString& tag) const {
-        return window->region_canvas->find_withtag(tag);
+        return window->ui().region_canvas->find_withtag(tag);
     }
 
     QTemporaryDir folder_;

@@ -1,6 +1,7 @@
 // The flat maps' free functions: reading map files, bounds, fit, projection, zoom, marker,
 // nearest place, hover texts and the wind particles.
 #include "common/test_support.h"
+#include "globe/globe_geometry.h"
 #include "maps/geo_map.h"
 #include "maps/map_style.h"
 #include "maps/projection.h"

@@ -51,9 +51,9 @@ protected:
 TEST_F(ServicesClipboardWindow, CopiesTheResultWithoutAMessage) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->location.set(QStringLiteral("Torino (TO)"));
+    window->values().location.set(QStringLiteral("Torino (TO)"));
     window->calculate();
-    const QStringList lines = window->result_text.get().split(QLatin1Char('\n'));
+    const QStringList lines = window->values().result_text.get().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     window->copy_result();
@@ -63,7 +63,7 @@ TEST_F(ServicesClipboardWindow, CopiesTheResultWithoutAMessage) {
 
     // A blank result copies nothing and says nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    window->result_text.set(QStringLiteral("  \n "));
+    window->values().result_text.set(QStringLiteral("  \n "));
     window->copy_result();
     EXPECT_EQ(clipboard(), QStringLiteral("before"));
     EXPECT_TRUE(messages.empty());
@@ -72,15 +72,15 @@ TEST_F(ServicesClipboardWindow, CopiesTheResultWithoutAMessage) {
 TEST_F(ServicesClipboardWindow, CopiesTheTableAsShown) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->location.set(QStringLiteral("Torino (TO)"));
+    window->values().location.set(QStringLiteral("Torino (TO)"));
     window->calculate();
-    ASSERT_EQ(window->wind_table->rowCount(), 7);
+    ASSERT_EQ(window->ui().wind_table->rowCount(), 7);
 
     QStringList expected{HEADER};
     for (int r = 0; r < 7; ++r) {
         QStringList cells{QString::fromUtf8(RANGE_LABELS[static_cast<std::size_t>(r)])};
         for (int m = 0; m < 12; ++m) {
-            const QString days = window->wind_table->item(r, m + 1)->text();
+            const QString days = window->ui().wind_table->item(r, m + 1)->text();
             bool whole = false;
             days.toInt(&whole);
             EXPECT_TRUE(whole) << days.toStdString();
@@ -97,14 +97,14 @@ TEST_F(ServicesClipboardWindow, CopiesTheTableAsShown) {
               QStringLiteral("I dati della tabella sono stati copiati negli appunti!"));
 
     // While an online fetch runs the table holds its one loading row.
-    show_loading_row(window->wind_table);
+    show_loading_row(window->ui().wind_table);
     window->copy_table_data();
     EXPECT_EQ(clipboard(),
               HEADER + QStringLiteral("\r\n") + FETCH_LOADING_ROW + QString(12, QLatin1Char('\t')));
     EXPECT_EQ(messages.size(), 2u);
 
     // Before the first result: the header line alone, and the message all the same.
-    window->wind_table->setRowCount(0);
+    window->ui().wind_table->setRowCount(0);
     window->copy_table_data();
     EXPECT_EQ(clipboard(), HEADER);
     EXPECT_EQ(messages.size(), 3u);

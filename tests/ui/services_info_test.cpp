@@ -46,7 +46,7 @@ TEST_F(ServicesInfoWindow, OpensModalCentredAndCloses) {
     ASSERT_TRUE(wait_until([this] { return window->geometry() == QRect(100, 50, 1220, 860); }));
 
     window->show_info(); // returns without waiting for the dialog
-    auto* dialog = qobject_cast<QDialog*>(window->info_dialog);
+    auto* dialog = qobject_cast<QDialog*>(window->info_dialog_window());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->parentWidget(), window.get());
@@ -66,7 +66,7 @@ TEST_F(ServicesInfoWindow, OpensModalCentredAndCloses) {
 
     // A second call shows the same dialog rather than stacking another.
     window->show_info();
-    EXPECT_EQ(window->info_dialog, dialog);
+    EXPECT_EQ(window->info_dialog_window(), dialog);
     EXPECT_EQ(window->findChildren<QDialog*>().size(), 1);
 
     QPushButton* close = nullptr;
@@ -75,7 +75,7 @@ TEST_F(ServicesInfoWindow, OpensModalCentredAndCloses) {
             close = button;
     ASSERT_NE(close, nullptr);
     close->click();
-    EXPECT_TRUE(wait_until([this] { return window->info_dialog == nullptr; }));
+    EXPECT_TRUE(wait_until([this] { return window->info_dialog_window() == nullptr; }));
     EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

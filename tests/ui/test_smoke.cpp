@@ -1,4 +1,9 @@
 #include "app/wind_production_tool.h"
+#include "charts/enlarged_view.h"
+#include "globe/globe.h"
+#include "maps/flat_maps.h"
+#include "maps/wind_animation.h"
+#include "online/online_services.h"
 
 #include <gtest/gtest.h>
 

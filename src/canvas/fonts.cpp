@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "canvas/fonts.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,0 +1,112 @@
+#include "charts/wind_table.h"
+
+#include "canvas/canvas.h"
+#include "canvas/fonts.h"
+#include "charts/chart_geometry.h"
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace soffiora {
+
+std::vector<QStringList> wind_table_rows(const WindDistribution& distribution) {
+    std::vector<QStringList> rows;
+    for (size_t r = 0; r < RANGE_LABELS.size(); ++r) {
+        QStringList row{QString::fromUtf8(RANGE_LABELS[r])};
+        for (const RangeCounts& month : distribution)
+            row.append(QString::number(month[r]));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<QStringList> table_rows(const QTableWidget* table) {
+    std::vector<QStringList> rows;
+    if (!table)
+        return rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            cells.append(item ? item->text() : QString());
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {
+    if (!table)
+        return;
+    table->setRowCount(0);
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList& cells = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < cells.size() && c < table->columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            table->setItem(r, c, item);
+        }
+    }
+}
+
+void _build_chart_legend(QWidget* frame) {
+    if (!frame)
+        return;
+    auto* row = qobject_cast<QBoxLayout*>(frame->layout());
+    if (!row) {
+        if (frame->layout())
+            return; // a frame laid out otherwise is not ours to fill
+        row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+    }
+    for (size_t i = 0; i < RANGE_LABELS.size(); ++i) {
+        auto* entry = new QWidget(frame);
+        auto* entry_row = new QHBoxLayout(entry);
+        entry_row->setContentsMargins(2, 0, 2, 0);
+        entry_row->setSpacing(0);
+        auto* swatch = new QWidget(entry);
+        swatch->setObjectName(QStringLiteral("legend_swatch"));
+        swatch->setFixedSize(10, 10);
+        // Its own colour in both themes.
+        swatch->setStyleSheet(QStringLiteral("background: %1; border: none;")
+                                  .arg(QString::fromLatin1(RANGE_COLORS[i])));
+        swatch->setAttribute(Qt::WA_StyledBackground, true);
+        auto* label = new QLabel(QString::fromUtf8(RANGE_LABELS[i]), entry);
+        label->setFont(segoe_ui(7));
+        entry_row->addWidget(swatch, 0, Qt::AlignVCenter);
+        entry_row->addSpacing(4);
+        entry_row->addWidget(label, 0, Qt::AlignVCenter);
+        entry_row->addStretch(1);
+        entry->setAccessibleName(label->text());
+        row->addWidget(entry, 1);
+    }
+}
+
+void _draw_wind_chart(Canvas* canvas, int w, int h, const WindDistribution& dist_data) {
+    if (!canvas)
+        return;
+    canvas->delete_all();
+    draw_picture(canvas, wind_chart_picture(w, h, dist_data));
+}
+
+void _draw_wind_rose(Canvas* canvas, int w, int h, const WindRoseData& rose_data) {
+    if (!canvas)
+        return;
+    canvas->delete_all();
+    draw_picture(canvas, wind_rose_picture(w, h, rose_data));
+}
+
+void _draw_solar_chart(Canvas* canvas, int w, int h, const SolarData& data, bool dark) {
+    if (!canvas)
+        return;
+    canvas->delete_all();
+    canvas->set_background(solar_theme(dark).background);
+    draw_picture(canvas, solar_chart_picture(w, h, data, dark));
+}
+
+} // namespace soffiora

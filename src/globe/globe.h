@@ -1,0 +1,104 @@
+#pragma once
+// The globe of the online-places mode: its centre, the self-rotation, dragging and arrow keys,
+// the world outlines it draws, the highlighted country, and the click that picks a country and
+// looks the clicked point up by reverse geocoding.
+
+#include "globe/world_data.h"
+#include "session/session.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QNetworkAccessManager;
+class QTimer;
+
+namespace soffiora {
+
+class Canvas;
+
+class Globe : public QObject {
+    Q_OBJECT
+public:
+    explicit Globe(const Session& session, QObject* parent = nullptr);
+
+    // click_canvas: the canvas the globe lives on for clicks (the region map's);
+    // active_canvas: the map canvas now shown, or none.
+    void set_canvases(Canvas* click_canvas, std::function<Canvas*()> active_canvas);
+
+    // Reads the world outlines (downloading them once, when called off the GUI thread). Runs on
+    // the loader thread before the window exists.
+    void load_world_land_data();
+    void _draw_3d_globe(Canvas* canvas);
+    void _redraw_active_globe();
+    void _on_globe_drag_start(QPointF pos);
+    void _on_globe_drag(QPointF pos);
+    void _on_globe_key(int key); // Qt::Key_Left, Key_Right, Key_Up, Key_Down
+    void _rotate_globe_loop();
+    // A left-button release on a map: a click (not a drag) picks the country under it.
+    void _on_map_release(QPointF pos);
+    void _on_globe_click(QPointF pos);
+    // True while the globe can be seen: window shown and not minimised, its canvas on screen.
+    bool globe_on_screen() const;
+    // Turns the globe to face a place (degrees) and redraws it.
+    void center_on(double lat, double lon);
+
+    double center_lat() const { return globe_center_lat; } // radians
+    double center_lon() const { return globe_center_lon; } // radians
+    void set_center(double lat, double lon);               // radians; no redraw
+    bool rotation_active() const { return globe_rotation_active; }
+    qint64 last_drag() const { return last_drag_time; }
+    // Where the left button went down on a map in this mode, if it did.
+    std::optional<QPointF> press_start() const {
+        if (!press_start_x || !press_start_y)
+            return std::nullopt;
+        return QPointF(*press_start_x, *press_start_y);
+    }
+    void set_last_drag(qint64 ms) { last_drag_time = ms; }
+    const std::optional<QString>& highlighted_country() const { return highlighted_country_name; }
+    void set_highlighted_country(std::optional<QString> name) {
+        highlighted_country_name = std::move(name);
+    }
+    const std::vector<WorldRingPtr>& outlines() const { return world_polygons; }
+    const std::vector<CountryRing>& countries() const { return world_countries_polygons; }
+    void set_outlines(WorldData data); // replaces the outlines (tests, a later download)
+    QTimer* rotation_timer() const { return globe_rotation_timer; }
+    // The millisecond clock of the drag and idle rule; tests may replace it.
+    void set_clock(std::function<qint64()> clock) { globe_clock = std::move(clock); }
+
+Q_SIGNALS:
+    // A click on a country: its name, at once.
+    void country_clicked(const QString& name);
+    // The reverse geocoding of a click has answered: the place name (or the country's name
+    // when the lookup failed) and the clicked point.
+    void place_found(const QString& query, double lat, double lon);
+
+private:
+    void _reverse_geocode_thread(double lat, double lon, const QString& country_name);
+    qint64 now() const;
+
+    const Session& session;
+    Canvas* click_canvas = nullptr;
+    std::function<Canvas*()> active_canvas;
+    double globe_center_lat = 0.35; // radians
+    double globe_center_lon = 0.0;  // radians
+    bool globe_rotation_active = true;
+    qint64 last_drag_time = 0;
+    // Pointer position at the press, and at the previous drag step.
+    std::optional<double> press_start_x, press_start_y;
+    std::optional<double> drag_start_x, drag_start_y;
+    // Outline rings in drawing order, and the same rings with their country names.
+    std::vector<WorldRingPtr> world_polygons;
+    std::vector<CountryRing> world_countries_polygons;
+    GlobeOutlineCache globe_outline_cache; // per-point trigonometry of world_polygons
+    std::optional<QString> highlighted_country_name;
+    QTimer* globe_rotation_timer = nullptr; // single-shot, re-armed by each tick
+    std::function<qint64()> globe_clock;
+    QNetworkAccessManager* globe_network = nullptr; // made at the first globe click
+};
+
+} // namespace soffiora

@@ -1,0 +1,58 @@
+#pragma once
+// The facts several parts of the program read: the location tables, the chosen country,
+// region, province and place, the current results and the theme. The window owns the one
+// Session and writes it; each part is handed it and reads it (const where it only reads).
+
+#include "model/locations.h"
+#include "model/production.h"
+#include "model/wind_climate.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace soffiora {
+
+inline const QString ONLINE_COUNTRY = QStringLiteral("Altre località online");
+
+struct CountryFiles {
+    QString name;
+    QString regioni;  // empty: none
+    QString province; // empty: none
+    QString flag;     // empty: none
+};
+// The country choices, in drop-down order; the first is the online-places mode.
+extern const std::vector<CountryFiles> COUNTRIES_DATA;
+const CountryFiles* country_files(const QString& name);
+
+struct Session {
+    LocationTable locations;                     // the shipped table
+    LocationTable online_locations;              // the places of the last online search
+    std::map<std::string, double> province_wind; // province code -> peak 1 kW figure
+
+    QString selected_country = ONLINE_COUNTRY;
+    std::optional<QString> selected_region, selected_province;
+
+    // The place of the current result.
+    std::optional<double> target_lat, target_lon;
+    std::optional<QString> target_name;
+
+    std::optional<WindDistribution> current_distribution;
+    std::optional<WindRoseData> current_rose_data;
+    std::optional<SolarData> current_solar_data;
+
+    QString current_theme = QStringLiteral("dark");
+
+    // The one decision between the online places (globe, search) and the shipped table.
+    bool online_places() const { return selected_country == ONLINE_COUNTRY; }
+    bool dark_theme() const { return current_theme == QLatin1String("dark"); }
+    // The table the chosen country's labels come from.
+    const LocationTable& place_table() const {
+        return online_places() ? online_locations : locations;
+    }
+};
+
+} // namespace soffiora
