@@ -152,13 +152,12 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
         t.details += QStringLiteral(" (Online Meteoblue)");
     else if (!f.station.isEmpty())
         t.details += QStringLiteral(" - centralina: ") + f.station;
-    t.result =
-        QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"
-                       "Coefficiente di correzione: %3%\n"
-                       "Produzione attesa: %4 kWh/anno")
-            .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"),
-                 kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
-                 kwh_text(totals.wind.expected));
+    t.result = QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"
+                              "Coefficiente di correzione: %3%\n"
+                              "Produzione attesa: %4 kWh/anno")
+                   .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"),
+                        kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
+                        kwh_text(totals.wind.expected));
     return t;
 }
 
