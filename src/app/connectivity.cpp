@@ -1,5 +1,5 @@
-// The online/offline indicator and its probe. The probe is an asynchronous request handled by
-// the network stack's own thread; the GUI thread only starts it and takes its one answer.
+// The online/offline indicator and its probe. The probe runs on a worker thread; the GUI thread
+// only starts it and takes its one answer.
 #include "app/services.h"
 #include "app/wind_production_tool.h"
 #include "online/endpoints.h"
@@ -7,8 +7,6 @@
 
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 
@@ -24,49 +22,39 @@ ConnectionLook connection_look(bool is_online) {
     return {QStringLiteral("● Offline"), QStringLiteral("#ff3b30")};
 }
 
-void probe_url(QNetworkAccessManager* manager, const QUrl& url, int timeout_ms, QObject* context,
-               std::function<void(bool)> done) {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+bool probe(const QUrl& url, int timeout_ms, const std::atomic<bool>* cancelled) {
+    QNetworkAccessManager nam;
+    HttpRequest request;
+    request.url = url;
     // The same client the online features present, so "online" means they can work too.
-    request.setHeader(QNetworkRequest::UserAgentHeader, BROWSER_USER_AGENT);
-    QNetworkReply* reply = manager->get(request);
+    request.headers = {{QByteArrayLiteral("User-Agent"), BROWSER_USER_AGENT}};
+    request.timeout_ms = timeout_ms;
+    request.deadline_ms = timeout_ms;
+    request.status_only = true;
+    request.follow_redirects = true;
+    return http_get(nam, request, cancelled).ok;
+}
 
-    auto answered = std::make_shared<bool>(false);
+void probe_url(OnlineWorkers& workers, const QUrl& url, int timeout_ms, QObject* context,
+               std::function<void(bool)> done) {
     QPointer<QObject> guard(context);
-    auto answer = [reply, answered, guard, done = std::move(done)](bool online) {
-        if (*answered)
+    workers.start([&workers, url, timeout_ms, guard,
+                   done = std::move(done)](const std::atomic<bool>& cancelled) {
+        const bool online = probe(url, timeout_ms, &cancelled);
+        if (cancelled.load())
             return;
-        *answered = true;
-        // The status is all we wanted: stop the transfer before any of the body is read.
-        reply->abort();
-        reply->deleteLater();
-        if (guard)
-            done(online);
-    };
-    auto status_of = [reply]() -> int {
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        return status.isValid() ? status.toInt() : 0;
-    };
-
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [answer, status_of] {
-        const int status = status_of();
-        if (status == 0 || (status >= 300 && status < 400))
-            return; // no status yet, or a redirect on its way to the real answer
-        answer(status >= 200 && status < 300);
+        // The guard is read on the thread that started the probe, where the context lives.
+        workers.post([guard, done, online] {
+            if (guard)
+                done(online);
+        });
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [answer, status_of, reply] {
-        const int status = status_of();
-        answer(reply->error() == QNetworkReply::NoError && status >= 200 && status < 300);
-    });
-    QTimer::singleShot(timeout_ms, reply, [answer] { answer(false); });
 }
 
 void WindProductionTool::ping(std::function<void(bool)> done) {
-    if (!connectivity_network)
-        connectivity_network = new QNetworkAccessManager(this);
-    probe_url(connectivity_network, QUrl(CONNECTIVITY_PROBE_URL), CONNECTIVITY_TIMEOUT_MS, this,
+    if (!connectivity_workers)
+        connectivity_workers = std::make_unique<OnlineWorkers>();
+    probe_url(*connectivity_workers, QUrl(CONNECTIVITY_PROBE_URL), CONNECTIVITY_TIMEOUT_MS, this,
               std::move(done));
 }
 

@@ -3,16 +3,17 @@
 // and position, and the connectivity probe. Everything here works without a window.
 
 #include "charts/wind_table.h"
+#include "online/http_client.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
-class QNetworkAccessManager;
 class QObject;
 class QTableWidget;
 
@@ -81,11 +82,14 @@ struct ConnectionLook {
 };
 ConnectionLook connection_look(bool is_online);
 
-// Sends one GET to url without reading its body: as soon as the status is known the request is
-// aborted. done(true) for a success status (redirects followed), done(false) for any failure
-// (no network, refused, TLS, error status, time-out). done runs once, on the calling thread, and
+// Sends one GET to url without reading its body: as soon as the final status is known the
+// request is aborted. True for a success status (redirects followed), false for any failure (no
+// network, refused, TLS, error status, no status within timeout_ms). Waits: call it on a worker.
+bool probe(const QUrl& url, int timeout_ms, const std::atomic<bool>* cancelled = nullptr);
+
+// The probe on a worker of the set: done(online) runs once, on the thread that made the set, and
 // never after context is gone.
-void probe_url(QNetworkAccessManager* manager, const QUrl& url, int timeout_ms, QObject* context,
+void probe_url(OnlineWorkers& workers, const QUrl& url, int timeout_ms, QObject* context,
                std::function<void(bool)> done);
 
 } // namespace soffiora

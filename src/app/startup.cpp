@@ -142,6 +142,7 @@ WindProductionTool::~WindProductionTool() {
     // Requests still running are cancelled and their threads joined before any widget goes.
     delete online_part;
     online_part = nullptr;
+    connectivity_workers.reset();
     // Widgets go while the settings they are bound to still exist, and send nothing to this
     // half-destroyed window on their way out (a tab widget reports its tab changes, say).
     if (QWidget* content = centralWidget()) {

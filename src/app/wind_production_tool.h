@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
 class QProgressBar;
 class QPushButton;
 class QShortcut;
@@ -45,6 +45,7 @@ class EnlargedView;
 class FlatMaps;
 class Globe;
 class OnlineServices;
+class OnlineWorkers;
 class WindAnimation;
 struct ClimateFetchData;
 
@@ -226,7 +227,7 @@ private:
     QShortcut* escape_shortcut = nullptr;
 
     // Connectivity and the information dialog
-    QNetworkAccessManager* connectivity_network = nullptr; // made at the first probe
+    std::unique_ptr<OnlineWorkers> connectivity_workers; // made at the first probe
     QTimer* connectivity_timer = nullptr;    // single-shot, the next cycle; active: pending
     bool connectivity_probe_pending = false; // a probe is out and has not answered yet
     QWidget* info_dialog = nullptr;          // the information dialog while it is open

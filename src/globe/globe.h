@@ -4,6 +4,7 @@
 // looks the clicked point up by reverse geocoding.
 
 #include "globe/world_data.h"
+#include "online/http_client.h"
 #include "session/session.h"
 
 #include <QObject>
@@ -14,7 +15,6 @@
 #include <optional>
 #include <vector>
 
-class QNetworkAccessManager;
 class QTimer;
 
 namespace soffiora {
@@ -69,6 +69,8 @@ public:
     QTimer* rotation_timer() const { return globe_rotation_timer; }
     // The millisecond clock of the drag and idle rule; tests may replace it.
     void set_clock(std::function<qint64()> clock) { globe_clock = std::move(clock); }
+    // Lookups whose worker has not ended yet.
+    int lookups_running() const { return lookups.running(); }
 
 Q_SIGNALS:
     // A click on a country: its name, at once.
@@ -98,7 +100,9 @@ private:
     std::optional<QString> highlighted_country_name;
     QTimer* globe_rotation_timer = nullptr; // single-shot, re-armed by each tick
     std::function<qint64()> globe_clock;
-    QNetworkAccessManager* globe_network = nullptr; // made at the first globe click
+    // The reverse-geocoding lookups. Declared last, so destroyed first: a lookup still running
+    // is cancelled and waited for while everything it reports to still exists.
+    OnlineWorkers lookups;
 };
 
 } // namespace soffiora

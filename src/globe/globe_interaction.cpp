@@ -5,7 +5,6 @@
 #include "globe/reverse_geocode.h"
 #include "online/endpoints.h"
 
-#include <QNetworkAccessManager>
 #include <QTimer>
 
 #include <chrono>
@@ -145,13 +144,11 @@ void Globe::_on_globe_click(QPointF pos) {
     _reverse_geocode_thread(point->lat, point->lon, name);
 }
 
-// The lookup runs asynchronously on the network stack; its answer comes back as one step on
-// the GUI thread, which never waits for it.
+// The lookup runs on a worker thread; its answer comes back as one step on the GUI thread, which
+// never waits for it.
 void Globe::_reverse_geocode_thread(double lat, double lon, const QString& country_name) {
-    if (!globe_network)
-        globe_network = new QNetworkAccessManager(this);
     start_reverse_geocode(
-        globe_network, NOMINATIM_BASE_URL, lat, lon, country_name, this,
+        lookups, NOMINATIM_BASE_URL, lat, lon, country_name, this,
         [this, lat, lon](const QString& place) { Q_EMIT place_found(place, lat, lon); });
 }
 

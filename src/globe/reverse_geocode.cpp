@@ -3,9 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include <QPointer>
 
 #include <charconv>
 
@@ -40,36 +38,35 @@ QString reverse_geocode_place(const QByteArray& body, const QString& fallback) {
     return fallback;
 }
 
-void start_reverse_geocode(QNetworkAccessManager* manager, const QString& base, double lat,
-                           double lon, const QString& fallback, QObject* context,
-                           std::function<void(const QString& place)> done) {
-    QNetworkRequest request(reverse_geocode_url(base, lat, lon));
-    request.setRawHeader(QByteArrayLiteral("User-Agent"), REVERSE_GEOCODE_USER_AGENT);
-    request.setTransferTimeout(REVERSE_GEOCODE_TIMEOUT_MS);
-    QNetworkReply* reply = manager->get(request);
-
+QString reverse_geocode(const QString& base, double lat, double lon, const QString& fallback,
+                        const std::atomic<bool>* cancelled) {
+    QNetworkAccessManager nam;
+    HttpRequest request;
+    request.url = reverse_geocode_url(base, lat, lon);
+    request.headers = {{QByteArrayLiteral("User-Agent"), REVERSE_GEOCODE_USER_AGENT}};
+    request.timeout_ms = REVERSE_GEOCODE_TIMEOUT_MS;
     // The transfer time-out only covers silence; a slow trickle is cut at 4 s as well.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    deadline->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
-    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(REVERSE_GEOCODE_TIMEOUT_MS);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply](qint64 received, qint64) {
-                         if (received > REVERSE_GEOCODE_MAX_BYTES)
-                             reply->abort();
-                     });
-    QObject::connect(reply, &QNetworkReply::finished, context,
-                     [reply, fallback, done = std::move(done)] {
-                         reply->deleteLater();
-                         QString place = fallback;
-                         if (reply->error() == QNetworkReply::NoError) {
-                             const QByteArray body = reply->read(REVERSE_GEOCODE_MAX_BYTES + 1);
-                             if (body.size() <= REVERSE_GEOCODE_MAX_BYTES)
-                                 place = reverse_geocode_place(body, fallback);
-                         }
-                         done(place);
-                     });
+    request.deadline_ms = REVERSE_GEOCODE_TIMEOUT_MS;
+    request.body_cap = REVERSE_GEOCODE_MAX_BYTES;
+    const HttpResponse response = http_get(nam, request, cancelled);
+    return response.ok ? reverse_geocode_place(response.body, fallback) : fallback;
+}
+
+void start_reverse_geocode(OnlineWorkers& workers, const QString& base, double lat, double lon,
+                           const QString& fallback, QObject* context,
+                           std::function<void(const QString& place)> done) {
+    QPointer<QObject> guard(context);
+    workers.start([&workers, base, lat, lon, fallback, guard,
+                   done = std::move(done)](const std::atomic<bool>& cancelled) {
+        QString place = reverse_geocode(base, lat, lon, fallback, &cancelled);
+        if (cancelled.load())
+            return;
+        // The guard is read on the thread that started the lookup, where the context lives.
+        workers.post([guard, done, place = std::move(place)] {
+            if (guard)
+                done(place);
+        });
+    });
 }
 
 } // namespace soffiora

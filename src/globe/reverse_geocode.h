@@ -1,13 +1,15 @@
 #pragma once
 // Reverse geocoding of a globe click: the request's address and the reading of its answer.
 
+#include "online/http_client.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 
-class QNetworkAccessManager;
 class QObject;
 
 namespace soffiora {
@@ -28,11 +30,17 @@ QUrl reverse_geocode_url(const QString& base, double lat, double lon);
 // "suburb", "county" or "state" of its "address"; fallback for anything else.
 QString reverse_geocode_place(const QByteArray& body, const QString& fallback);
 
-// Starts the lookup without waiting for it. done(place) is called once, in context's thread, with
-// the place name or, on any failure (no network, 4 s passed, error status, a body that is not
-// the expected JSON or too large), with fallback. Nothing is called once context is gone.
-void start_reverse_geocode(QNetworkAccessManager* manager, const QString& base, double lat,
-                           double lon, const QString& fallback, QObject* context,
+// The lookup itself: the place name or, on any failure (no network, 4 s passed, error status, a
+// body that is not the expected JSON or too large), fallback. Waits for the answer: call it on a
+// worker thread.
+QString reverse_geocode(const QString& base, double lat, double lon, const QString& fallback,
+                        const std::atomic<bool>* cancelled = nullptr);
+
+// Starts the lookup on a worker of the set without waiting for it. done(place) is called once,
+// on the thread that made the set, with the place name or the fallback. Nothing is called once
+// context is gone, nor once the set is.
+void start_reverse_geocode(OnlineWorkers& workers, const QString& base, double lat, double lon,
+                           const QString& fallback, QObject* context,
                            std::function<void(const QString& place)> done);
 
 } // namespace soffiora

@@ -31,19 +31,44 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
     for (const auto& [name, value] : request.headers)
         net_request.setRawHeader(name, value);
     net_request.setTransferTimeout(request.timeout_ms);
+    if (request.follow_redirects)
+        net_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::NoLessSafeRedirectPolicy);
 
     std::unique_ptr<QNetworkReply> reply(nam.get(net_request));
     QEventLoop loop;
     bool too_large = false;
     bool stopped = false;
+    bool past_deadline = false;
+    int final_status = 0; // status_only: the status that ended the wait
     QByteArray body;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        body += reply->readAll();
-        if (body.size() > request.body_cap && !too_large) {
-            too_large = true;
-            reply->abort();
-        }
+    if (request.status_only) {
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            const int code = status.isValid() ? status.toInt() : 0;
+            if (code == 0 || (code >= 300 && code < 400 && request.follow_redirects))
+                return; // no status yet, or a redirect on its way to the real answer
+            final_status = code;
+            reply->abort(); // the status is all we wanted: no body is read
+        });
+    } else {
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+            body += reply->readAll();
+            if (body.size() > request.body_cap && !too_large) {
+                too_large = true;
+                reply->abort();
+            }
+        });
+    }
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        past_deadline = true;
+        reply->abort();
     });
+    if (request.deadline_ms > 0)
+        deadline.start(request.deadline_ms);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer poll;
     poll.setInterval(50);
@@ -58,11 +83,25 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
     if (!reply->isFinished())
         loop.exec();
     poll.stop();
-    if (!too_large && !stopped && reply->isOpen())
+    deadline.stop();
+    if (final_status != 0) {
+        result.status = final_status;
+        result.ok = final_status >= 200 && final_status < 300;
+        if (!result.ok)
+            result.error = QStringLiteral("HTTP status %1 from %2")
+                               .arg(final_status)
+                               .arg(request.url.toString());
+        return result;
+    }
+    if (!request.status_only && !too_large && !stopped && reply->isOpen())
         body += reply->readAll();
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (too_large || body.size() > request.body_cap) {
+    if (past_deadline) {
+        result.error = QStringLiteral("no whole answer within %1 s from %2")
+                           .arg(request.deadline_ms / 1000.0)
+                           .arg(request.url.toString());
+    } else if (too_large || body.size() > request.body_cap) {
         result.error = QStringLiteral("answer larger than %1 bytes from %2")
                            .arg(request.body_cap)
                            .arg(request.url.toString());
@@ -93,7 +132,8 @@ std::optional<QString> decode_utf8(const QByteArray& bytes) {
     return text;
 }
 
-OnlineWorkers::OnlineWorkers() : cancelled_(std::make_shared<std::atomic<bool>>(false)) {}
+OnlineWorkers::OnlineWorkers()
+    : cancelled_(std::make_shared<std::atomic<bool>>(false)), receiver_(new QObject) {}
 
 OnlineWorkers::~OnlineWorkers() {
     cancelled_->store(true);
@@ -101,6 +141,13 @@ OnlineWorkers::~OnlineWorkers() {
         thread->wait();
         delete thread;
     }
+    // Every worker has ended: nothing can post to the receiver any more; what it posted and
+    // has not run yet goes with it.
+    delete receiver_;
+}
+
+void OnlineWorkers::post(std::function<void()> step) const {
+    QMetaObject::invokeMethod(receiver_, std::move(step), Qt::QueuedConnection);
 }
 
 void OnlineWorkers::start(Body body) {

@@ -1,9 +1,11 @@
 #pragma once
 // The HTTP GET every online feature uses, and the set of worker threads that run them.
 //
-// http_get() waits on a local event loop, so it belongs on a worker thread (OnlineWorkers),
-// never on the GUI thread. Every answer is read up to a cap; an error status, a time-out, a
-// cut connection or a body over the cap is a failure with a one-line description.
+// All network work has one shape: a request runs on a worker thread of its own (OnlineWorkers)
+// with the arguments it was started with, waits there in http_get(), and hands its result back
+// as one queued step on the GUI thread. http_get() waits on a local event loop, so it never runs
+// on the GUI thread. Every answer is read up to a cap; an error status, a time-out, a cut
+// connection or a body over the cap is a failure with a one-line description.
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +19,7 @@
 #include <vector>
 
 class QNetworkAccessManager;
+class QObject;
 class QThread;
 
 namespace soffiora {
@@ -32,8 +35,11 @@ inline const QByteArray BROWSER_USER_AGENT =
 struct HttpRequest {
     QUrl url;
     std::vector<std::pair<QByteArray, QByteArray>> headers;
-    int timeout_ms = 8000;
+    int timeout_ms = 8000; // of silence: the transfer time-out
     qint64 body_cap = PAGE_BODY_CAP;
+    int deadline_ms = 0;      // > 0: the whole answer must be in by then, however it trickles
+    bool status_only = false; // stop as soon as the final status is known; read no body
+    bool follow_redirects = false;
 };
 
 struct HttpResponse {
@@ -46,7 +52,8 @@ struct HttpResponse {
 // The two headers the weather website gets with every request.
 std::vector<std::pair<QByteArray, QByteArray>> weather_site_headers(const QString& base_url);
 
-// Sends the GET and waits for the whole answer. cancelled, when given, is polled: once it
+// Sends the GET and waits for the whole answer (or, status_only, for its final status: ok for a
+// success status, with an empty body). cancelled, when given, is polled: once it
 // reads true the request is aborted and the call returns a failure.
 HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
                       const std::atomic<bool>* cancelled = nullptr);
@@ -68,10 +75,14 @@ public:
 
     void start(Body body);
     int running() const;
+    // Runs step on the thread that made this set, later; safe from any worker of the set, which
+    // all end before the set goes.
+    void post(std::function<void()> step) const;
 
 private:
     std::shared_ptr<std::atomic<bool>> cancelled_;
     std::vector<QThread*> threads_;
+    QObject* receiver_; // lives on the thread that made the set
 };
 
 } // namespace soffiora

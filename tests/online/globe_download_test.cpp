@@ -8,10 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFuture>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -28,13 +26,19 @@ QByteArray fixture_bytes() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Runs the blocking download on a worker, as the loader does, while this thread serves.
+// Runs a blocking call on a thread of its own, as the loader does, while this thread serves.
+template <typename Fn> auto on_worker(Fn fn) {
+    decltype(fn()) result{};
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = fn(); }));
+    worker->start();
+    EXPECT_TRUE(testing::wait_until([&] { return worker->isFinished(); }, 10000));
+    worker->wait();
+    return result;
+}
+
 bool download_on_worker(const QString& url, const QString& path, int timeout_ms,
                         qint64 max_bytes = WORLD_FILE_MAX_BYTES) {
-    QFuture<bool> done =
-        QtConcurrent::run([=] { return download_world_file(url, path, timeout_ms, max_bytes); });
-    EXPECT_TRUE(testing::wait_until([&] { return done.isFinished(); }, 10000));
-    return done.result();
+    return on_worker([=] { return download_world_file(url, path, timeout_ms, max_bytes); });
 }
 
 TEST(GlobeDownload, CompleteBodyOnlyOrNothing) {
@@ -137,10 +141,7 @@ TEST(GlobeDownload, LoaderDownloadsOnceThenReadsTheStoredFile) {
     ASSERT_TRUE(dir.isValid());
     const QString url = server.base_url() + QStringLiteral("/ne.geojson");
     for (int run = 0; run < 2; ++run) {
-        QFuture<WorldData> loaded =
-            QtConcurrent::run([&] { return load_world_data(dir.path(), url, true); });
-        ASSERT_TRUE(testing::wait_until([&] { return loaded.isFinished(); }, 10000));
-        const WorldData data = loaded.result();
+        const WorldData data = on_worker([&] { return load_world_data(dir.path(), url, true); });
         ASSERT_EQ(data.countries.size(), 3u) << run;
         EXPECT_EQ(data.countries[1].name, QStringLiteral("Italia"));
     }
@@ -155,10 +156,8 @@ TEST(GlobeDownload, FailedLoaderRunLeavesEmptyTablesAndTriesAgainNextTime) {
     ASSERT_TRUE(dir.isValid());
     const QString url = server.base_url() + QStringLiteral("/ne.geojson");
     for (int run = 0; run < 2; ++run) {
-        QFuture<WorldData> loaded =
-            QtConcurrent::run([&] { return load_world_data(dir.path(), url, true); });
-        ASSERT_TRUE(testing::wait_until([&] { return loaded.isFinished(); }, 10000));
-        EXPECT_TRUE(loaded.result().polygons.empty());
+        EXPECT_TRUE(
+            on_worker([&] { return load_world_data(dir.path(), url, true); }).polygons.empty());
         EXPECT_FALSE(QFile::exists(dir.filePath(WORLD_DATA_FILE)));
     }
     EXPECT_EQ(server.requests().size(), 2);

@@ -69,13 +69,13 @@ struct Lookup {
 };
 
 Lookup lookup(const QString& base, double lat, double lon, int wait_ms = 3000) {
-    QNetworkAccessManager manager;
+    OnlineWorkers workers;
     QObject context;
     Lookup result;
     QElapsedTimer clock;
     clock.start();
     int calls = 0;
-    start_reverse_geocode(&manager, base, lat, lon, QStringLiteral("Italia"), &context,
+    start_reverse_geocode(workers, base, lat, lon, QStringLiteral("Italia"), &context,
                           [&](const QString& place) {
                               result.place = place;
                               result.elapsed_ms = clock.elapsed();
@@ -144,11 +144,11 @@ TEST(GlobeReverseGeocode, NothingArrivesOnceTheContextIsGone) {
     GlobeFakeServer server;
     ASSERT_TRUE(server.start());
     server.set_reply("/reverse", {200, R"({"address":{"city":"Roma"}})"});
-    QNetworkAccessManager manager;
+    OnlineWorkers workers;
     bool called = false;
     {
         QObject context;
-        start_reverse_geocode(&manager, server.base_url(), 41.9, 12.5, QStringLiteral("Italia"),
+        start_reverse_geocode(workers, server.base_url(), 41.9, 12.5, QStringLiteral("Italia"),
                               &context, [&](const QString&) { called = true; });
     }
     testing::wait_until([&] { return !server.requests().isEmpty(); }, 3000);

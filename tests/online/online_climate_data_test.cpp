@@ -1,6 +1,7 @@
 // The climate fetch's pure parts: best match, slug and address checks, the chart patterns,
 // speed classes, sky types, month normalisation, rose rounding and the cloud series.
 #include "common/test_support.h"
+#include "common/case_names.h"
 #include "online/climate_data.h"
 #include "online/climate_fetch.h"
 #include "online/debug_log.h"
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Slugs, UnsafeSlug,
                                            "x\\..\\y", "https://evil.example/", "x:y", "x\ny",
                                            "x\ry", "x\ty", "x y", "%2e%2e/admin", "%2E%2E%2Fadmin",
                                            "a%2fb", "a%5cb", "a%3fb", "a%23b", "a%3Ab",
-                                           "a%252e%252e", "a%0d%0ab", "a%2", "a%zz", "a\u202eb"));
+                                           "a%252e%252e", "a%0d%0ab", "a%2", "a%zz", "a\u202eb"),
+    ::soffiora::testing::CaseName());
 
 TEST(ChartAddress, ThePatternsFindTheirChartInARealisticPage) {
     const QString html = fixture_text(QStringLiteral("modelclimate_roma.html"));
@@ -130,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{R"(<div id="blooimage"><p data-url="//h/wind_speeds">)", nullptr},
         PatternCase{R"(<div id="blooimage"data-url="//h/wind_speeds">)", nullptr},
         PatternCase{R"(<div id="bloo-image" data-url="//h/wind_speeds">)", nullptr},
-        PatternCase{R"(<div id="blooimage" data-url="//h/wind_rose">)", nullptr}));
+        PatternCase{R"(<div id="blooimage" data-url="//h/wind_rose">)", nullptr}),
+    ::soffiora::testing::CaseName());
 
 TEST(ChartDataUrl, PrefixesTheSchemeAndUnescapesAmpersands) {
     const auto url = chart_data_url(
@@ -156,7 +159,8 @@ TEST_P(BadChartAddress, IsRefused) {
 INSTANTIATE_TEST_SUITE_P(Addresses, BadChartAddress,
                          ::testing::Values("/en/server/wind_speeds", "wind_speeds",
                                            "http://evil.example/wind_speeds",
-                                           "https://evil.example/wind_speeds", "", "//"));
+                                           "https://evil.example/wind_speeds", "", "//"),
+    ::soffiora::testing::CaseName());
 
 struct RangeCase {
     const char* name;
@@ -175,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SpeedClass,
                                            RangeCase{"20-30 km/h", 4}, RangeCase{"30-40 km/h", 5},
                                            RangeCase{"40-50 km/h", 6}, RangeCase{">50 km/h", 6},
                                            RangeCase{"< 20 km/h", 0}, RangeCase{"", 6},
-                                           RangeCase{"1-2 km/h", 6}));
+                                           RangeCase{"1-2 km/h", 6}),
+    ::soffiora::testing::CaseName());
 
 struct SkyCase {
     const char* name;
@@ -197,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SkyTypeOfSeries,
                                            SkyCase{"OVERCAST days", SkyType::overcast},
                                            SkyCase{"Cielo coperto", SkyType::overcast},
                                            SkyCase{"Fog", SkyType::none},
-                                           SkyCase{"", SkyType::none}));
+                                           SkyCase{"", SkyType::none}),
+    ::soffiora::testing::CaseName());
 
 struct MonthCase {
     std::array<double, 7> values;
@@ -223,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Any unit: percentages give the same days as days do.
                       MonthCase{{12.9, 25.8, 32.3, 19.4, 6.5, 3.2, 0}, 31, {4, 8, 10, 6, 2, 1, 0}},
                       // The largest class absorbs the difference even when it is not first.
-                      MonthCase{{1, 1, 2, 0, 0, 0, 0}, 31, {8, 8, 15, 0, 0, 0, 0}}));
+                      MonthCase{{1, 1, 2, 0, 0, 0, 0}, 31, {8, 8, 15, 0, 0, 0, 0}}),
+    ::soffiora::testing::CaseName());
 
 ChartData chart(const char* json) {
     return parse_chart_json(QByteArray(json));
@@ -291,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"series":[{"name":"<2","data":[true]}]})",
         // Counts far outside any month or year.
         R"({"series":[{"name":"<2","data":[1]},{"name":"2-5","data":[-0.999999999999]}]})",
-        R"({"series":[{"name":"<2","data":[1e300]}]})"));
+        R"({"series":[{"name":"<2","data":[1e300]}]})"),
+    ::soffiora::testing::CaseName());
 
 TEST(Clouds, SeriesFillTheirDayTypeOverAllTwelveMonths) {
     const auto solar = solar_from_clouds(chart(R"({"series":[

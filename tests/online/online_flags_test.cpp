@@ -1,5 +1,6 @@
 // Country flags: the code check, the download into the cache, the cache itself, failures.
 #include "online/fake_server.h"
+#include "common/case_names.h"
 #include "online/flags.h"
 #include "online/http_client.h"
 
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, FlagCode,
                                            CodeCase{"   ", nullptr}, CodeCase{"i.t", nullptr},
                                            CodeCase{"../it", nullptr}, CodeCase{"a/b", nullptr},
                                            CodeCase{"i t", nullptr}, CodeCase{"ü", nullptr},
-                                           CodeCase{"it\n", "it"}, CodeCase{"i\tt", nullptr}));
+                                           CodeCase{"it\n", "it"}, CodeCase{"i\tt", nullptr}),
+    ::soffiora::testing::CaseName());
 
 class FlagDownload : public ::testing::Test {
 protected:

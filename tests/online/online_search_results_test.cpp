@@ -1,6 +1,7 @@
 // The place search's pure parts: the query encoding, the answer reader, labels, records and
 // the order by distance.
 #include "common/test_support.h"
+#include "common/case_names.h"
 #include "online/search_results.h"
 
 #include <QFile>
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"Città", "Citt%C3%A0"}, EncodeCase{"a/b", "a/b"},
                       EncodeCase{"A-z_0.9~", "A-z_0.9~"},
                       EncodeCase{"x&y=z?#+%", "x%26y%3Dz%3F%23%2B%25"},
-                      EncodeCase{"Zürich 東京", "Z%C3%BCrich%20%E6%9D%B1%E4%BA%AC"}));
+                      EncodeCase{"Zürich 東京", "Z%C3%BCrich%20%E6%9D%B1%E4%BA%AC"}),
+    ::soffiora::testing::CaseName());
 
 TEST(SearchUrl, KeepsTheEncodedQueryAsIs) {
     const QUrl url =
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ShortestReal,
                                            RealCase{0.0001, "0.0001"}, RealCase{0.00001, "1e-05"},
                                            RealCase{1e16, "1e+16"},
                                            RealCase{123456789.0, "123456789.0"},
-                                           RealCase{-0.5, "-0.5"}));
+                                           RealCase{-0.5, "-0.5"}),
+    ::soffiora::testing::CaseName());
 
 TEST(SearchAnswer, ReadsPlacesWithTheirNumbersAsWritten) {
     const auto places = parse_search_results(fixture_bytes(QStringLiteral("search_roma.json")));
@@ -129,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Bodies, BadSearchAnswer,
                                            R"({"results":[{"name":"A","lat":"41.9","lon":12}]})",
                                            R"({"results":[{"name":"A","url":["x"]}]})",
                                            "{\"results\":[{\"name\":\"\xff\xfe\"}]}",
-                                           R"({"results":[{"name":"A"})"));
+                                           R"({"results":[{"name":"A"})"),
+    ::soffiora::testing::CaseName());
 
 TEST(SearchOrder, NearestFirstAndStable) {
     auto place = [](const char* name, std::optional<double> lat, std::optional<double> lon) {

@@ -90,7 +90,7 @@ protected:
         auto answers = std::make_shared<std::vector<bool>>();
         QElapsedTimer clock;
         clock.start();
-        probe_url(&manager, QUrl(url), timeout_ms, &context,
+        probe_url(workers, QUrl(url), timeout_ms, &context,
                   [answers](bool online) { answers->push_back(online); });
         wait_until([&] { return !answers->empty(); }, timeout_ms + 3000);
         if (elapsed)
@@ -101,7 +101,7 @@ protected:
         return answers->front();
     }
     RawServer server;
-    QNetworkAccessManager manager;
+    OnlineWorkers workers;
     QObject context;
 };
 
@@ -141,7 +141,7 @@ TEST_F(ServicesProbe, NoAnswerOnceTheContextIsGone) {
     bool called = false;
     {
         QObject short_lived;
-        probe_url(&manager, QUrl(server.url("/ok")), 300, &short_lived,
+        probe_url(workers, QUrl(server.url("/ok")), 300, &short_lived,
                   [&](bool) { called = true; });
     }
     wait_until([] { return false; }, 600);
