@@ -5,7 +5,8 @@ set -euo pipefail
 # desktop-file-utils, appstream and strace: the checks of the installed program;
 # dpkg-dev: dpkg-shlibdeps, which finds the Debian package's dependencies.
 PACKAGES=(build-essential cmake ninja-build pkgconf qt6-base-dev libgtest-dev libbenchmark-dev
-          ca-certificates fonts-dejavu-core desktop-file-utils appstream dpkg-dev strace)
+          ca-certificates fonts-dejavu-core desktop-file-utils appstream dpkg-dev strace
+          poppler-utils)
 if [ "$#" -gt 0 ]; then PACKAGES+=("$@"); fi
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -22,7 +22,11 @@ const QString HELP_TEXT = QStringLiteral(
     "  -h, --help     Mostra questo aiuto ed esce.\n"
     "  -v, --version  Mostra la versione ed esce.\n"
     "  --offline      Non usa mai la rete: nessuna verifica della connessione, nessun\n"
-    "                 download, nessuna ricerca o dato online.\n");
+    "                 download, nessuna ricerca o dato online.\n"
+    "\n"
+    "Stime senza finestra:\n"
+    "  --estimate LOCALITÀ [--kw 1|2|3] [--quantity N] [--format text|json|csv]\n"
+    "  --rank [--region NOME] [--province SIGLA] [--kw 1|2|3] [--top N] [--format ...]\n");
 
 QString usage_error(const QString& what) {
     return QStringLiteral("soffiora: %1\nUsa \"soffiora --help\" per l'elenco delle opzioni.\n")

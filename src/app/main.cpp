@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/estimate_command.h"
 #include "app/installation.h"
 #include "app/wind_production_tool.h"
 #include "canvas/fonts.h"
@@ -8,6 +9,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The command-line estimates run before any GUI object exists, so they need no display.
+    if (soffiora::is_estimate_command(argc, argv)) {
+        if (const std::optional<int> status = soffiora::run_command_line(argc, argv))
+            return *status;
+    }
     // Read before any application object, so --help and --version need no display.
     const soffiora::CommandLine command = soffiora::parse_command_line(
         soffiora::arguments_of(argc, argv), QStringLiteral(SOFFIORA_VERSION));

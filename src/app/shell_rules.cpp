@@ -121,10 +121,18 @@ QString kwh_text(double value) {
     return QString::fromStdString(format_kwh(value));
 }
 
+EstimateTotals estimate_totals(const EstimateFigures& f) {
+    EstimateTotals totals;
+    totals.wind = installation_totals(f.single_turbine, f.quantity);
+    totals.pv_chosen = f.pv_kwp[static_cast<size_t>(f.kw == 1 ? 0 : f.kw == 2 ? 1 : 2)];
+    totals.pv = installation_totals(totals.pv_chosen, f.quantity);
+    return totals;
+}
+
 EstimateTexts estimate_texts(const EstimateFigures& f) {
     EstimateTexts t;
     const QString kw = QString::number(f.kw);
-    const int chosen_pv = f.pv_kwp[static_cast<size_t>(f.kw == 1 ? 0 : f.kw == 2 ? 1 : 2)];
+    const EstimateTotals totals = estimate_totals(f);
 
     t.pv_details =
         QStringLiteral("Stima produzione solare per impianto %1 kWp:\n"
@@ -132,28 +140,24 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
                        "• 2 kWp: %3 kWh/anno\n"
                        "• 3 kWp: %4 kWh/anno")
             .arg(kw, kwh_text(f.pv_kwp[0]), kwh_text(f.pv_kwp[1]), kwh_text(f.pv_kwp[2]));
-    // Products in double: a large quantity must not overflow the int figures.
-    const double pv_gross = static_cast<double>(chosen_pv) * f.quantity;
     t.pv_result = QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\n"
                                  "Coeff. di Correzione: %2%\n"
                                  "Produzione Solare Attesa: %3 kWh/anno")
-                      .arg(kwh_text(pv_gross), QString::number(CORRECTION_PERCENTAGE),
-                           kwh_text(pv_gross * CORRECTION_COEFFICIENT));
+                      .arg(kwh_text(totals.pv.gross), QString::number(CORRECTION_PERCENTAGE),
+                           kwh_text(totals.pv.expected));
 
-    const double gross = static_cast<double>(f.single_turbine) * f.quantity;
-    const double expected = gross * CORRECTION_COEFFICIENT;
     t.details = QStringLiteral("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
                     .arg(f.region, kw, kwh_text(f.single_turbine));
     if (f.online)
         t.details += QStringLiteral(" (Online Meteoblue)");
     else if (!f.station.isEmpty())
         t.details += QStringLiteral(" - centralina: ") + f.station;
-    t.result =
-        QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"
-                       "Coefficiente di correzione: %3%\n"
-                       "Produzione attesa: %4 kWh/anno")
-            .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"), kwh_text(gross),
-                 QString::number(CORRECTION_PERCENTAGE), kwh_text(expected));
+    t.result = QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"
+                              "Coefficiente di correzione: %3%\n"
+                              "Produzione attesa: %4 kWh/anno")
+                   .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"),
+                        kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
+                        kwh_text(totals.wind.expected));
     return t;
 }
 

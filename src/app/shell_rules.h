@@ -22,6 +22,15 @@ namespace soffiora {
 inline const QString SAN_MARINO_REGION = QStringLiteral("San Marino");
 inline const QString VATICAN_REGION = QStringLiteral("Vaticano");
 
+// The calculation's messages for input it cannot use.
+inline const QString BAD_QUANTITY_MESSAGE =
+    QStringLiteral("Inserisci una quantità valida maggiore di zero.");
+inline const QString NO_DATA_MESSAGE = QStringLiteral(
+    "File dati non trovati.\n"
+    "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
+    "kwh_2kw_annui, kwh_3kw_annui.");
+inline const QString INVALID_PLACE_MESSAGE = QStringLiteral("Seleziona una località valida.");
+
 // A whole decimal number with an optional sign, blanks around it allowed; absent for anything
 // else, a number that does not fit an int included.
 std::optional<int> parse_whole_number(const QString& text);
@@ -70,6 +79,14 @@ struct EstimateFigures {
     bool online = false;         // figures from the weather website's climate
 };
 EstimateTexts estimate_texts(const EstimateFigures& figures);
+// The figures those texts show, unrounded: the turbines' gross and expected production, and the
+// chosen plant's (the one of kw kWp) single, gross and expected production.
+struct EstimateTotals {
+    InstallationTotals wind;
+    int pv_chosen = 0;
+    InstallationTotals pv;
+};
+EstimateTotals estimate_totals(const EstimateFigures& figures);
 
 QString kwh_text(double value); // format_kwh as a QString
 

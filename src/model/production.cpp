@@ -102,4 +102,9 @@ std::string format_kwh(double value) {
     return out;
 }
 
+InstallationTotals installation_totals(double single_kwh, int quantity) {
+    const double gross = single_kwh * quantity;
+    return {gross, gross * CORRECTION_COEFFICIENT};
+}
+
 } // namespace soffiora

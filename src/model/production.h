@@ -29,4 +29,12 @@ int calculate_solar_production(const std::array<double, 12>& sunny,
                                const std::array<double, 12>& overcast, int kw);
 std::string format_kwh(double value);
 
+// An installation of `quantity` units, each giving `single_kwh` a year: gross = single × quantity,
+// expected = gross × CORRECTION_COEFFICIENT. In double, so that no quantity overflows.
+struct InstallationTotals {
+    double gross = 0;
+    double expected = 0;
+};
+InstallationTotals installation_totals(double single_kwh, int quantity);
+
 } // namespace soffiora

@@ -1,0 +1,510 @@
+#include "charts/report_export.h"
+
+#include "canvas/canvas.h"
+#include "charts/chart_geometry.h"
+#include "charts/wind_table.h"
+#include "model/locations.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace soffiora {
+
+QStringList wind_table_headings() {
+    QStringList headings{QStringLiteral("Velocità")};
+    for (const char* key : MONTH_KEYS)
+        headings.append(QString::fromUtf8(key));
+    return headings;
+}
+
+QString report_file_name(const ReportData& data, const QString& extension) {
+    QString place = data.city;
+    if (!data.province.isEmpty())
+        place += QStringLiteral(" (%1)").arg(data.province);
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : place)
+        if (c.unicode() < 0x20 || refused.contains(c))
+            c = QLatin1Char('_');
+    return QStringLiteral("Report_") + place.trimmed() + extension;
+}
+
+QString plain_kwh(double value) {
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
+    const double whole = std::nearbyint(value);
+    // -0.4 rounds to -0, which reads 0
+    return QString::number(whole == 0 ? 0.0 : whole, 'f', 0);
+}
+
+QString decimal_comma(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest)
+        .replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString csv_line(const QStringList& cells, const std::vector<bool>& numeric) {
+    QStringList out;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        QString cell = cells[i];
+        const bool is_number = size_t(i) < numeric.size() && numeric[size_t(i)];
+        static const QString formula_starts = QStringLiteral("=+-@");
+        if (!is_number && !cell.isEmpty() && formula_starts.contains(cell.front()))
+            cell.prepend(QLatin1Char('\''));
+        if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) ||
+            cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
+            cell.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            cell = QLatin1Char('"') + cell + QLatin1Char('"');
+        }
+        out.append(cell);
+    }
+    return out.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+}
+
+namespace {
+
+bool online(const ReportData& data) {
+    return data.source == ReportSource::online_climate;
+}
+
+QString source_name(const ReportData& data) {
+    // The data-source choice as the input panel names it.
+    return online(data) ? QStringLiteral("Online (Meteoblue)") : QStringLiteral("Offline (Stime)");
+}
+
+QString date_text(const QDate& date) {
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+} // namespace
+
+QString estimate_csv(const ReportData& data) {
+    QString csv;
+    const auto text_row = [&csv](const QString& name, const QString& value) {
+        csv += csv_line({name, value});
+    };
+    const auto number_row = [&csv](const QString& name, const QString& value) {
+        csv += csv_line({name, value}, {false, true});
+    };
+    text_row(QStringLiteral("Voce"), QStringLiteral("Valore"));
+    text_row(QStringLiteral("Località"), data.label);
+    if (online(data)) {
+        text_row(QStringLiteral("Paese"), data.province);
+        text_row(QStringLiteral("Codice paese"), data.region);
+    } else {
+        text_row(QStringLiteral("Provincia"), data.province);
+        text_row(QStringLiteral("Regione"), data.region);
+    }
+    number_row(QStringLiteral("Latitudine"),
+               data.latitude ? decimal_comma(*data.latitude) : QString());
+    number_row(QStringLiteral("Longitudine"),
+               data.longitude ? decimal_comma(*data.longitude) : QString());
+    text_row(QStringLiteral("Sorgente dati"), source_name(data));
+    text_row(QStringLiteral("Data download"),
+             online(data) ? date_text(data.download_date) : QString());
+    number_row(QStringLiteral("Turbina (kW)"), QString::number(data.kw));
+    number_row(QStringLiteral("Quantità"), QString::number(data.quantity));
+    number_row(QStringLiteral("Produzione singola turbina (kWh/anno)"),
+               plain_kwh(data.single_turbine));
+    number_row(QStringLiteral("Produzione lorda (kWh/anno)"), plain_kwh(data.wind_gross));
+    number_row(QStringLiteral("Coefficiente di correzione (%)"),
+               QString::number(CORRECTION_PERCENTAGE));
+    number_row(QStringLiteral("Produzione attesa (kWh/anno)"), plain_kwh(data.wind_expected));
+    for (int kwp = 1; kwp <= 3; ++kwp)
+        number_row(QStringLiteral("Solare %1 kWp (kWh/anno)").arg(kwp),
+                   plain_kwh(data.pv_kwp[size_t(kwp - 1)]));
+    number_row(QStringLiteral("Produzione solare lorda (kWh/anno)"), plain_kwh(data.pv_gross));
+    number_row(QStringLiteral("Produzione solare attesa (kWh/anno)"), plain_kwh(data.pv_expected));
+    csv += QStringLiteral("\r\n");
+    const std::vector<bool> counts(13, true);
+    std::vector<bool> table_numeric(counts);
+    table_numeric[0] = false;
+    csv += csv_line(wind_table_headings());
+    for (const QStringList& row : wind_table_rows(data.distribution))
+        csv += csv_line(row, table_numeric);
+    return csv;
+}
+
+namespace {
+
+// Writes the bytes whole or not at all.
+QString write_atomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
+
+QString write_estimate_csv(const ReportData& data, const QString& path) {
+    return write_atomically(path, QByteArray("\xEF\xBB\xBF") + estimate_csv(data).toUtf8());
+}
+
+QString report_note(const ReportData& data) {
+    if (online(data))
+        return QStringLiteral(
+                   "Le cifre vengono dal clima modellato del sito meteo Meteoblue per questa "
+                   "località (velocità del vento per mese, rosa dei venti, nuvolosità), scaricato "
+                   "il %1: sono stime da un modello meteorologico, non misure sul posto. Una prima "
+                   "stima: per un impianto reale serve una misura del vento nel sito.")
+            .arg(date_text(data.download_date));
+    return QStringLiteral(
+        "Le cifre sono stime modellate, non misure. La produzione annua della tabella offline "
+        "viene da una formula approssimata di regione, altitudine e distanza dalla costa (vedi "
+        "data/README.md); il clima mensile, la rosa dei venti e i giorni di sole sono sintetici. "
+        "Una prima stima: per un impianto reale usa i dati online del programma o una misura del "
+        "vento nel sito.");
+}
+
+// ---------------------------------------------------------------- the PDF report
+
+namespace {
+
+// The light theme's colours.
+const QColor INK(QStringLiteral("#1b1f23"));
+const QColor MUTED(QStringLiteral("#5c646b"));
+const QColor ACCENT(QStringLiteral("#1b7a3e"));
+const QColor PANEL(QStringLiteral("#f3f5f7"));
+const QColor STRIPE(QStringLiteral("#f0f3f6"));
+const QColor RULE(QStringLiteral("#e1e8ed"));
+
+// The page is laid out in points (1/72 in) through a painter scaled from the device's units.
+// The device's resolution is the screen's, so that a chart's texts, measured by the canvas at the
+// screen's resolution, are painted at the size the chart was laid out for.
+class ReportPainter {
+public:
+    ReportPainter(QPainter& painter, double device_dpi)
+        : p(painter), points_per_font_point(72.0 / device_dpi) {}
+
+    // A font whose size, through the page's scaling, comes out at `points` on paper.
+    QFont font(double points, bool bold = false) const {
+        QFont f = chart_font(points * points_per_font_point, bold);
+        // No "ffi"-style ligatures: a reader copying "Coefficiente" or "Offline" out of the PDF
+        // gets the letters, not a ligature sign.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        return f;
+    }
+    // Draws a text wrapped in the width from the top-left point; returns its height.
+    double text(double x, double y, double width, const QString& text, const QFont& f,
+                const QColor& color, int flags = Qt::AlignLeft) {
+        p.setFont(f);
+        p.setPen(color);
+        QRectF used;
+        p.drawText(QRectF(x, y, width, 10000), flags | Qt::TextWordWrap | Qt::AlignTop, text,
+                   &used);
+        return used.height();
+    }
+
+    // The height the text would take, drawn as text() draws it.
+    double measure(double width, const QString& text, const QFont& f) const {
+        p.setFont(f);
+        return p
+            .boundingRect(QRectF(0, 0, width, 10000),
+                          Qt::AlignLeft | Qt::TextWordWrap | Qt::AlignTop, text)
+            .height();
+    }
+
+    QPainter& p;
+
+private:
+    double points_per_font_point;
+};
+
+constexpr double PAGE_W = 595.28, PAGE_H = 841.89;
+constexpr double MARGIN = 34;
+constexpr double CONTENT_W = PAGE_W - 2 * MARGIN;
+
+QString coordinates_text(const ReportData& data) {
+    if (!data.latitude || !data.longitude)
+        return QStringLiteral("non disponibili");
+    const double lat = *data.latitude, lon = *data.longitude;
+    return QStringLiteral("%1° %2, %3° %4")
+        .arg(decimal_comma(std::fabs(lat)), lat < 0 ? QStringLiteral("S") : QStringLiteral("N"),
+             decimal_comma(std::fabs(lon)), lon < 0 ? QStringLiteral("O") : QStringLiteral("E"));
+}
+
+// A chart picture, drawn by the window's own canvas items, rendered as vectors into the box.
+void draw_chart(QPainter& p, const ChartPicture& picture, const QSizeF& drawn_at,
+                const QRectF& box) {
+    p.save();
+    p.setPen(QPen(RULE, 0.8));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(box, 3, 3);
+    Canvas canvas; // never shown: it only holds the items for the scene to render
+    draw_picture(&canvas, picture);
+    const QRectF inner = box.adjusted(4, 4, -4, -4);
+    canvas.scene()->render(&p, inner, QRectF(QPointF(0, 0), drawn_at), Qt::KeepAspectRatio);
+    p.restore();
+}
+
+double section_title(ReportPainter& r, double y, const QString& title) {
+    return r.text(MARGIN, y, CONTENT_W, title, r.font(10, true), ACCENT) + 4;
+}
+
+// The result box of one installation: a heading, the texts' lines (the last line of the
+// result, the expected figure, in bold) and a note in small print under them. Returns the height
+// its content needs; draws only when asked to.
+double result_box(ReportPainter& r, const QRectF& box, const QString& heading,
+                  const QStringList& lines, const QString& small_print, bool draw) {
+    QPainter& p = r.p;
+    if (draw) {
+        p.save();
+        p.setPen(QPen(RULE, 0.8));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(box, 4, 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ACCENT);
+        p.drawRect(QRectF(box.left(), box.top() + 6, 3, box.height() - 12));
+        p.restore();
+    }
+    const double x = box.left() + 12, w = box.width() - 22;
+    const auto put = [&](double top, const QString& text, const QFont& font, const QColor& color) {
+        return draw ? r.text(x, top, w, text, font, color) : r.measure(w, text, font);
+    };
+    double y = box.top() + 8;
+    y += put(y, heading, r.font(10.5, true), INK) + 3;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool strong = i + 1 == lines.size();
+        y += put(y, lines[i], r.font(strong ? 9.5 : 9, strong), INK) + 0.5;
+    }
+    if (!small_print.isEmpty())
+        y += 3 + put(y + 3, small_print, r.font(7.5), MUTED);
+    return y + 8 - box.top();
+}
+
+void draw_monthly_table(ReportPainter& r, double top, const WindDistribution& distribution,
+                        double row_h) {
+    QPainter& p = r.p;
+    const QStringList headings = wind_table_headings();
+    const std::vector<QStringList> rows = wind_table_rows(distribution);
+    const double first_w = 78;
+    const double cell_w = (CONTENT_W - first_w) / 12;
+    const auto cell_x = [&](int c) {
+        return c == 0 ? MARGIN : MARGIN + first_w + (c - 1) * cell_w;
+    };
+    const auto cell_w_of = [&](int c) { return c == 0 ? first_w : cell_w; };
+
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(STRIPE);
+    p.drawRect(QRectF(MARGIN, top, CONTENT_W, row_h));
+    p.restore();
+    const QFont head = r.font(8, true), body = r.font(8);
+    const auto put = [&](int c, double y, const QString& text, const QFont& f) {
+        p.setFont(f);
+        p.setPen(INK);
+        const double inset = c == 0 ? 14 : 0;
+        p.drawText(QRectF(cell_x(c) + inset, y, cell_w_of(c) - inset, row_h),
+                   (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, text);
+    };
+    for (int c = 0; c < headings.size(); ++c)
+        put(c, top, headings[c], head);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double y = top + row_h * double(i + 1);
+        if (i % 2 == 1) {
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(QStringLiteral("#f8fafb")));
+            p.drawRect(QRectF(MARGIN, y, CONTENT_W, row_h));
+            p.restore();
+        }
+        // The range's colour, as the charts and the window's legend show it.
+        p.save();
+        p.setPen(QPen(QColor(QStringLiteral("#9aa3ab")), 0.4));
+        p.setBrush(QColor(QString::fromLatin1(RANGE_COLORS[i])));
+        p.drawRect(QRectF(MARGIN + 3, y + (row_h - 7) / 2, 7, 7));
+        p.restore();
+        for (int c = 0; c < rows[i].size(); ++c)
+            put(c, y, rows[i][c], body);
+    }
+    p.save();
+    p.setPen(QPen(RULE, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(MARGIN, top, CONTENT_W, row_h * double(rows.size() + 1)));
+    p.restore();
+}
+
+void paint_report(ReportPainter& r, const ReportData& data) {
+    QPainter& p = r.p;
+    double y = MARGIN;
+
+    // Title and logo.
+    const QImage logo(QString::fromStdString(program_file("logo.png")));
+    double title_x = MARGIN;
+    if (!logo.isNull()) {
+        p.drawImage(QRectF(MARGIN, y, 42, 42),
+                    logo.scaled(168, 168, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        title_x += 52;
+    }
+    r.text(title_x, y + 2, CONTENT_W - (title_x - MARGIN),
+           QStringLiteral("Stima di produzione eolica e solare"), r.font(17, true), INK);
+    r.text(title_x, y + 26, CONTENT_W - (title_x - MARGIN),
+           QStringLiteral("Report Soffiora del %1 · prima stima per impianti mini eolici e "
+                          "fotovoltaici")
+               .arg(date_text(QDate::currentDate())),
+           r.font(8.5), MUTED);
+    y += 47;
+    p.setPen(QPen(ACCENT, 1.4));
+    p.drawLine(QPointF(MARGIN, y), QPointF(MARGIN + CONTENT_W, y));
+    y += 10;
+
+    // The place, on one line however long an online label is.
+    const QFont place_font = r.font(15, true);
+    const QString place =
+        QFontMetricsF(place_font, p.device()).elidedText(data.label, Qt::ElideRight, CONTENT_W);
+    y += r.text(MARGIN, y, CONTENT_W, place, place_font, INK) + 2;
+    const QString where =
+        online(data)
+            ? QStringLiteral("Paese: %1%2")
+                  .arg(data.province,
+                       data.region.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(data.region))
+            : QStringLiteral("Provincia: %1 · Regione: %2").arg(data.province, data.region);
+    y += r.text(MARGIN, y, CONTENT_W,
+                where + QStringLiteral(" · Coordinate: ") + coordinates_text(data), r.font(9),
+                MUTED) +
+         8;
+
+    // The inputs.
+    {
+        const QStringList captions = {QStringLiteral("Turbina eolica"), QStringLiteral("Quantità"),
+                                      QStringLiteral("Impianto solare"),
+                                      QStringLiteral("Sorgente dati")};
+        const QString source = online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
+                                                  .arg(date_text(data.download_date))
+                                            : QStringLiteral("Offline (Stime)");
+        const QStringList values = {QStringLiteral("%1 kW").arg(data.kw),
+                                    QString::number(data.quantity),
+                                    QStringLiteral("%1 kWp").arg(data.kw), source};
+        const double widths[] = {0.17, 0.14, 0.17, 0.52};
+        const double box_h = 34;
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(PANEL);
+        p.drawRoundedRect(QRectF(MARGIN, y, CONTENT_W, box_h), 4, 4);
+        p.restore();
+        double x = MARGIN + 10;
+        for (int i = 0; i < 4; ++i) {
+            const double w = CONTENT_W * widths[i] - 10;
+            r.text(x, y + 5, w, captions[i], r.font(7.5), MUTED);
+            r.text(x, y + 15, w, values[i], r.font(10, true), INK);
+            x += CONTENT_W * widths[i];
+        }
+        y += box_h + 10;
+    }
+
+    // The results, side by side.
+    {
+        const double gap = 12, w = (CONTENT_W - gap) / 2;
+        const QStringList wind_lines = data.result.split(QLatin1Char('\n'));
+        QStringList solar_lines = data.pv_details.split(QLatin1Char('\n'));
+        solar_lines += data.pv_result.split(QLatin1Char('\n'));
+        const QString wind_heading = QStringLiteral("Impianto eolico");
+        const QString solar_heading = QStringLiteral("Impianto solare FV");
+        // Both boxes as tall as the fuller one.
+        const double h = std::max(
+            result_box(r, QRectF(MARGIN, y, w, 0), wind_heading, wind_lines, data.details, false),
+            result_box(r, QRectF(MARGIN + w + gap, y, w, 0), solar_heading, solar_lines, {},
+                       false));
+        result_box(r, QRectF(MARGIN, y, w, h), wind_heading, wind_lines, data.details, true);
+        result_box(r, QRectF(MARGIN + w + gap, y, w, h), solar_heading, solar_lines, {}, true);
+        y += h + 12;
+    }
+
+    // The monthly table.
+    y += section_title(r, y, QStringLiteral("Giorni al mese per fascia di velocità del vento"));
+    const double row_h = 12.5;
+    draw_monthly_table(r, y, data.distribution, row_h);
+    y += row_h * 8 + 12;
+
+    // The charts: each drawn at a size of its own and scaled into its box.
+    {
+        const double gap = 12, w = (CONTENT_W - gap) / 2;
+        const QSizeF drawn(330, 190);
+        const double h = (w - 8) * drawn.height() / drawn.width() + 8;
+        r.text(MARGIN, y, w, QStringLiteral("Grafico mensile (giorni per fascia di velocità)"),
+               r.font(9, true), INK);
+        r.text(MARGIN + w + gap, y, w, QStringLiteral("Rosa dei venti (ore per direzione)"),
+               r.font(9, true), INK);
+        y += 15;
+        draw_chart(p, wind_chart_picture(drawn.width(), drawn.height(), data.distribution), drawn,
+                   QRectF(MARGIN, y, w, h));
+        draw_chart(p, wind_rose_picture(drawn.width(), drawn.height(), data.rose), drawn,
+                   QRectF(MARGIN + w + gap, y, w, h));
+        y += h + 10;
+    }
+    {
+        const QSizeF drawn(690, 165);
+        const double h = (CONTENT_W - 8) * drawn.height() / drawn.width() + 8;
+        r.text(MARGIN, y, CONTENT_W,
+               QStringLiteral("Giorni soleggiati, parzialmente nuvolosi e coperti; giorni di "
+                              "precipitazioni"),
+               r.font(9, true), INK);
+        y += 15;
+        draw_chart(p,
+                   solar_chart_picture(drawn.width(), drawn.height(), data.solar, /*dark=*/false),
+                   drawn, QRectF(MARGIN, y, CONTENT_W, h));
+        y += h + 10;
+    }
+
+    // What the figures are.
+    p.setPen(QPen(RULE, 0.8));
+    p.drawLine(QPointF(MARGIN, y), QPointF(MARGIN + CONTENT_W, y));
+    y += 5;
+    r.text(MARGIN, y, CONTENT_W, report_note(data), r.font(7.5), MUTED, Qt::AlignJustify);
+}
+
+double screen_dpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
+    return dpi > 0 ? dpi : 96;
+}
+
+} // namespace
+
+QString write_report_pdf(const ReportData& data, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        const int dpi = int(std::lround(screen_dpi()));
+        writer.setResolution(dpi);
+        writer.setTitle(QStringLiteral("Stima di produzione - %1").arg(data.label));
+        writer.setCreator(QStringLiteral("Soffiora"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            return QStringLiteral("impossibile creare il PDF");
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(dpi / 72.0, dpi / 72.0);
+        ReportPainter report(painter, dpi);
+        paint_report(report, data);
+        painter.end();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace soffiora

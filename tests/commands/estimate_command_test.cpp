@@ -1,0 +1,359 @@
+// The command-line estimates without the program around them: the figures and texts, the three
+// output forms, the hint for an unknown place, the ranking and every error with its status.
+
+#include "app/estimate_command.h"
+#include "app/shell_rules.h"
+#include "charts/wind_table.h"
+#include "commands/qt_print.h"
+#include "common/test_support.h"
+#include "model/locations.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace soffiora::testing {
+namespace {
+
+const QString BAD_QUANTITY = QStringLiteral("Inserisci una quantità valida maggiore di zero.");
+
+const LocationTable& shipped_table() {
+    static const LocationTable table = [] {
+        set_program_folder(SOFFIORA_DATA_DIR);
+        LocationTable t = load_locations();
+        set_program_folder(".");
+        return t;
+    }();
+    return table;
+}
+
+// A few places, one without its 1 kW figure.
+const LocationTable& small_table() {
+    static const LocationTable table = parse_locations(
+        "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui;centralina;ente;"
+        "latitude;longitude\n"
+        "Alba;CN;Piemonte;3100;6200;9300;Alba Est;ARPA;44.71;8.05\n"
+        "Bra;CN;Piemonte;2900;5800;8700;;;44.69;7.85\n"
+        "Torino;TO;Piemonte;3500;7000;10500;;;45.07;7.69\n"
+        "Senzadati;PD;Veneto;;;;;;45.40;11.87\n"
+        "Ugualina;CN;Piemonte;2900;5800;8700;;;44.69;7.85\n");
+    return table;
+}
+
+// The worked figures of a place with 3000 kWh for 1 kW, no coordinates and no region: the
+// Centre solar table and the 3000 kWh distribution.
+TEST(OfflineEstimate, WorkedFiguresAndTexts) {
+    LocationRecord record;
+    record.kwh_1kw = 3000;
+    struct Case {
+        int quantity;
+        const char* result;
+        const char* pv_result;
+        double gross, expected, pv_gross, pv_expected;
+    };
+    const Case cases[] = {
+        {1,
+         "Produzione da tabella stime: 3.340 kWh/anno\nCoefficiente di correzione: 70%\n"
+         "Produzione attesa: 2.338 kWh/anno",
+         "Produzione Solare Lorda: 2.579 kWh/anno\nCoeff. di Correzione: 70%\n"
+         "Produzione Solare Attesa: 1.805 kWh/anno",
+         3340, 2338, 2579, 1805.3},
+        {2,
+         "Produzione da tabella stime: 6.680 kWh/anno\nCoefficiente di correzione: 70%\n"
+         "Produzione attesa: 4.676 kWh/anno",
+         "Produzione Solare Lorda: 5.158 kWh/anno\nCoeff. di Correzione: 70%\n"
+         "Produzione Solare Attesa: 3.611 kWh/anno",
+         6680, 4676, 5158, 3610.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        const ReportData data = offline_estimate("Altrove (XX)", record, 2, c.quantity);
+        EXPECT_EQ(data.result, QString::fromUtf8(c.result));
+        EXPECT_EQ(data.details,
+                  QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
+        EXPECT_EQ(data.pv_details, QStringLiteral("Stima produzione solare per impianto 2 kWp:\n"
+                                                  "• 1 kWp: 1.289 kWh/anno\n"
+                                                  "• 2 kWp: 2.579 kWh/anno\n"
+                                                  "• 3 kWp: 3.868 kWh/anno"));
+        EXPECT_EQ(data.pv_result, QString::fromUtf8(c.pv_result));
+        EXPECT_EQ(data.single_turbine, 3340);
+        EXPECT_DOUBLE_EQ(data.wind_gross, c.gross);
+        EXPECT_NEAR(data.wind_expected, c.expected, 1e-9);
+        EXPECT_EQ(data.pv_kwp, (std::array<int, 3>{1289, 2579, 3868}));
+        EXPECT_DOUBLE_EQ(data.pv_gross, c.pv_gross);
+        EXPECT_NEAR(data.pv_expected, c.pv_expected, 1e-9);
+        EXPECT_EQ(
+            wind_table_rows(data.distribution)[0],
+            QStringList({"< 2 km/h", "1", "1", "1", "1", "1", "2", "2", "2", "1", "1", "1", "1"}));
+    }
+}
+
+TEST(OfflineEstimate, StationEndsTheDetailsLine) {
+    const auto& [label, record] = *small_table().find("Alba (CN) - Alba Est");
+    const ReportData data = offline_estimate(label, record, 1, 1);
+    EXPECT_TRUE(
+        data.details.startsWith(QStringLiteral("Piemonte - produzione singola turbina 1 kW: ")));
+    EXPECT_TRUE(data.details.endsWith(QStringLiteral(" - centralina: Alba Est")));
+}
+
+TEST(ClosestLabels, HintsForUnknownPlaces) {
+    struct Case {
+        const char* text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Roma", {"Roma (RM)"}},
+        {"roma (rm)", {"Roma (RM)"}},
+        {"  ROMA ", {"Roma (RM)"}},
+        {"Samone", {"Samone (TN)", "Samone (TO)"}},
+        {"Chiesanuova", {"Chiesanuova (RSM)", "Chiesanuova (TO)"}},
+        {"citta del vaticano", {"Città del Vaticano (SCV)"}},
+        {"Milno", {"Milano (MI)", "Milo (CT)"}},
+        {"Bolgona", {"Bologna (BO)"}},
+        {"Lampedusa", {"Lampedusa e Linosa (AG)"}},
+        {"xyzzy", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(closest_labels(shipped_table(), QString::fromUtf8(c.text)), c.expected) << c.text;
+    // A common beginning offers a few, never the whole list.
+    const QStringList san = closest_labels(shipped_table(), QStringLiteral("San"));
+    EXPECT_EQ(san.size(), 5);
+    for (const QString& label : san)
+        EXPECT_TRUE(label.startsWith(QStringLiteral("San"))) << label.toStdString();
+    EXPECT_EQ(closest_names({"Lazio", "Liguria", "Molise"}, QStringLiteral("lazo")),
+              QStringList{"Lazio"});
+}
+
+TEST(EstimateCommand, ErrorsAndTheirStatus) {
+    struct Case {
+        EstimateRequest request;
+        int status;
+        QString message;
+    };
+    const QString bad_kw =
+        QStringLiteral("Potenza della turbina non valida: '%1'. Scegli 1, 2 o 3 (kW).");
+    const Case cases[] = {
+        {{"Roma", "2", "1", "text"}, 2, "Località non trovata: 'Roma'. Forse: Roma (RM)"},
+        {{"Nowhere (XX)", "2", "1", "text"}, 2, "Località non trovata: 'Nowhere (XX)'."},
+        {{"", "2", "1", "text"}, 2, "Località non trovata: ''."},
+        {{"Roma (RM)", "4", "1", "text"}, 2, bad_kw.arg("4")},
+        {{"Roma (RM)", "0", "1", "text"}, 2, bad_kw.arg("0")},
+        {{"Roma (RM)", "due", "1", "text"}, 2, bad_kw.arg("due")},
+        {{"Roma (RM)", "2", "0", "text"}, 2, BAD_QUANTITY},
+        {{"Roma (RM)", "2", "-1", "text"}, 2, BAD_QUANTITY},
+        {{"Roma (RM)", "2", "1.5", "text"}, 2, BAD_QUANTITY},
+        {{"Roma (RM)", "2", "", "text"}, 2, BAD_QUANTITY},
+        {{"Roma (RM)", "2", "abc", "text"}, 2, BAD_QUANTITY},
+        {{"Roma (RM)", "2", "2147483648", "text"}, 2, BAD_QUANTITY},
+        {{"Roma (RM)", "2", "1", "xml"}, 2, "Formato non valido: 'xml'. Scegli text, json o csv."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.place.toStdString() + " / " + c.request.kw.toStdString() + " / " +
+                     c.request.quantity.toStdString() + " / " + c.request.format.toStdString());
+        const CommandResult result = run_estimate(shipped_table(), c.request);
+        EXPECT_EQ(result.exit_code, c.status);
+        EXPECT_EQ(result.err, c.message + QLatin1Char('\n'));
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    const CommandResult invalid = run_estimate(small_table(), {"Senzadati (PD)", "2", "1", "text"});
+    EXPECT_EQ(invalid.exit_code, 2);
+    EXPECT_EQ(invalid.err, QStringLiteral("Seleziona una località valida.\n"));
+    const CommandResult no_data = run_estimate({}, {"Roma (RM)", "2", "1", "text"});
+    EXPECT_EQ(no_data.exit_code, 1);
+    EXPECT_EQ(no_data.err, QStringLiteral("File dati non trovati.\nCrea almeno un file CSV con le "
+                                          "colonne luogo, provincia, regione, kwh_1kw_annui, "
+                                          "kwh_2kw_annui, kwh_3kw_annui.\n"));
+}
+
+TEST(EstimateCommand, QuantityReadAsTheWindowReadsIt) {
+    const CommandResult plain = run_estimate(shipped_table(), {"Roma (RM)", "2", "2", "text"});
+    for (const char* quantity : {" 2 ", "+2", "02"}) {
+        const CommandResult result =
+            run_estimate(shipped_table(), {"Roma (RM)", "2", quantity, "text"});
+        EXPECT_EQ(result.exit_code, 0) << quantity;
+        EXPECT_EQ(result.out, plain.out) << quantity;
+    }
+}
+
+// JSON and CSV carry the text's figures as plain numbers.
+TEST(EstimateCommand, JsonAndCsvCarryTheFigures) {
+    const auto& [label, record] = *shipped_table().find("Palermo (PA)");
+    const ReportData data = offline_estimate(label, record, 3, 4);
+
+    const CommandResult json = run_estimate(shipped_table(), {"Palermo (PA)", "3", "4", "json"});
+    ASSERT_EQ(json.exit_code, 0);
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(root["kw"].toInt(), 3);
+    EXPECT_EQ(root["quantity"].toInt(), 4);
+    EXPECT_EQ(root["source"].toString(), "offline");
+    const QJsonObject place = root["place"].toObject();
+    EXPECT_EQ(place["label"].toString(), "Palermo (PA)");
+    EXPECT_EQ(place["region"].toString(), "Sicilia");
+    EXPECT_DOUBLE_EQ(place["latitude"].toDouble(), *record.latitude);
+    const QJsonObject wind = root["wind"].toObject();
+    // The text's figures, read back from the text: "Produzione attesa: 12.345 kWh/anno".
+    const auto figure_of = [](const QString& line) {
+        return line.section(QLatin1Char(':'), 1)
+            .remove(QStringLiteral("kWh/anno"))
+            .remove('.')
+            .trimmed()
+            .toInt();
+    };
+    const QStringList result = data.result.split('\n');
+    const QStringList pv_details = data.pv_details.split('\n');
+    const QStringList pv_result = data.pv_result.split('\n');
+    EXPECT_EQ(wind["gross_kwh"].toInt(), figure_of(result[0]));
+    EXPECT_EQ(wind["correction_percent"].toInt(), 70);
+    EXPECT_EQ(wind["expected_kwh"].toInt(), figure_of(result[2]));
+    EXPECT_EQ(wind["single_turbine_kwh"].toInt() * 4, figure_of(result[0]));
+    const QJsonObject solar = root["solar"].toObject();
+    EXPECT_EQ(solar["kwp_1_kwh"].toInt(), figure_of(pv_details[1]));
+    EXPECT_EQ(solar["kwp_2_kwh"].toInt(), figure_of(pv_details[2]));
+    EXPECT_EQ(solar["kwp_3_kwh"].toInt(), figure_of(pv_details[3]));
+    EXPECT_EQ(solar["gross_kwh"].toInt(), figure_of(pv_result[0]));
+    EXPECT_EQ(solar["expected_kwh"].toInt(), figure_of(pv_result[2]));
+    const QJsonArray table = root["monthly_days"].toArray();
+    const std::vector<QStringList> rows = wind_table_rows(data.distribution);
+    ASSERT_EQ(table.size(), 7);
+    for (qsizetype r = 0; r < 7; ++r) {
+        const QJsonObject row = table[r].toObject();
+        EXPECT_EQ(row["range"].toString(), rows[size_t(r)][0]);
+        const QJsonArray days = row["days"].toArray();
+        ASSERT_EQ(days.size(), 12);
+        for (qsizetype m = 0; m < 12; ++m)
+            EXPECT_EQ(QString::number(days[m].toInt()), rows[size_t(r)][m + 1]);
+    }
+
+    const CommandResult csv = run_estimate(shipped_table(), {"Palermo (PA)", "3", "4", "csv"});
+    ASSERT_EQ(csv.exit_code, 0);
+    EXPECT_EQ(csv.out, estimate_csv(data));
+    EXPECT_TRUE(csv.out.contains(
+        QStringLiteral("\r\nProduzione attesa (kWh/anno);%1\r\n").arg(figure_of(result[2]))));
+}
+
+TEST(Rank, OrderTiesFiltersAndTop) {
+    const LocationTable& table = shipped_table();
+    const std::vector<RankedPlace> all = rank_places(table, 2, {});
+    ASSERT_EQ(all.size(), table.size());
+    std::set<std::string> labels;
+    for (size_t i = 0; i < all.size(); ++i) {
+        labels.insert(all[i].label);
+        if (i == 0)
+            continue;
+        // Largest first; equal figures in label order.
+        ASSERT_GE(all[i - 1].expected, all[i].expected) << i;
+        if (all[i - 1].expected == all[i].expected) {
+            ASSERT_LT(all[i - 1].label, all[i].label) << i;
+        }
+    }
+    EXPECT_EQ(labels.size(), table.size());
+
+    // The ranking's figures are the estimate's.
+    for (const size_t i : {size_t(0), size_t(100), all.size() - 1}) {
+        const RankedPlace& p = all[i];
+        const ReportData data = offline_estimate(p.label, *p.record, 2, 1);
+        EXPECT_EQ(p.single_turbine, data.single_turbine) << p.label;
+        EXPECT_DOUBLE_EQ(p.expected, data.wind_expected) << p.label;
+        EXPECT_EQ(p.solar, data.pv_kwp[1]) << p.label;
+    }
+
+    const std::vector<RankedPlace> lazio = rank_places(table, 1, {QStringLiteral("lazio"), {}});
+    EXPECT_EQ(lazio.size(), 378u); // as data/README.md counts them
+    for (const RankedPlace& p : lazio)
+        EXPECT_EQ(p.record->region, "Lazio");
+    const std::vector<RankedPlace> rm = rank_places(table, 3, {{}, QStringLiteral("rm")}, 4);
+    ASSERT_EQ(rm.size(), 4u);
+    for (const RankedPlace& p : rm)
+        EXPECT_EQ(p.record->province, "RM");
+    EXPECT_EQ(rank_places(table, 3, {{}, QStringLiteral("RM")}).front().label, rm.front().label);
+    EXPECT_EQ(rank_places(table, 2, {QStringLiteral("Vaticano"), {}}).size(), 1u);
+
+    // Equal figures: Bra and Ugualina share their numbers, so label order decides.
+    const std::vector<RankedPlace> small = rank_places(small_table(), 2, {});
+    ASSERT_EQ(small.size(), 4u); // Senzadati has no figure
+    EXPECT_EQ(small[0].label, "Torino (TO)");
+    EXPECT_EQ(small[2].label, "Bra (CN)");
+    EXPECT_EQ(small[3].label, "Ugualina (CN)");
+    EXPECT_EQ(small[2].expected, small[3].expected);
+}
+
+TEST(Rank, FormsAndErrors) {
+    const LocationTable& table = shipped_table();
+    const CommandResult text = run_rank(table, {"Sardegna", "", "1", "3", "text"});
+    ASSERT_EQ(text.exit_code, 0) << text.err.toStdString();
+    const QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Posizione  Località")));
+    const std::vector<RankedPlace> top = rank_places(table, 1, {"Sardegna", ""}, 3);
+    for (int i = 0; i < 3; ++i) {
+        const QStringList cells = lines[i + 1].trimmed().split(QRegularExpression(" {2,}"));
+        EXPECT_EQ(cells,
+                  QStringList({QString::number(i + 1), QString::fromStdString(top[size_t(i)].label),
+                               QString::fromStdString(top[size_t(i)].record->province), "Sardegna",
+                               kwh_text(top[size_t(i)].single_turbine),
+                               kwh_text(top[size_t(i)].expected), kwh_text(top[size_t(i)].solar)}));
+    }
+
+    const CommandResult csv = run_rank(table, {"", "CA", "2", "", "csv"});
+    ASSERT_EQ(csv.exit_code, 0);
+    const QStringList csv_lines = csv.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(csv_lines[0],
+              QStringLiteral("Posizione;Località;Provincia;Regione;Turbina 2 kW (kWh/anno);"
+                             "Produzione attesa (kWh/anno);Solare 2 kWp (kWh/anno)"));
+    const std::vector<RankedPlace> ca = rank_places(table, 2, {"", "CA"});
+    ASSERT_EQ(csv_lines.size(), qsizetype(ca.size() + 1));
+    const QStringList first = csv_lines[1].split(';');
+    EXPECT_EQ(first[1], QString::fromStdString(ca[0].label));
+    EXPECT_EQ(first[4].toInt(), ca[0].single_turbine);
+    EXPECT_EQ(first[5], plain_kwh(ca[0].expected));
+    EXPECT_FALSE(first[5].contains('.'));
+
+    const CommandResult json = run_rank(table, {"", "", "3", "2", "json"});
+    ASSERT_EQ(json.exit_code, 0);
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonArray places = root["places"].toArray();
+    const std::vector<RankedPlace> best = rank_places(table, 3, {}, 2);
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(root["kw"].toInt(), 3);
+    EXPECT_EQ(places[0].toObject()["label"].toString(), QString::fromStdString(best[0].label));
+    EXPECT_EQ(places[1].toObject()["rank"].toInt(), 2);
+    EXPECT_EQ(places[1].toObject()["solar_kwh"].toInt(), best[1].solar);
+
+    struct Case {
+        RankRequest request;
+        int status;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"Lazo", "", "2", "", "text"}, 2, "Regione non trovata: 'Lazo'. Forse: Lazio"},
+        {{"", "XY", "2", "", "text"}, 2, "Provincia non trovata: 'XY'."},
+        {{"", "", "5", "", "text"},
+         2,
+         "Potenza della turbina non valida: '5'. Scegli 1, 2 o 3 (kW)."},
+        {{"", "", "2", "0", "text"},
+         2,
+         "Numero di località non valido: '0'. Inserisci un numero intero maggiore di zero."},
+        {{"", "", "2", "dieci", "text"},
+         2,
+         "Numero di località non valido: 'dieci'. Inserisci un numero intero maggiore di zero."},
+        {{"", "", "2", "", "pdf"}, 2, "Formato non valido: 'pdf'. Scegli text, json o csv."},
+    };
+    for (const Case& c : cases) {
+        const CommandResult result = run_rank(table, c.request);
+        EXPECT_EQ(result.exit_code, c.status) << c.message.toStdString();
+        EXPECT_EQ(result.err, c.message + '\n');
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    EXPECT_EQ(run_rank({}, {}).exit_code, 1);
+}
+
+} // namespace
+} // namespace soffiora::testing

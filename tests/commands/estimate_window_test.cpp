@@ -1,0 +1,200 @@
+// The command line's estimate against the real window's: for places all over the shipped table
+// and each turbine size, the text output must hold, line for line, the texts and the monthly
+// table the window shows after its offline calculation.
+
+#include "app/estimate_command.h"
+#include "app/shell_rules.h"
+#include "app/wind_production_tool.h"
+#include "commands/qt_print.h"
+#include "common/test_support.h"
+#include "model/locations.h"
+#include "online/endpoints.h"
+
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace soffiora::testing {
+namespace {
+
+struct WindowEstimate {
+    QString result, details, pv_details, pv_result;
+    std::vector<QStringList> table; // the heading row, then the seven ranges
+};
+
+// The only place these tests touch the window: choose the country, the place, the turbine and
+// the quantity with offline data, calculate, and read back what the window shows.
+WindowEstimate window_estimate(WindProductionTool& window, const QString& country,
+                               const QString& label, int kw, const QString& quantity) {
+    WindProductionTool::Values& values = window.values();
+    // A change of country redraws the maps: only when the country changes.
+    if (values.country_var.get() != country) {
+        values.country_var.set(country);
+        window.on_country_changed();
+    }
+    values.online_mode_var.set(false);
+    values.turbine_kw.set(kw);
+    values.quantity.set(quantity);
+    values.location.set(label);
+    window.calculate();
+    WindowEstimate shown{values.result_text.get(),
+                         values.details_text.get(),
+                         values.pv_details_text.get(),
+                         values.pv_result_text.get(),
+                         {}};
+    const QTableWidget* table = window.ui().wind_table;
+    QStringList headings;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headings.append(table->horizontalHeaderItem(c)->text());
+    shown.table.push_back(headings);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells.append(table->item(r, c) ? table->item(r, c)->text() : QString());
+        shown.table.push_back(cells);
+    }
+    return shown;
+}
+
+// One window on the shipped table for the whole suite: starting it is most of the cost.
+class EstimateAgainstWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        work_ = new QTemporaryDir;
+        set_program_folder(SOFFIORA_DATA_DIR);
+        set_working_folder(work_->path());
+        const QString closed = QStringLiteral("https://127.0.0.1:9");
+        METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
+        WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
+        window_ = new WindProductionTool;
+        wait_until([] { return window_->startup_complete(); }, 30000);
+        table_ = new LocationTable(load_locations());
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        delete table_;
+        delete work_;
+        window_ = nullptr;
+        set_program_folder(".");
+        set_working_folder(QStringLiteral("."));
+    }
+    static inline WindProductionTool* window_ = nullptr;
+    static inline LocationTable* table_ = nullptr;
+    static inline QTemporaryDir* work_ = nullptr;
+};
+
+struct Place {
+    const char* country;
+    const char* label;
+};
+
+// North, centre, south, the islands, San Marino, Vatican City, and names that two provinces share
+// (one of them with San Marino); grouped by country.
+const Place PLACES[] = {
+    {"Italia", "Milano (MI)"},
+    {"Italia", "Aosta (AO)"},
+    {"Italia", "Bolzano/Bozen (BZ)"},
+    {"Italia", "Firenze (FI)"},
+    {"Italia", "Roma (RM)"},
+    {"Italia", "Napoli (NA)"},
+    {"Italia", "Reggio di Calabria (RC)"},
+    {"Italia", "Palermo (PA)"},
+    {"Italia", "Lampedusa e Linosa (AG)"},
+    {"Italia", "Cagliari (CA)"},
+    {"Italia", "Chiesanuova (TO)"},
+    {"Italia", "Samone (TN)"},
+    {"Italia", "Samone (TO)"},
+    {"San Marino", "Città di San Marino (RSM)"},
+    {"San Marino", "Chiesanuova (RSM)"},
+    {"Città del Vaticano", "Città del Vaticano (SCV)"},
+};
+
+// The text output's lines, in blocks: four texts, then the table.
+struct TextOutput {
+    std::vector<QStringList> blocks;
+};
+TextOutput split_blocks(const QString& out) {
+    TextOutput parsed;
+    QStringList block;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        if (line.isEmpty()) {
+            if (!block.isEmpty())
+                parsed.blocks.push_back(block);
+            block.clear();
+        } else {
+            block.append(line);
+        }
+    }
+    if (!block.isEmpty())
+        parsed.blocks.push_back(block);
+    return parsed;
+}
+
+// A line of the aligned table back into its cells: columns stand two or more blanks apart.
+QStringList table_cells(const QString& line) {
+    static const QRegularExpression gap(QStringLiteral(" {2,}"));
+    return line.split(gap);
+}
+
+TEST_F(EstimateAgainstWindow, TextOutputIsTheWindowsTextsLineForLine) {
+    ASSERT_TRUE(window_->startup_complete());
+    ASSERT_EQ(table_->size(), 7906u);
+    for (const Place& place : PLACES) {
+        for (int kw = 1; kw <= 3; ++kw) {
+            for (const char* quantity : {"1", "7"}) {
+                const QString label = QString::fromUtf8(place.label);
+                SCOPED_TRACE(::testing::Message()
+                             << place.label << ", " << kw << " kW, quantity " << quantity);
+                const WindowEstimate shown = window_estimate(
+                    *window_, QString::fromUtf8(place.country), label, kw, quantity);
+                ASSERT_TRUE(shown.result.startsWith(QStringLiteral("Produzione da tabella stime")))
+                    << shown.result.toStdString();
+
+                const CommandResult run =
+                    run_estimate(*table_, {label, QString::number(kw), quantity, "text"});
+                ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+                const TextOutput out = split_blocks(run.out);
+                ASSERT_EQ(out.blocks.size(), 5u) << run.out.toStdString();
+                EXPECT_EQ(out.blocks[0], shown.result.split(QLatin1Char('\n')));
+                EXPECT_EQ(out.blocks[1], shown.details.split(QLatin1Char('\n')));
+                EXPECT_EQ(out.blocks[2], shown.pv_details.split(QLatin1Char('\n')));
+                EXPECT_EQ(out.blocks[3], shown.pv_result.split(QLatin1Char('\n')));
+                const QStringList& table_lines = out.blocks[4];
+                ASSERT_EQ(table_lines.size(), qsizetype(shown.table.size()));
+                for (size_t row = 0; row < shown.table.size(); ++row)
+                    EXPECT_EQ(table_cells(table_lines[qsizetype(row)]), shown.table[row]) << row;
+            }
+        }
+    }
+}
+
+// The ranking's figures are the window's for the same place and turbine.
+TEST_F(EstimateAgainstWindow, RankedFiguresAreTheWindows) {
+    for (int kw = 1; kw <= 3; ++kw) {
+        const std::vector<RankedPlace> ranked = rank_places(*table_, kw, {QString(), "SS"}, 3);
+        ASSERT_EQ(ranked.size(), 3u);
+        for (const RankedPlace& place : ranked) {
+            const QString label = QString::fromStdString(place.label);
+            SCOPED_TRACE(place.label + ", " + std::to_string(kw) + " kW");
+            const WindowEstimate shown =
+                window_estimate(*window_, QStringLiteral("Italia"), label, kw, QStringLiteral("1"));
+            EXPECT_EQ(
+                shown.result.split(QLatin1Char('\n')).last(),
+                QStringLiteral("Produzione attesa: %1 kWh/anno").arg(kwh_text(place.expected)));
+            EXPECT_TRUE(shown.details.endsWith(QStringLiteral("turbina %1 kW: %2 kWh/anno")
+                                                   .arg(kw)
+                                                   .arg(kwh_text(place.single_turbine))))
+                << shown.details.toStdString();
+            EXPECT_TRUE(shown.pv_result.startsWith(
+                QStringLiteral("Produzione Solare Lorda: %1 kWh/anno").arg(kwh_text(place.solar))))
+                << shown.pv_result.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace soffiora::testing
