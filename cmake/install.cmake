@@ -60,8 +60,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SOFFIORA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found by dpkg-shlibdeps: Qt and the C++ runtime. Not linked, so named here: the certificates
-# the online features' HTTPS needs.
+# the online features' HTTPS needs. Recommended: Qt's own Italian texts for the standard
+# dialogs (without them they read in English, and nothing else changes).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 

@@ -6,7 +6,7 @@ set -euo pipefail
 # dpkg-dev: dpkg-shlibdeps, which finds the Debian package's dependencies.
 PACKAGES=(build-essential cmake ninja-build pkgconf qt6-base-dev libgtest-dev libbenchmark-dev
           ca-certificates fonts-dejavu-core desktop-file-utils appstream dpkg-dev strace
-          poppler-utils)
+          poppler-utils qt6-translations-l10n)
 if [ "$#" -gt 0 ]; then PACKAGES+=("$@"); fi
 missing=()
 for p in "${PACKAGES[@]}"; do

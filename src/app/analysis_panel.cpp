@@ -8,6 +8,7 @@
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "canvas/fonts.h"
+#include "charts/chart_geometry.h"
 #include "charts/enlarged_view.h"
 #include "charts/wind_table.h"
 #include "maps/map_style.h"
@@ -44,6 +45,28 @@ public:
     QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
 };
 
+// A focused chart shows its border in the highlight colour instead of light grey (same width:
+// the picture keeps its size).
+class FocusBorder : public QObject {
+public:
+    explicit FocusBorder(Canvas* canvas) : QObject(canvas), canvas_(canvas) {
+        canvas->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            canvas_->set_highlight_border(
+                canvas_->palette().color(QPalette::Active, QPalette::Highlight).name(), 1);
+        else if (event->type() == QEvent::FocusOut)
+            canvas_->set_highlight_border(QStringLiteral("#e1e8ed"), 1);
+        return false;
+    }
+
+private:
+    Canvas* canvas_;
+};
+
 Canvas* map_canvas(QWidget* parent, const QString& name, const QString& description) {
     auto* canvas = new Canvas(parent);
     canvas->set_background(QStringLiteral("#f4f9fc"));
@@ -67,6 +90,9 @@ Canvas* chart_canvas(QWidget* parent, QSize requested, const QString& name,
     canvas->viewport()->setCursor(Qt::PointingHandCursor);
     canvas->setAccessibleName(name);
     canvas->setAccessibleDescription(description);
+    // Reached with Tab, and shown focused by a border in the highlight colour.
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    new FocusBorder(canvas);
     return canvas;
 }
 
@@ -162,7 +188,7 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         hover_grid->setColumnStretch(0, 1);
         w.hover_label = new QLabel(hover_row);
         w.hover_label->setFont(segoe_ui(10, false, true));
-        w.hover_label->setAccessibleName(QStringLiteral("Dettagli mappa"));
+        w.hover_label->setAccessibleDescription(QStringLiteral("Dettagli mappa"));
         w.hover_label->setText(HOVER_DEFAULT_TEXT);
         hover_grid->addWidget(w.hover_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
         w.reset_map_button = button(QStringLiteral("Azzera filtri geografici"), hover_row);
@@ -207,6 +233,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         for (int c = 1; c <= 12; ++c)
             header->resizeSection(c, MONTH_COLUMN_W);
         w.wind_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab and Shift+Tab leave the table for the next control; the arrows move in it.
+        w.wind_table->setTabKeyNavigation(false);
         w.wind_table->setSelectionMode(QAbstractItemView::SingleSelection);
         w.wind_table->setSelectionBehavior(QAbstractItemView::SelectRows);
         w.wind_table->setWordWrap(false);
@@ -214,9 +242,11 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         w.wind_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         w.wind_table->setAccessibleName(QStringLiteral("Giorni al mese per velocità del vento"));
         w.wind_table->setAccessibleDescription(
-            QStringLiteral("Sette fasce di velocità, dodici mesi; doppio clic per ingrandire."));
+            QStringLiteral("Sette fasce di velocità, dodici mesi; doppio clic o Invio per "
+                           "ingrandire."));
         new DoubleClickHook(w.wind_table->viewport(),
                             [this] { _open_fullscreen(QStringLiteral("table")); });
+        new ActivateKeyHook(w.wind_table, [this] { _open_fullscreen(QStringLiteral("table")); });
         g->addWidget(w.wind_table, 0, 0);
 
         w.wind_chart_canvas = chart_canvas(
@@ -239,7 +269,31 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         });
         connect(save_rose, &QPushButton::clicked, this,
                 [this] { save_canvas(w.rose_canvas, QStringLiteral("rosa_venti.png")); });
-        g->addWidget(copy_data, 1, 0, Qt::AlignHCenter);
+        // The exports beside the copy: all three hand the shown result on.
+        w.export_pdf_button = button(QStringLiteral("Esporta report PDF…"), w.wind_details_tab);
+        w.export_csv_button = button(QStringLiteral("Esporta CSV…"), w.wind_details_tab);
+        w.export_pdf_button->setAccessibleDescription(
+            QStringLiteral("Salva il risultato come report PDF di una pagina."));
+        w.export_csv_button->setAccessibleDescription(
+            QStringLiteral("Salva cifre e tabella mensile come CSV per i fogli di calcolo."));
+        for (QPushButton* export_button : {w.export_pdf_button, w.export_csv_button})
+            export_button->setEnabled(false); // until a result is shown
+        connect(w.export_pdf_button, &QPushButton::clicked, this, [this] { export_report_pdf(); });
+        connect(w.export_csv_button, &QPushButton::clicked, this, [this] { export_csv(); });
+        auto* copy_row = new QWidget(w.wind_details_tab);
+        auto* copy_row_layout = new QHBoxLayout(copy_row);
+        copy_row_layout->setContentsMargins(0, 0, 0, 0);
+        copy_row_layout->setSpacing(4);
+        copy_row_layout->addStretch(1);
+        for (QPushButton* b : {copy_data, w.export_pdf_button, w.export_csv_button})
+            copy_row_layout->addWidget(b);
+        copy_row_layout->addStretch(1);
+        g->addWidget(copy_row, 1, 0);
+        // Tab goes along the row, then on to the save buttons.
+        QWidget::setTabOrder(copy_data, w.export_pdf_button);
+        QWidget::setTabOrder(w.export_pdf_button, w.export_csv_button);
+        QWidget::setTabOrder(w.export_csv_button, save_chart);
+        QWidget::setTabOrder(save_chart, save_rose);
         g->addWidget(save_chart, 1, 1, Qt::AlignHCenter);
         g->addWidget(save_rose, 1, 2, Qt::AlignHCenter);
 
@@ -274,13 +328,15 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         pv_details->setFont(segoe_ui(9));
         pv_details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pv_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        pv_details->setAccessibleName(QStringLiteral("Stima produzione solare"));
+        // No fixed accessible name: a label without one is read by its text, which changes with
+        // every result (and the change is announced); the description says what it is.
+        pv_details->setAccessibleDescription(QStringLiteral("Stima produzione solare"));
         bind_label(pv_details, vals.pv_details_text);
         auto* pv_result = new QLabel(w.solar_summary_frame);
         pv_result->setFont(segoe_ui(10, true));
         pv_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pv_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        pv_result->setAccessibleName(QStringLiteral("Produzione solare"));
+        pv_result->setAccessibleDescription(QStringLiteral("Produzione solare"));
         bind_label(pv_result, vals.pv_result_text);
         column->addWidget(pv_details, 0, Qt::AlignLeft);
         column->addSpacing(8);
@@ -313,7 +369,7 @@ void WindProductionTool::_apply_theme_to_widgets() {
     apply_application_theme(dark);
     if (w.result_box)
         w.result_box->setStyleSheet(
-            QStringLiteral("QFrame#w.result_box { border: 1px solid %1; }")
+            QStringLiteral("QFrame#result_box { border: 1px solid %1; }")
                 .arg(dark ? QStringLiteral("#4a5057") : QStringLiteral("#b4bcc4")));
 }
 
@@ -336,8 +392,21 @@ void WindProductionTool::toggle_theme() {
     for (Canvas* canvas : {w.wind_chart_canvas, w.rose_canvas})
         if (canvas)
             canvas->set_background(chart_bg);
+    // The solar chart's texts and grid take the theme's colours: drawn again in the new ones.
+    const bool dark = shared.dark_theme();
+    if (w.solar_chart_canvas) {
+        if (shared.current_solar_data)
+            _draw_solar_chart(w.solar_chart_canvas, 420, 180, *shared.current_solar_data, dark);
+        else
+            w.solar_chart_canvas->set_background(solar_theme(dark).background);
+    }
     if (enlarged_part)
-        enlarged_part->set_chart_background(chart_bg);
+        enlarged_part->apply_theme(chart_bg);
+    // The switch shows the theme however it was changed; set from here, it runs nothing.
+    if (auto* theme_switch = qobject_cast<QAbstractButton*>(w.theme_switch)) {
+        const QSignalBlocker block(theme_switch);
+        theme_switch->setChecked(!dark);
+    }
 }
 
 } // namespace soffiora

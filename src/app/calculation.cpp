@@ -2,6 +2,7 @@
 // and one path that shows every result, offline, online or the offline fall-back.
 #include "app/bind.h"
 #include "app/dialogs.h"
+#include "app/estimate_command.h"
 #include "app/services.h"
 #include "app/offline_choices.h"
 #include "app/shell_rules.h"
@@ -23,33 +24,54 @@
 
 namespace soffiora {
 
-struct WindProductionTool::ShownResult {
-    WindDistribution distribution{};
-    WindRoseData rose{};
-    SolarData solar{};
-    EstimateTexts texts;
-};
-
 namespace {
 
-// The figures every result shows, from its distribution and solar data.
-EstimateFigures result_figures(const WindDistribution& distribution, const SolarData& solar, int kw,
-                               const QString& quantity) {
-    EstimateFigures figures;
-    figures.quantity = parse_whole_number(quantity).value_or(1);
-    figures.kw = kw;
-    for (int kwp = 1; kwp <= 3; ++kwp)
-        figures.pv_kwp[static_cast<size_t>(kwp - 1)] =
-            calculate_solar_production(solar.sunny, solar.partly_cloudy, solar.overcast, kwp);
-    figures.single_turbine = calculate_production_from_distribution(distribution, kw);
-    return figures;
+// A result's place and inputs, before its climate, figures and texts: the record of the label in
+// the table its labels come from, the turbine size and the quantity. A result from the weather
+// website is dated today, the day its climate was downloaded.
+ReportData result_for(const Session& shared, const QString& label, int kw, const QString& quantity,
+                      ReportSource source) {
+    ReportData data;
+    data.label = label;
+    const LocationTable& table = shared.place_table();
+    const auto found = table.find(label.toStdString());
+    if (found != table.end()) {
+        const LocationRecord& record = found->second;
+        data.city = QString::fromStdString(record.city);
+        data.province = QString::fromStdString(record.province);
+        data.region = QString::fromStdString(record.region);
+        data.latitude = record.latitude;
+        data.longitude = record.longitude;
+    } else {
+        data.city = label;
+        data.latitude = shared.target_lat;
+        data.longitude = shared.target_lon;
+    }
+    data.kw = kw;
+    data.quantity = parse_whole_number(quantity).value_or(1);
+    data.source = source;
+    if (source == ReportSource::online_climate)
+        data.download_date = QDate::currentDate();
+    return data;
+}
+
+// Fills the figures and words the four texts of a result whose climate is in place.
+void word_result(ReportData& data, EstimateFigures figures) {
+    fill_report_figures(data);
+    const EstimateTexts texts = estimate_texts(figures);
+    data.result = texts.result;
+    data.details = texts.details;
+    data.pv_details = texts.pv_details;
+    data.pv_result = texts.pv_result;
 }
 
 } // namespace
 
 void WindProductionTool::calculate() {
-    if (!parse_quantity(vals.quantity.get())) {
-        vals.result_text.set(QStringLiteral("Inserisci una quantità valida maggiore di zero."));
+    // Until this calculation shows its result, there is nothing to export.
+    set_exportable_result(std::nullopt);
+    if (const QString message = quantity_message(vals.quantity.get()); !message.isEmpty()) {
+        vals.result_text.set(message);
         return;
     }
     const QString label = vals.location.get();
@@ -97,10 +119,7 @@ void WindProductionTool::calculate() {
         _update_wind_table_and_charts(label, kwh);
 }
 
-void WindProductionTool::show_result(const ShownResult& shown, const QString& city_label,
-                                     double kwh_val) {
-    Q_UNUSED(city_label);
-    Q_UNUSED(kwh_val);
+void WindProductionTool::show_result(const ReportData& shown) {
     shared.current_distribution = shown.distribution;
     shared.current_rose_data = shown.rose;
     shared.current_solar_data = shown.solar;
@@ -110,10 +129,11 @@ void WindProductionTool::show_result(const ShownResult& shown, const QString& ci
     _draw_wind_rose(w.rose_canvas, 250, 180, shown.rose);
     _draw_solar_chart(w.solar_chart_canvas, 420, 180, shown.solar, shared.dark_theme());
 
-    vals.pv_details_text.set(shown.texts.pv_details);
-    vals.pv_result_text.set(shown.texts.pv_result);
-    vals.details_text.set(shown.texts.details);
-    vals.result_text.set(shown.texts.result);
+    vals.pv_details_text.set(shown.pv_details);
+    vals.pv_result_text.set(shown.pv_result);
+    vals.details_text.set(shown.details);
+    vals.result_text.set(shown.result);
+    set_exportable_result(shown);
 
     if (enlarged_part && enlarged_part->active())
         enlarged_part->_redraw_fullscreen_component(shown.distribution, shown.rose);
@@ -126,17 +146,17 @@ void WindProductionTool::_update_wind_table_and_charts(const QString& city_label
     const std::optional<double> lat = record.latitude;
     const std::optional<double> lon = record.longitude;
 
-    ShownResult shown;
+    ReportData shown = result_for(shared, city_label, vals.turbine_kw.get(), vals.quantity.get(),
+                                  ReportSource::offline_model);
     shown.distribution = calculate_monthly_wind_distribution(kwh_val, lat, lon, record.region);
     shown.rose = calculate_wind_rose_data(key, kwh_val, lat, lon, record.region);
     shown.solar = calculate_offline_solar_data(lat, lon, record.region);
 
-    EstimateFigures figures =
-        result_figures(shown.distribution, shown.solar, vals.turbine_kw.get(), vals.quantity.get());
+    EstimateFigures figures = report_figures(shown);
     figures.region = QString::fromStdString(record.region);
     figures.station = QString::fromStdString(record.station);
-    shown.texts = estimate_texts(figures);
-    show_result(shown, city_label, kwh_val);
+    word_result(shown, figures);
+    show_result(shown);
 }
 
 // --- Online ---
@@ -159,6 +179,7 @@ void show_loading_chart(Canvas* canvas) {
 void WindProductionTool::_start_online_wind_fetch(const QString& city_label, double kwh_val,
                                                   std::optional<double> lat,
                                                   std::optional<double> lon) {
+    set_exportable_result(std::nullopt);
     show_loading_row(w.wind_table);
     vals.result_text.set(FETCH_LOADING_RESULT);
     vals.details_text.set(FETCH_LOADING_DETAILS);
@@ -174,7 +195,9 @@ void WindProductionTool::_apply_online_wind_data(int fetch_id, const QString& ci
                                                  const std::optional<ChartData>& clouds_json) {
     if (!online_part->is_current(fetch_id))
         return; // a newer fetch has been started
-    ShownResult shown;
+    Q_UNUSED(kwh_val);
+    ReportData shown = result_for(shared, city_label, vals.turbine_kw.get(), vals.quantity.get(),
+                                  ReportSource::online_climate);
     shown.distribution = distribution;
     shown.rose = rose_data;
     // The offline model stands in when no usable cloud chart came, with the place's label in
@@ -184,8 +207,7 @@ void WindProductionTool::_apply_online_wind_data(int fetch_id, const QString& ci
                              : calculate_offline_solar_data(shared.target_lat, shared.target_lon,
                                                             city_label.toStdString());
 
-    EstimateFigures figures =
-        result_figures(distribution, shown.solar, vals.turbine_kw.get(), vals.quantity.get());
+    EstimateFigures figures = report_figures(shown);
     figures.online = true;
     const LocationTable& table = shared.place_table();
     const auto found = table.find(city_label.toStdString());
@@ -194,8 +216,8 @@ void WindProductionTool::_apply_online_wind_data(int fetch_id, const QString& ci
         if (shared.online_places() && figures.region.isEmpty())
             figures.region = QString::fromStdString(found->second.province);
     }
-    shown.texts = estimate_texts(figures);
-    show_result(shown, city_label, kwh_val);
+    word_result(shown, figures);
+    show_result(shown);
 }
 
 void WindProductionTool::_handle_online_fetch_failure(int fetch_id, const QString& city_label,

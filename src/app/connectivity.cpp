@@ -1,5 +1,6 @@
 // The online/offline indicator and its probe. The probe runs on a worker thread; the GUI thread
 // only starts it and takes its one answer.
+#include "app/bind.h"
 #include "app/services.h"
 #include "app/wind_production_tool.h"
 #include "online/endpoints.h"
@@ -88,7 +89,7 @@ void WindProductionTool::_update_connection_status(bool is_online) {
     if (!w.conn_status_label)
         return;
     const ConnectionLook look = connection_look(is_online);
-    w.conn_status_label->setText(look.text);
+    set_label_text(w.conn_status_label, look.text);
     w.conn_status_label->setStyleSheet(QStringLiteral("color: %1;").arg(look.color));
 }
 

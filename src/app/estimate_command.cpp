@@ -16,16 +16,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <tuple>
 
 namespace soffiora {
 
 // ---------------------------------------------------------------- one place
 
-namespace {
-
-// The figures the window's text rules work from, before the texts' own region and station.
-EstimateFigures figures_of(const ReportData& data) {
+EstimateFigures report_figures(const ReportData& data) {
     EstimateFigures f;
     f.kw = data.kw;
     f.quantity = data.quantity;
@@ -36,10 +34,8 @@ EstimateFigures figures_of(const ReportData& data) {
     return f;
 }
 
-} // namespace
-
 void fill_report_figures(ReportData& data) {
-    const EstimateFigures f = figures_of(data);
+    const EstimateFigures f = report_figures(data);
     const EstimateTotals totals = estimate_totals(f);
     data.single_turbine = f.single_turbine;
     data.pv_kwp = f.pv_kwp;
@@ -50,7 +46,7 @@ void fill_report_figures(ReportData& data) {
 }
 
 ReportData offline_estimate(const std::string& label, const LocationRecord& record, int kw,
-                            int quantity) {
+                            long long quantity) {
     ReportData data;
     data.label = QString::fromStdString(label);
     data.city = QString::fromStdString(record.city);
@@ -71,7 +67,7 @@ ReportData offline_estimate(const std::string& label, const LocationRecord& reco
     data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
     fill_report_figures(data);
 
-    EstimateFigures f = figures_of(data);
+    EstimateFigures f = report_figures(data);
     f.region = data.region;
     f.station = QString::fromStdString(record.station);
     const EstimateTexts texts = estimate_texts(f);
@@ -317,7 +313,7 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const R
         data.distribution = calculate_monthly_wind_distribution(*record.kwh_1kw, record.latitude,
                                                                 record.longitude, record.region);
         data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
-        const EstimateFigures f = figures_of(data);
+        const EstimateFigures f = report_figures(data);
         const EstimateTotals totals = estimate_totals(f);
         ranked.push_back(
             {label, &record, f.single_turbine, totals.wind.expected, totals.pv_chosen});
@@ -412,9 +408,9 @@ std::optional<QString> check_format(const QString& format) {
 
 // The turbine sizes the input panel offers.
 std::optional<int> parse_kw(const QString& text) {
-    const std::optional<int> kw = parse_whole_number(text);
+    const std::optional<long long> kw = parse_whole_number(text);
     if (kw && *kw >= 1 && *kw <= 3)
-        return kw;
+        return static_cast<int>(*kw);
     return std::nullopt;
 }
 
@@ -439,9 +435,9 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
     if (!kw)
         return failure(EXIT_USAGE, bad_kw_message(request.kw));
     // The calculation's own checks and messages, in its order.
-    const std::optional<int> quantity = parse_quantity(request.quantity);
+    const std::optional<long long> quantity = parse_quantity(request.quantity);
     if (!quantity)
-        return failure(EXIT_USAGE, BAD_QUANTITY_MESSAGE);
+        return failure(EXIT_USAGE, quantity_message(request.quantity));
     if (table.empty())
         return failure(EXIT_NO_DATA, NO_DATA_MESSAGE);
     const auto it = table.find(request.place.toStdString());
@@ -470,13 +466,13 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request) {
         return failure(EXIT_USAGE, bad_kw_message(request.kw));
     int top = 0;
     if (!request.top.isEmpty()) {
-        const std::optional<int> n = parse_quantity(request.top);
-        if (!n)
+        const std::optional<long long> n = parse_whole_number(request.top);
+        if (!n || *n <= 0)
             return failure(EXIT_USAGE,
                            QStringLiteral("Numero di località non valido: '%1'. "
                                           "Inserisci un numero intero maggiore di zero.")
                                .arg(request.top));
-        top = *n;
+        top = static_cast<int>(std::min<long long>(*n, std::numeric_limits<int>::max()));
     }
     if (table.empty())
         return failure(EXIT_NO_DATA, NO_DATA_MESSAGE);

@@ -1,6 +1,7 @@
 #pragma once
 // Small event filters that the window uses where a widget has no signal for what it needs.
 
+#include <QPushButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -30,6 +31,65 @@ protected:
 
 private:
     std::function<void(int)> fn_;
+};
+
+// Calls fn when Return, Enter or Space is pressed on the focused watched widget (a small chart
+// or the monthly table: the key opens its enlarged view, as a click does), and takes the key.
+class ActivateKeyHook : public QObject {
+public:
+    ActivateKeyHook(QWidget* watched, std::function<void()> fn)
+        : QObject(watched), fn_(std::move(fn)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key_event = static_cast<QKeyEvent*>(event);
+        const int key = key_event->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) ||
+            key_event->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        fn_();
+        return true;
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+// Return or Enter on a focused push button of one window clicks it, as Space does. (Outside
+// dialogs a button is not "auto default", and Qt then leaves Return to the window.) Watches the
+// whole application, so buttons made later (the enlarged view's) are covered too.
+class ReturnClicksButtons : public QObject {
+public:
+    explicit ReturnClicksButtons(QWidget* window) : QObject(window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+    ~ReturnClicksButtons() override {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || button->window() != window_ || !button->isEnabled())
+            return false;
+        const auto* key_event = static_cast<QKeyEvent*>(event);
+        const int key = key_event->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+            key_event->modifiers() & ~Qt::KeypadModifier || key_event->isAutoRepeat())
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    QWidget* window_;
 };
 
 // Calls fn for every double-click on the watched widget, wherever it lands.

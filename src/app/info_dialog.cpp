@@ -8,8 +8,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace soffiora {
 
@@ -25,6 +28,11 @@ QPoint centred_dialog_position(int main_x, int main_y, int main_width, int main_
                                int dialog_width, int dialog_height) {
     return {main_x + floor_half(main_width - dialog_width),
             main_y + floor_half(main_height - dialog_height)};
+}
+
+int info_dialog_height(int content_height, int screen_room) {
+    const int height = std::max(INFO_DIALOG_HEIGHT, content_height);
+    return screen_room > 0 ? std::min(height, screen_room) : height;
 }
 
 QStringList info_paragraphs() {
@@ -61,7 +69,6 @@ void WindProductionTool::show_info() {
     auto* dialog = new QDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(INFO_TITLE);
-    dialog->setFixedSize(INFO_DIALOG_WIDTH, INFO_DIALOG_HEIGHT);
     // Modal for the whole application, yet shown without a nested event loop: the handler
     // returns at once and the main window takes no input until "Chiudi".
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -87,8 +94,8 @@ void WindProductionTool::show_info() {
     layout->addWidget(version);
     layout->addSpacing(15);
 
-    // The text is longer than a 300 px window holds: it scrolls inside its own area, so the
-    // dialog keeps its size and every word can still be read.
+    // The dialog is as tall as its text needs, at least 300 px, so every word shows without
+    // scrolling; only a screen too short for it makes the text scroll in its own area.
     auto* text = new QLabel(info_text());
     text->setObjectName(QStringLiteral("info_text"));
     text->setFont(segoe_ui(10));
@@ -111,9 +118,21 @@ void WindProductionTool::show_info() {
     connect(close_button, &QPushButton::clicked, dialog, &QDialog::close);
     layout->addWidget(close_button, 0, Qt::AlignHCenter);
 
+    const QScreen* where = screen();
+    const int room = where ? where->availableGeometry().height() : 0;
+    const int text_height = text->heightForWidth(text->width());
+    scroll->setMinimumHeight(text_height);
+    const int height = info_dialog_height(layout->totalMinimumSize().height(), room);
+    if (height < layout->totalMinimumSize().height())
+        scroll->setMinimumHeight(0); // the screen is too short: the text scrolls
+    dialog->setFixedSize(INFO_DIALOG_WIDTH, height);
+
     const QRect main = geometry();
-    const QPoint at = centred_dialog_position(main.x(), main.y(), main.width(), main.height());
-    dialog->setGeometry(QRect(at, QSize(INFO_DIALOG_WIDTH, INFO_DIALOG_HEIGHT)));
+    const QPoint at = centred_dialog_position(main.x(), main.y(), main.width(), main.height(),
+                                              INFO_DIALOG_WIDTH, height);
+    dialog->setGeometry(QRect(at, QSize(INFO_DIALOG_WIDTH, height)));
+    // Return closes it at once, and Tab has nowhere else to go.
+    close_button->setFocus(Qt::OtherFocusReason);
     dialog->show();
 }
 

@@ -2,6 +2,8 @@
 #include "app/bind.h"
 #include "app/event_hooks.h"
 #include "app/grid_weights.h"
+#include "app/place_combo.h"
+#include "app/wrapping_label.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
 #include "canvas/fonts.h"
@@ -28,6 +30,14 @@ QWidget* row_frame(QWidget* parent, QHBoxLayout*& row, int top = 5, int bottom =
     row->setContentsMargins(0, top, 0, bottom);
     row->setSpacing(0);
     return frame;
+}
+
+// A row's cell in column 1 as a bare layout, with the row's vertical padding.
+QHBoxLayout* row_layout(int top = 5, int bottom = 5) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, top, 0, bottom);
+    row->setSpacing(0);
+    return row;
 }
 
 // The label of an input: left-aligned, with the input as its buddy; the "&" gives the Alt
@@ -66,6 +76,7 @@ void WindProductionTool::_build_ui(const QStringList& location_names) {
     _build_analysis_panel(w.right_frame);
     make_parts();
     connect_parts();
+    new ReturnClicksButtons(this);
 
     // Opens dark: the closing switch from "light" gives the canvases their dark backgrounds.
     shared.current_theme = QStringLiteral("light");
@@ -99,24 +110,26 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
 
     QHBoxLayout* row = nullptr;
 
-    // Row 1: country and flag.
-    QWidget* country_frame = row_frame(left, row);
-    w.country_combo = new QComboBox(country_frame);
+    // Row 1: country and flag. A layout rather than a frame: the drop-down stays a sibling of
+    // its label, which is how assistive tools find the label that names it.
+    row = row_layout();
+    w.country_combo = new QComboBox(left);
     for (const auto& c : COUNTRIES_DATA)
         w.country_combo->addItem(c.name);
     w.country_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     w.country_combo->setMinimumContentsLength(20);
     bind_combo(w.country_combo, vals.country_var);
+    name_for_access(w.country_combo, QStringLiteral("Nazione"));
     connect(w.country_combo, &QComboBox::activated, this, [this] { on_country_changed(); });
     row->addWidget(w.country_combo);
     row->addSpacing(8);
-    w.flag_label = new QLabel(country_frame);
+    w.flag_label = new QLabel(left);
     w.flag_label->setPixmap(QPixmap::fromImage(flags[ONLINE_COUNTRY]));
     w.flag_label->setAccessibleName(QStringLiteral("Bandiera"));
     row->addWidget(w.flag_label, 0, Qt::AlignVCenter);
     row->addStretch(1);
     grid->addWidget(input_label(QStringLiteral("&Nazione"), w.country_combo, left), 1, 0);
-    grid->addWidget(country_frame, 1, 1);
+    grid->addLayout(row, 1, 1);
 
     // Row 2: data source and connectivity.
     QWidget* source_frame = row_frame(left, row);
@@ -129,12 +142,13 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     bind_choice(online_radio, vals.online_mode_var, true);
     for (auto* radio : {offline_radio, online_radio}) {
         name_for_access(radio, radio->text());
-        connect(radio, &QRadioButton::clicked, this, [this] { calculate(); });
+        on_user_toggle(radio, [this] { calculate(); });
     }
     w.conn_status_label = new QLabel(QStringLiteral("● Offline"), source_frame);
     w.conn_status_label->setFont(segoe_ui(9, true));
     w.conn_status_label->setStyleSheet(QStringLiteral("color: #ff3b30;"));
-    w.conn_status_label->setAccessibleName(QStringLiteral("Stato connessione"));
+    // Read by its text ("● Online", "● Offline"); see the result label.
+    w.conn_status_label->setAccessibleDescription(QStringLiteral("Stato connessione"));
     row->addWidget(offline_radio);
     row->addSpacing(10);
     row->addWidget(online_radio);
@@ -154,7 +168,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
         turbine_group->addButton(radio);
         bind_choice(radio, vals.turbine_kw, kw);
         name_for_access(radio, radio->text());
-        connect(radio, &QRadioButton::clicked, this, [this] { calculate(); });
+        on_user_toggle(radio, [this] { calculate(); });
         row->addWidget(radio);
         row->addSpacing(18);
         if (!first_turbine)
@@ -171,6 +185,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     bind_line_edit(w.quantity_entry, vals.quantity);
     name_for_access(w.quantity_entry, QStringLiteral("Quantità"));
     new KeyReleaseHook(w.quantity_entry, [this](int) { calculate(); });
+    on_text_set_from_outside(w.quantity_entry, [this] { calculate(); });
     row->addWidget(w.quantity_entry);
     grid->addWidget(input_label(QStringLiteral("&Quantità"), w.quantity_entry, left), 4, 0);
     grid->addWidget(quantity_frame, 4, 1);
@@ -183,16 +198,18 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     connect(w.search_entry, &QLineEdit::returnPressed, this,
             [this] { _perform_online_location_search(); });
     new KeyReleaseHook(w.search_entry, [this](int) { _filter_locations(); });
+    on_text_set_from_outside(w.search_entry, [this] { _filter_locations(); });
     row->addWidget(w.search_entry);
     grid->addWidget(input_label(QStringLiteral("&Cerca località"), w.search_entry, left), 5, 0);
     grid->addWidget(search_frame, 5, 1);
 
-    // Row 6: place.
-    QWidget* place_frame = row_frame(left, row);
-    w.location_combo = new QComboBox(place_frame);
+    // Row 6: place, a layout like the country's row, for the same reason.
+    row = row_layout();
+    w.location_combo = new PlaceCombo(left);
     w.location_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     w.location_combo->setMinimumContentsLength(20);
-    w.location_combo->setMaxVisibleItems(20);
+    // A scrolling list of about fifteen places around the current one, not a screen-tall menu.
+    w.location_combo->setMaxVisibleItems(15);
     bind_combo(w.location_combo, vals.location);
     set_combo_values(w.location_combo, location_names, vals.location.get());
     name_for_access(w.location_combo, QStringLiteral("Località"));
@@ -201,18 +218,17 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     // The place row takes the spare height; its content keeps to the top of it, next to the
     // inputs above, rather than floating in the middle of the empty space.
     QLabel* place_label = input_label(QStringLiteral("&Località"), w.location_combo, left);
-    place_label->setMinimumHeight(place_frame->sizeHint().height());
+    place_label->setMinimumHeight(row->sizeHint().height());
     grid->addWidget(place_label, 6, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(place_frame, 6, 1, Qt::AlignTop);
+    grid->addLayout(row, 6, 1, Qt::AlignTop);
 
     // Row 7: details.
-    w.details_label = new QLabel(left);
-    w.details_label->setWordWrap(true);
+    w.details_label = new WrappingLabel(left);
     w.details_label->setMaximumWidth(280);
     w.details_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     w.details_label->setContentsMargins(0, 0, 0, 10);
     w.details_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    name_for_access(w.details_label, QStringLiteral("Dettagli"));
+    w.details_label->setAccessibleDescription(QStringLiteral("Dettagli"));
     bind_label(w.details_label, vals.details_text);
     // Full cell width up to 280 px, so the wrapped text gets the height it needs.
     grid->addWidget(w.details_label, 7, 1);
@@ -228,13 +244,14 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     result_title->setFont(segoe_ui(12, true));
     box_column->addWidget(result_title);
     box_column->addSpacing(8);
-    w.result_label = new QLabel(box);
+    w.result_label = new WrappingLabel(box);
     w.result_label->setFont(segoe_ui(12));
     // Long messages (a download in progress, an error) wrap instead of widening the panel.
-    w.result_label->setWordWrap(true);
     w.result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     w.result_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    name_for_access(w.result_label, QStringLiteral("Risultato"));
+    // No fixed accessible name: a label without one is read by its own text, so a screen reader
+    // reads the figures, and each new text is announced as a change of name.
+    w.result_label->setAccessibleDescription(QStringLiteral("Risultato"));
     bind_label(w.result_label, vals.result_text);
     box_column->addWidget(w.result_label, 1);
     auto* box_cell = new QWidget(left);
@@ -269,7 +286,15 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
         new ThemeSwitch(QStringLiteral("🌙 Cambia Tema (Dark/Light)"), theme_frame);
     w.theme_switch = switch_button;
     name_for_access(switch_button, switch_button->text());
-    connect(switch_button, &QCheckBox::clicked, this, [this] { toggle_theme(); });
+    // On means light. Clicked, keyed or toggled by an assistive tool, the theme follows the
+    // switch; toggle_theme() sets the switch from code with its signals blocked.
+    on_user_toggle(
+        switch_button,
+        [this, switch_button] {
+            if (switch_button->isChecked() == shared.dark_theme())
+                toggle_theme();
+        },
+        false);
     row->addWidget(switch_button);
     row->addStretch(1);
     grid->addWidget(theme_frame, 10, 0, 1, 2);

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace soffiora {
 
@@ -12,6 +15,17 @@ void set_application_identity(const QString& version) {
     QCoreApplication::setApplicationName(APPLICATION_NAME);
     QCoreApplication::setApplicationVersion(version);
     QGuiApplication::setDesktopFileName(APPLICATION_ID);
+}
+
+bool install_qt_translations(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    // "qt_it" brings in qtbase_it, the catalogue of the widgets' texts.
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 QString find_data_folder(const QString& executable_folder) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QCoreApplication;
+
 namespace soffiora {
 
 // One reverse-DNS id for the desktop entry, the icon, the metainfo file and the running
@@ -27,5 +29,11 @@ void set_application_identity(const QString& version);
 // else the executable's own folder (whatever is there is read, missing files fall back as
 // usual). An absolute, clean path.
 QString find_data_folder(const QString& executable_folder);
+
+// Loads Qt's own Italian translations (Debian's qt6-translations-l10n), so the standard
+// dialogs and the message boxes' buttons read "Salva", "Annulla", "Cerca in:" like the rest of
+// the program. The translator belongs to the application. Returns whether they were found;
+// without them the dialogs stay in English and nothing else changes.
+bool install_qt_translations(QCoreApplication& app);
 
 } // namespace soffiora

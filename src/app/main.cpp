@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     soffiora::set_application_identity(QStringLiteral(SOFFIORA_VERSION));
 
     QApplication app(argc, argv);
+    soffiora::install_qt_translations(app);
     const QString folder = soffiora::find_data_folder(QCoreApplication::applicationDirPath());
     soffiora::set_program_folder(folder.toStdString());
     soffiora::install_fonts(folder);

@@ -40,7 +40,8 @@ void WindProductionTool::connect_parts() {
     connect(w.province_canvas, &Canvas::resized, this, [this] { draw_map(MapTab::provinces); });
     connect(w.wind_canvas, &Canvas::resized, this, [this] { draw_map(MapTab::wind); });
     connect(w.notebook, &QTabWidget::currentChanged, this, [this] { _on_tab_changed(); });
-    connect(maps_part, &FlatMaps::hover_text_changed, w.hover_label, &QLabel::setText);
+    connect(maps_part, &FlatMaps::hover_text_changed, w.hover_label,
+            [label = w.hover_label](const QString& text) { set_label_text(label, text); });
     connect(maps_part, &FlatMaps::place_picked, this, &WindProductionTool::on_place_picked);
     connect(maps_part, &FlatMaps::wind_map_wiped, animation_part, &WindAnimation::forget_items);
     const std::pair<Canvas*, QString> maps[] = {{w.region_canvas, QStringLiteral("regions")},
@@ -97,6 +98,7 @@ void WindProductionTool::connect_parts() {
             if (b == Qt::LeftButton)
                 _open_fullscreen(comp_type);
         });
+        new ActivateKeyHook(canvas, [this, comp_type] { _open_fullscreen(comp_type); });
     }
     connect(enlarged_part, &EnlargedView::closed, this, [this] { _on_tab_changed(); });
 }

@@ -51,7 +51,10 @@ void show_loading_chart(Canvas* canvas);
 // --- Information dialog ---
 
 inline constexpr int INFO_DIALOG_WIDTH = 450;
-inline constexpr int INFO_DIALOG_HEIGHT = 300;
+inline constexpr int INFO_DIALOG_HEIGHT = 300; // the least height; it grows to its text
+// The dialog's height: what its content needs, at least INFO_DIALOG_HEIGHT, at most the
+// screen's available height (0: unknown).
+int info_dialog_height(int content_height, int screen_room);
 
 // Where the dialog goes so that it sits centred on the main window: the halves of the spare
 // width and height, rounded down (towards minus infinity, for a window smaller than the dialog).

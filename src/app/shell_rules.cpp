@@ -8,24 +8,46 @@
 
 namespace soffiora {
 
-std::optional<int> parse_whole_number(const QString& text) {
+std::optional<long long> parse_whole_number(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
     const QString trimmed = text.trimmed();
     if (!pattern.match(trimmed).hasMatch())
         return std::nullopt;
     bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok);
-    // toLongLong fails on more digits than a long long holds; either way too large for an int.
-    if (!ok || value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+    const qlonglong value = trimmed.toLongLong(&ok); // fails on more than a long long holds
+    if (!ok)
         return std::nullopt;
-    return static_cast<int>(value);
+    return static_cast<long long>(value);
 }
 
-std::optional<int> parse_quantity(const QString& text) {
+QuantityCheck check_quantity(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^\\+?0*[1-9][0-9]*$"));
     const auto value = parse_whole_number(text);
-    if (!value || *value <= 0)
+    if (value)
+        return *value <= 0                     ? QuantityCheck::invalid
+               : *value > MAX_EXACT_QUANTITY ? QuantityCheck::too_large
+                                               : QuantityCheck::valid;
+    // A positive whole number too long for 64 bits is still a number, only too large.
+    return digits.match(text.trimmed()).hasMatch() ? QuantityCheck::too_large
+                                                   : QuantityCheck::invalid;
+}
+
+std::optional<long long> parse_quantity(const QString& text) {
+    if (check_quantity(text) != QuantityCheck::valid)
         return std::nullopt;
-    return value;
+    return parse_whole_number(text);
+}
+
+QString quantity_message(const QString& text) {
+    switch (check_quantity(text)) {
+    case QuantityCheck::valid:
+        return {};
+    case QuantityCheck::too_large:
+        return QUANTITY_TOO_LARGE_MESSAGE;
+    case QuantityCheck::invalid:
+        break;
+    }
+    return BAD_QUANTITY_MESSAGE;
 }
 
 namespace {
@@ -43,8 +65,10 @@ QSize initial_window_size(const QSize& wanted, const QSize& available) {
     const auto grow = [](int base, int want, int room) {
         return std::max(base, std::min(want, room));
     };
-    return {grow(1220, wanted.width(), available.width()),
-            grow(860, wanted.height(), available.height())};
+    // Never past the available area: a window taller than the screen hides its bottom row.
+    const auto fit = [](int size, int room) { return room > 0 ? std::min(size, room) : size; };
+    return {fit(grow(1220, wanted.width(), available.width()), available.width()),
+            fit(grow(860, wanted.height(), available.height()), available.height())};
 }
 
 bool belongs_to_country(const LocationRecord& record, const QString& country) {

@@ -32,17 +32,35 @@ inline const QString NO_DATA_MESSAGE = QStringLiteral(
 inline const QString INVALID_PLACE_MESSAGE = QStringLiteral("Seleziona una località valida.");
 
 // A whole decimal number with an optional sign, blanks around it allowed; absent for anything
-// else, a number that does not fit an int included.
-std::optional<int> parse_whole_number(const QString& text);
-// The quantity the calculation accepts: a whole number greater than zero.
-std::optional<int> parse_quantity(const QString& text);
+// else, a number that does not fit a 64-bit integer included.
+std::optional<long long> parse_whole_number(const QString& text);
+
+// The largest quantity whose figures stay exact to the kWh: the totals are exact while the gross
+// figure stays within 2^53 (see installation_totals), and the largest single figure the model
+// gives is one 3 kW turbine in the top ranges every day of a leap year, 366 × 72 kWh.
+inline constexpr long long LARGEST_SINGLE_KWH = 366 * 72;
+inline constexpr long long MAX_EXACT_QUANTITY = (1LL << 53) / LARGEST_SINGLE_KWH;
+inline const QString QUANTITY_TOO_LARGE_MESSAGE =
+    QStringLiteral("Quantità troppo grande: le stime restano esatte fino a 341.803.250.407 unità.");
+
+enum class QuantityCheck { valid, invalid, too_large };
+QuantityCheck check_quantity(const QString& text);
+// The quantity the calculation accepts: a whole number greater than zero, up to
+// MAX_EXACT_QUANTITY.
+std::optional<long long> parse_quantity(const QString& text);
+// The calculation's message for a quantity it does not accept ("" for a valid one).
+QString quantity_message(const QString& text);
 
 // Top-left corner that centres a window of the given size, by floor division.
 QPoint centred_origin(int screen_w, int screen_h, int w, int h);
 
 // The size the main window opens at: 1220 × 860, or larger up to what its widgets ask for
-// (the whole table and both small charts side by side) where the screen has that room.
+// (the whole table and both small charts side by side) where the screen has that room; on a
+// screen with less room than 1220 × 860, the available area (a laptop's 1366 × 768 included).
 QSize initial_window_size(const QSize& wanted, const QSize& available);
+// The smallest the window may be made: small enough that it fits a 1280 × 720 screen with its
+// panel and title bar, every control still on it (the table scrolls when short of height).
+inline constexpr QSize MINIMUM_WINDOW_SIZE{1150, 600};
 
 // Which places belong to a country choice (for the place list).
 bool belongs_to_country(const LocationRecord& record, const QString& country);
@@ -73,7 +91,7 @@ struct EstimateFigures {
     QString region;
     QString station;
     int kw = 2;
-    int quantity = 1;
+    long long quantity = 1;
     int single_turbine = 0;      // kWh of one turbine
     std::array<int, 3> pv_kwp{}; // kWh of a 1, 2 and 3 kWp plant
     bool online = false;         // figures from the weather website's climate

@@ -1,5 +1,6 @@
 // Start-up: the hidden window, the splash, the loader thread and the hand-over to the GUI
 // thread, and the tear-down that lets the program end as soon as the window closes.
+#include "app/accessibility.h"
 #include "app/offline_choices.h"
 #include "app/shell_rules.h"
 #include "app/theme.h"
@@ -58,6 +59,7 @@ QLabel* splash_label(const QString& text, const QFont& font, const QString& colo
 WindProductionTool::WindProductionTool() {
     // 1. The window stays hidden until start-up ends (it is never shown before).
     setVisible(false);
+    install_accessibility_extras();
     apply_application_theme(true);
 
     // 2. The splash.
@@ -107,7 +109,7 @@ WindProductionTool::WindProductionTool() {
     // 4. The main window.
     setWindowTitle(QStringLiteral("Tool produzione turbine eoliche"));
     resize(1220, 860);
-    setMinimumSize(1100, 780);
+    setMinimumSize(MINIMUM_WINDOW_SIZE);
 
     // 5-7. Theme (already applied above, so the splash is drawn once), state, logo and icon.
     shared.current_theme = QStringLiteral("dark");

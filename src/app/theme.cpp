@@ -19,6 +19,10 @@ public:
                   QStyleHintReturn* ret) const override {
         if (hint == SH_UnderlineShortcut)
             return 0;
+        // Drop-downs open as a scrolling list of their set number of entries, not as a menu
+        // as tall as the screen (the place list has thousands).
+        if (hint == SH_ComboBox_Popup)
+            return 0;
         return QProxyStyle::styleHint(hint, option, widget, ret);
     }
 };

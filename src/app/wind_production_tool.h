@@ -4,6 +4,7 @@
 // connection between them in one place, decides online versus offline once per calculation and
 // shows every result, online or offline, through one path.
 
+#include "charts/report_export.h"
 #include "model/locations.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
@@ -104,6 +105,8 @@ public:
         QLabel* logo_label = nullptr;
         QLabel* hover_label = nullptr;
         QPushButton* calculate_button = nullptr;
+        QPushButton* export_pdf_button = nullptr; // enabled while a result is shown
+        QPushButton* export_csv_button = nullptr;
         QWidget* theme_switch = nullptr;
     };
 
@@ -118,6 +121,9 @@ public:
     void reset_geographical_filters();
     void copy_result();
     void copy_table_data();
+    // Save the shown result as a one-page PDF report or as a CSV, through the save dialog.
+    void export_report_pdf();
+    void export_csv();
     void show_info();
     void check_internet_loop();
     void save_canvas(Canvas* canvas, const QString& default_name);
@@ -145,6 +151,10 @@ public:
 
     // --- Reading the window's state (tests, benchmarks) ---
     bool startup_complete() const { return startup_done; }
+    // The result shown, as the exports write it; null while none is (loading, an error).
+    const ReportData* exportable_result() const {
+        return exportable ? &*exportable : nullptr;
+    }
     Session& session() { return shared; }
     const Session& session() const { return shared; }
     Values& values() { return vals; }
@@ -171,9 +181,6 @@ Q_SIGNALS:
     void startup_finished();
 
 private:
-    // The texts and figures of one result, offline or online, shown by show_result().
-    struct ShownResult;
-
     // Start-up
     QImage load_logo() const;
     void _threaded_init_loader(const QString& start_country);
@@ -192,7 +199,9 @@ private:
     std::optional<MapTab> current_map_tab() const;
 
     // Calculation and results
-    void show_result(const ShownResult& shown, const QString& city_label, double kwh_val);
+    void show_result(const ReportData& shown);
+    // What the export buttons write; nothing disables them.
+    void set_exportable_result(std::optional<ReportData> result);
     void _finish_online_search(const QString& query, const SearchOutcome& outcome);
     void _apply_search_results(const QStringList& labels);
     void _apply_flag_image(const QImage& image);
@@ -210,6 +219,7 @@ private:
     QImage flag_img;            // the flag of the last country change, while it is shown
     QImage current_online_flag; // the downloaded flag while the label shows it
     QImage logo_image;          // null: none
+    std::optional<ReportData> exportable; // the result shown, while one is
 
     // The parts; children of the window.
     Globe* globe_part = nullptr;

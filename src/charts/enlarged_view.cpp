@@ -41,6 +41,7 @@ QTableWidget* make_enlarged_table(QWidget* parent) {
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
     QHeaderView* header = table->horizontalHeader();
     header->setMinimumSectionSize(42);
     // The range column keeps its width; the months share what the view has beyond it.
@@ -68,9 +69,14 @@ EnlargedView::EnlargedView(const Session& session, QWidget* panel, QWidget* note
     fullscreen_overlay->hide();
 }
 
-void EnlargedView::set_chart_background(const QString& color) {
-    if (auto* canvas = qobject_cast<Canvas*>(fs_widget))
-        canvas->set_background(color);
+void EnlargedView::apply_theme(const QString& chart_background) {
+    auto* canvas = qobject_cast<Canvas*>(fs_widget);
+    if (!canvas)
+        return;
+    if (fullscreen_type && *fullscreen_type == QLatin1String("solar"))
+        _draw_fullscreen_chart();
+    else
+        canvas->set_background(chart_background);
 }
 
 void EnlargedView::_fill_fullscreen_table() {

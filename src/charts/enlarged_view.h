@@ -34,8 +34,9 @@ public:
     void _redraw_fullscreen_component(const WindDistribution& distribution,
                                       const WindRoseData& rose_data);
     void _close_fullscreen();
-    // The theme changed: the enlarged chart's canvas takes the charts' background.
-    void set_chart_background(const QString& color);
+    // The theme changed: the enlarged bar chart or rose takes the charts' background; the solar
+    // chart, whose texts and grid follow the theme, is drawn again in the theme's colours.
+    void apply_theme(const QString& chart_background);
 
     bool active() const { return fullscreen_active; }
     const std::optional<QString>& type() const { return fullscreen_type; }

@@ -32,7 +32,7 @@ struct ReportData {
 
     // The inputs.
     int kw = 2;       // turbine size, 1, 2 or 3 kW; also the solar plant's kWp
-    int quantity = 1; // number of turbines (and of plants)
+    long long quantity = 1; // number of turbines (and of plants)
     ReportSource source = ReportSource::offline_model;
     QDate download_date; // online: the day the climate was downloaded
 

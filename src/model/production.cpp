@@ -102,9 +102,27 @@ std::string format_kwh(double value) {
     return out;
 }
 
-InstallationTotals installation_totals(double single_kwh, int quantity) {
-    const double gross = single_kwh * quantity;
-    return {gross, gross * CORRECTION_COEFFICIENT};
+InstallationTotals installation_totals(long long single_kwh, long long quantity) {
+    constexpr long long exact_limit = 1LL << 53;
+    const __int128 gross = static_cast<__int128>(single_kwh) * quantity;
+    if (gross < 0 || gross > exact_limit) {
+        const double inexact = static_cast<double>(single_kwh) * static_cast<double>(quantity);
+        return {inexact, inexact * CORRECTION_COEFFICIENT};
+    }
+    // 7/10 of gross in whole tenths: the quotient and the tenths left over.
+    const long long tenths = static_cast<long long>(gross) * 7;
+    const long long whole = tenths / 10;
+    const long long rest = tenths % 10;
+    double expected;
+    if (whole < (1LL << 52)) {
+        // A double holds the whole part and a half exactly: the tenths come out right.
+        expected = static_cast<double>(whole) + static_cast<double>(rest) / 10.0;
+    } else {
+        // Past 2^52 a double holds whole numbers only: the one rounded half to even.
+        const bool up = rest > 5 || (rest == 5 && whole % 2 != 0);
+        expected = static_cast<double>(whole + (up ? 1 : 0));
+    }
+    return {static_cast<double>(gross), expected};
 }
 
 } // namespace soffiora

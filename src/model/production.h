@@ -30,11 +30,14 @@ int calculate_solar_production(const std::array<double, 12>& sunny,
 std::string format_kwh(double value);
 
 // An installation of `quantity` units, each giving `single_kwh` a year: gross = single × quantity,
-// expected = gross × CORRECTION_COEFFICIENT. In double, so that no quantity overflows.
+// expected = gross × CORRECTION_COEFFICIENT. Exact while gross stays within 2^53 (the largest
+// whole number a double holds one by one): gross is then that whole number, and expected the
+// double nearest to 7/10 of it, so it rounds to the right whole kWh, ties to even. Beyond, in
+// double, so that no quantity overflows.
 struct InstallationTotals {
     double gross = 0;
     double expected = 0;
 };
-InstallationTotals installation_totals(double single_kwh, int quantity);
+InstallationTotals installation_totals(long long single_kwh, long long quantity);
 
 } // namespace soffiora

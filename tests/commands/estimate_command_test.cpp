@@ -150,7 +150,7 @@ TEST(EstimateCommand, ErrorsAndTheirStatus) {
         {{"Roma (RM)", "2", "1.5", "text"}, 2, BAD_QUANTITY},
         {{"Roma (RM)", "2", "", "text"}, 2, BAD_QUANTITY},
         {{"Roma (RM)", "2", "abc", "text"}, 2, BAD_QUANTITY},
-        {{"Roma (RM)", "2", "2147483648", "text"}, 2, BAD_QUANTITY},
+        {{"Roma (RM)", "2", "341803250408", "text"}, 2, QUANTITY_TOO_LARGE_MESSAGE},
         {{"Roma (RM)", "2", "1", "xml"}, 2, "Formato non valido: 'xml'. Scegli text, json o csv."},
     };
     for (const Case& c : cases) {

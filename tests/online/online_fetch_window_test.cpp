@@ -4,6 +4,8 @@
 #include "online/online_window_support.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
+#include <QPushButton>
 
 namespace soffiora {
 namespace {
@@ -311,6 +313,84 @@ TEST_F(OnlineFetch, AStaleResultHandedInDirectlyIsIgnored) {
     EXPECT_EQ(table_rows(), rows);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window->values().online_mode_var.get());
+}
+
+} // namespace
+} // namespace soffiora
+
+namespace soffiora {
+namespace {
+
+class OnlineExport : public OnlineFetch {
+protected:
+    void TearDown() override {
+        set_save_dialog_hook({});
+        OnlineFetch::TearDown();
+    }
+};
+
+TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
+    server.route(testing::ROMA_PAGE, {200, "text/html", "", FakeServer::Behaviour::hang});
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    // Nothing to export while the download runs.
+    EXPECT_EQ(window->exportable_result(), nullptr);
+    EXPECT_FALSE(window->ui().export_pdf_button->isEnabled());
+    EXPECT_FALSE(window->ui().export_csv_button->isEnabled());
+
+    route_roma();
+    window->calculate();
+    ASSERT_TRUE(settle());
+    const ReportData* shown = window->exportable_result();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(window->ui().export_pdf_button->isEnabled());
+    EXPECT_EQ(shown->source, ReportSource::online_climate);
+    EXPECT_EQ(shown->download_date, QDate::currentDate());
+    EXPECT_EQ(shown->city, "Roma");
+    EXPECT_EQ(shown->province, "Italy");
+    EXPECT_EQ(shown->region, "IT");
+    EXPECT_EQ(shown->latitude, 41.9);
+    EXPECT_EQ(shown->longitude, 12.5);
+    EXPECT_EQ(shown->distribution, fixture_distribution());
+    EXPECT_EQ(shown->result, window->values().result_text.get());
+    EXPECT_EQ(shown->details, window->values().details_text.get());
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    std::vector<QString> offered;
+    for (const char* suffix : {".csv", ".pdf"}) {
+        SCOPED_TRACE(suffix);
+        messages.clear();
+        const QString path = out.filePath(QStringLiteral("export") + suffix);
+        set_save_dialog_hook([&offered, path](const QString& name) {
+            offered.push_back(name);
+            return path;
+        });
+        (QString(suffix) == ".csv" ? window->ui().export_csv_button
+                                   : window->ui().export_pdf_button)
+            ->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MessageKind::information);
+        EXPECT_GT(QFileInfo(path).size(), 0);
+    }
+    EXPECT_EQ(offered, (std::vector<QString>{"Report_Roma (Italy).csv", "Report_Roma (Italy).pdf"}));
+    QFile csv(out.filePath("export.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    EXPECT_EQ(text, estimate_csv(*shown));
+    EXPECT_TRUE(text.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+}
+
+TEST_F(OnlineExport, TheOfflineFallBackIsExportedAsTheOfflineModel) {
+    server.route(testing::ROMA_PAGE, {503, "text/html", "busy", FakeServer::Behaviour::answer});
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+    const ReportData* shown = window->exportable_result();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->source, ReportSource::offline_model);
+    EXPECT_FALSE(shown->download_date.isValid());
+    EXPECT_EQ(shown->result, window->values().result_text.get());
 }
 
 } // namespace

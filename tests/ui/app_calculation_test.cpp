@@ -1,4 +1,5 @@
 #include "app_test_support.h"
+#include "app/shell_rules.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -29,7 +30,7 @@ TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
     const QString details = window->values().details_text.get();
     const QStringList first_row = table_row(window->ui().wind_table, 0);
     ASSERT_TRUE(details.startsWith(QStringLiteral("Piemonte - ")));
-    for (const char* text : {"0", "-1", "1.5", "", "abc", "2147483648", "1 0"}) {
+    for (const char* text : {"0", "-1", "1.5", "", "abc", "1 0"}) {
         window->values().quantity.set(QString::fromUtf8(text));
         window->values().location.set(QStringLiteral("Bologna (BO)"));
         window->calculate();
@@ -38,6 +39,22 @@ TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
         EXPECT_EQ(table_row(window->ui().wind_table, 0), first_row) << text;
         EXPECT_EQ(window->session().target_name, QStringLiteral("Torino")) << text;
     }
+    // Beyond the exact limit: its own message, the previous details kept likewise.
+    window->values().quantity.set(QStringLiteral("341803250408"));
+    window->calculate();
+    EXPECT_EQ(window->values().result_text.get(), QUANTITY_TOO_LARGE_MESSAGE);
+    EXPECT_EQ(window->values().details_text.get(), details);
+    // Past an int: calculated in 64 bits, to the kWh.
+    window->values().quantity.set(QStringLiteral("1"));
+    window->calculate();
+    const QString gross_line = window->values().result_text.get().section('\n', 0, 0);
+    const double single = gross_line.section(':', 1).remove(" kWh/anno").remove('.').toDouble();
+    ASSERT_GT(single, 0);
+    window->values().quantity.set(QStringLiteral("2147483648"));
+    window->calculate();
+    EXPECT_EQ(window->values().result_text.get().section('\n', 0, 0),
+              QStringLiteral("Produzione da tabella stime: %1 kWh/anno")
+                  .arg(QString::fromStdString(format_kwh(single * 2147483648.0))));
     for (const char* text : {" 2 ", "+2"}) {
         window->values().quantity.set(QString::fromUtf8(text));
         window->calculate();

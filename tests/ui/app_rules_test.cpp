@@ -4,13 +4,15 @@
 
 #include <QColor>
 
+#include <cmath>
+
 namespace soffiora {
 namespace {
 
 TEST(AppRules, QuantityAcceptsOnlyWholeNumbersAboveZero) {
     const struct {
         const char* text;
-        std::optional<int> expected;
+        std::optional<long long> expected;
     } cases[] = {
         {"1", 1},
         {" 2 ", 2},
@@ -28,12 +30,57 @@ TEST(AppRules, QuantityAcceptsOnlyWholeNumbersAboveZero) {
         {"2 3", std::nullopt},
         {"+", std::nullopt},
         {"1,5", std::nullopt},
-        // Too large for an int: the same message, never a wrapped-around figure.
-        {"2147483648", std::nullopt},
+        // Past an int: 64-bit, up to the largest quantity whose figures stay exact.
+        {"2147483648", 2147483648LL},
+        {"341803250407", 341803250407LL},
+        {"341803250408", std::nullopt},
         {"99999999999999999999999", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parse_quantity(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(AppRules, AQuantityPastTheExactLimitGetsItsOwnMessage) {
+    const struct {
+        const char* text;
+        QString message;
+    } cases[] = {
+        {"341803250407", QString()},
+        {"341803250408", QUANTITY_TOO_LARGE_MESSAGE},
+        {" +9223372036854775807 ", QUANTITY_TOO_LARGE_MESSAGE},
+        {"99999999999999999999999", QUANTITY_TOO_LARGE_MESSAGE}, // more than 64 bits hold
+        {"0", BAD_QUANTITY_MESSAGE},
+        {"-99999999999999999999999", BAD_QUANTITY_MESSAGE},
+        {"1e30", BAD_QUANTITY_MESSAGE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quantity_message(QString::fromUtf8(c.text)), c.message) << c.text;
+    // The message names the limit as every figure is written.
+    EXPECT_TRUE(QUANTITY_TOO_LARGE_MESSAGE.contains(
+        QString::fromStdString(format_kwh(double(MAX_EXACT_QUANTITY)))));
+}
+
+TEST(AppRules, FiguresStayExactUpToTheLargestQuantity) {
+    // The exact expected figure, 70% of gross rounded half to even, in 128-bit integers.
+    const auto exact_expected = [](__int128 gross) {
+        const __int128 tenths = gross * 7;
+        __int128 whole = tenths / 10;
+        const int rest = int(tenths % 10);
+        if (rest > 5 || (rest == 5 && whole % 2 != 0))
+            ++whole;
+        return static_cast<long long>(whole);
+    };
+    for (const long long quantity : {MAX_EXACT_QUANTITY, MAX_EXACT_QUANTITY - 1, 2147483648LL,
+                                     123456789012LL}) {
+        for (const long long single : {LARGEST_SINGLE_KWH, 26351LL, 3340LL, 15LL, 5LL}) {
+            const InstallationTotals t = installation_totals(single, quantity);
+            const __int128 gross = __int128(single) * quantity;
+            EXPECT_EQ(static_cast<long long>(t.gross), static_cast<long long>(gross))
+                << single << " x " << quantity;
+            EXPECT_EQ(static_cast<long long>(std::nearbyint(t.expected)), exact_expected(gross))
+                << single << " x " << quantity;
+        }
+    }
 }
 
 TEST(AppRules, WholeNumberKeepsZeroAndNegativesForTheRefresh) {
@@ -55,8 +102,9 @@ TEST(AppRules, WindowOpensLargerOnlyWhereTheScreenHasRoom) {
         QSize wanted, available, expected;
     } cases[] = {
         {{1400, 820}, {1920, 1040}, {1400, 860}},   // room: the whole table and both charts
-        {{1400, 900}, {1366, 728}, {1366, 860}},    // a laptop: as wide as the screen allows
-        {{1400, 900}, {800, 600}, {1220, 860}},     // never below the usual size
+        {{1400, 900}, {1366, 728}, {1366, 728}},    // a laptop: the whole available area
+        {{1000, 700}, {1280, 690}, {1220, 690}},    // room for the width, not for the height
+        {{1400, 900}, {800, 600}, {800, 600}},      // a small screen: all of it, no more
         {{1000, 700}, {1920, 1040}, {1220, 860}},   // widgets content with less
         {{2600, 1500}, {2560, 1400}, {2560, 1400}}, // capped by the screen
     };

@@ -1,4 +1,5 @@
 #include "app_test_support.h"
+#include "app/shell_rules.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -30,7 +31,7 @@ TEST_P(AppStartup, FinishesWhateverTheLocationFile) {
     EXPECT_EQ(window->splash(), nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tool produzione turbine eoliche"));
-    EXPECT_EQ(window->minimumSize(), QSize(1100, 780));
+    EXPECT_EQ(window->minimumSize(), MINIMUM_WINDOW_SIZE);
     EXPECT_EQ(window->session().selected_country, QStringLiteral("Altre località online"));
     EXPECT_EQ(window->session().current_theme, QStringLiteral("dark"));
     ASSERT_NE(window->ui().location_combo, nullptr);

@@ -1,6 +1,7 @@
 #include "app/theme.h"
 #include "app_test_support.h"
 #include "canvas/canvas.h"
+#include "charts/chart_geometry.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,7 +34,6 @@ TEST_F(AppWindowTest, CanvasBackgroundsFollowEachSwitch) {
                  {1, "light", "#f4f9fc", "white"},
                  {2, "dark", "#1e1e1e", "#2b2b2b"}};
     int done = 0;
-    const QString solar = window->ui().solar_chart_canvas->background();
     for (const auto& c : cases) {
         for (; done < c.switches; ++done)
             window->toggle_theme();
@@ -44,8 +44,10 @@ TEST_F(AppWindowTest, CanvasBackgroundsFollowEachSwitch) {
             EXPECT_EQ(map->background(), QLatin1String(c.map)) << c.switches;
         for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas})
             EXPECT_EQ(chart->background(), QLatin1String(c.chart)) << c.switches;
-        // The solar chart sets its own background when drawn; the switch leaves it.
-        EXPECT_EQ(window->ui().solar_chart_canvas->background(), solar) << c.switches;
+        // The solar chart takes the background of its own theme colours.
+        EXPECT_EQ(window->ui().solar_chart_canvas->background(),
+                  solar_theme(c.switches % 2 == 0).background)
+            << c.switches;
         const QPalette expected = c.switches % 2 ? light_palette() : dark_palette();
         EXPECT_EQ(QApplication::palette().color(QPalette::Window),
                   expected.color(QPalette::Window));

@@ -106,21 +106,22 @@ TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeome
     EXPECT_EQ(chart->all_items().size(), items);
 }
 
-TEST_F(ChartsWindowTest, SolarChartKeepsItsThemeUntilTheNextDrawing) {
+// The solar chart's texts and axes take the theme's colours: a switch draws it again in them,
+// so it never shows light-grey text and white axes on white.
+TEST_F(ChartsWindowTest, SolarChartIsRedrawnAtEachThemeSwitch) {
     start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
     Canvas* solar = window->ui().solar_chart_canvas;
-    SolarData data;
-    data.sunny.fill(10);
-    _draw_solar_chart(solar, 420, 180, data, window->session().dark_theme());
-    EXPECT_EQ(solar->background(), "#2b2b2b");
-    window->toggle_theme(); // to light: no redraw
     EXPECT_EQ(solar->background(), "#2b2b2b");
     EXPECT_EQ(Canvas::fill_of(solar->find_withtag("month").value(0)), "lightgray");
     EXPECT_EQ(Canvas::outline_of(solar->find_withtag("axis").value(0)), "white");
-    _draw_solar_chart(solar, 420, 180, data, window->session().dark_theme());
+    window->toggle_theme(); // to light
     EXPECT_EQ(solar->background(), "white");
     EXPECT_EQ(Canvas::fill_of(solar->find_withtag("month").value(0)), "gray");
     EXPECT_EQ(Canvas::outline_of(solar->find_withtag("axis").value(0)), "black");
+    window->toggle_theme(); // and back
+    EXPECT_EQ(solar->background(), "#2b2b2b");
+    EXPECT_EQ(Canvas::outline_of(solar->find_withtag("axis").value(0)), "white");
 }
 
 // The small solar canvas is exactly as tall as its drawing: the legend must lie within it.
@@ -479,4 +480,88 @@ TEST(ChartsPng, AFailedWriteKeepsTheEarlierFile) {
     ASSERT_EQ(back.size(), QSize(8, 6));
     EXPECT_EQ(back.pixelColor(3, 3), QColor(Qt::red));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.png"});
+}
+
+// ---------------------------------------------------------------- report and CSV export
+
+TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
+    const ReportData* shown = window->exportable_result();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(window->ui().export_pdf_button->isEnabled());
+    EXPECT_TRUE(window->ui().export_csv_button->isEnabled());
+    // The place, the inputs and the texts are the window's.
+    EXPECT_EQ(shown->label, "Torino (TO)");
+    EXPECT_EQ(shown->city, "Torino");
+    EXPECT_EQ(shown->province, "TO");
+    EXPECT_EQ(shown->region, "Piemonte");
+    EXPECT_TRUE(shown->latitude.has_value());
+    EXPECT_EQ(shown->kw, window->values().turbine_kw.get());
+    EXPECT_EQ(shown->source, ReportSource::offline_model);
+    EXPECT_FALSE(shown->download_date.isValid());
+    EXPECT_EQ(shown->result, window->values().result_text.get());
+    EXPECT_EQ(shown->details, window->values().details_text.get());
+    EXPECT_EQ(shown->pv_result, window->values().pv_result_text.get());
+    EXPECT_EQ(shown->distribution, *window->session().current_distribution);
+    // The expected figure the result shows, as the CSV writes it (no thousands separator).
+    const QString expected_line = window->values().result_text.get().split('\n').value(2);
+    QString expected_figure = expected_line.section(':', 1).trimmed();
+    expected_figure.remove(" kWh/anno").remove('.');
+    EXPECT_EQ(plain_kwh(shown->wind_expected), expected_figure);
+
+    const QString csv_path = out_.filePath("stima.csv");
+    answer(csv_path);
+    window->ui().export_csv_button->click();
+    ASSERT_EQ(offered, std::vector<QString>{"Report_Torino (TO).csv"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::information);
+    EXPECT_EQ(messages[0].text, "File CSV salvato con successo!");
+    QFile csv(csv_path);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8 with its mark, for spreadsheets
+    const QString csv_text = QString::fromUtf8(bytes.mid(3));
+    EXPECT_EQ(csv_text, estimate_csv(*shown));
+    EXPECT_TRUE(csv_text.contains(expected_figure));
+
+    messages.clear();
+    offered.clear();
+    const QString pdf_path = out_.filePath("report.pdf");
+    answer(pdf_path);
+    window->ui().export_pdf_button->click();
+    ASSERT_EQ(offered, std::vector<QString>{"Report_Torino (TO).pdf"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Report salvato con successo!");
+    QFile pdf(pdf_path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(ChartsExportTest, NothingToExportAfterAnErrorAndAFailedWriteSaysSo) {
+    // A quantity that is not valid replaces the result with a message: the exports go grey.
+    window->values().quantity.set(QStringLiteral("0"));
+    window->calculate();
+    EXPECT_EQ(window->exportable_result(), nullptr);
+    EXPECT_FALSE(window->ui().export_pdf_button->isEnabled());
+    EXPECT_FALSE(window->ui().export_csv_button->isEnabled());
+    answer(out_.filePath("x.csv"));
+    window->export_csv();
+    EXPECT_TRUE(offered.empty());
+    EXPECT_TRUE(messages.empty());
+
+    window->values().quantity.set(QStringLiteral("3"));
+    window->calculate();
+    ASSERT_NE(window->exportable_result(), nullptr);
+    EXPECT_EQ(window->exportable_result()->quantity, 3);
+    for (const bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "pdf" : "csv");
+        messages.clear();
+        answer(out_.filePath(pdf ? "missing/report.pdf" : "missing/stima.csv"));
+        pdf ? window->export_report_pdf() : window->export_csv();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MessageKind::error);
+        EXPECT_TRUE(messages[0].text.startsWith(pdf ? "Impossibile salvare il report: "
+                                                    : "Impossibile salvare il file CSV: "))
+            << messages[0].text.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out_.filePath("missing")));
 }

@@ -52,9 +52,13 @@ TEST_F(ServicesInfoWindow, OpensModalCentredAndCloses) {
     EXPECT_EQ(dialog->parentWidget(), window.get());
     EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Informazioni"));
-    EXPECT_EQ(dialog->geometry(), QRect(485, 330, 450, 300));
-    EXPECT_EQ(dialog->minimumSize(), QSize(450, 300));
-    EXPECT_EQ(dialog->maximumSize(), QSize(450, 300));
+    // 450 wide, as tall as its text needs (at least 300), fixed, centred on the window.
+    const int height = dialog->height();
+    EXPECT_GE(height, 300);
+    EXPECT_EQ(dialog->geometry(),
+              QRect(centred_dialog_position(100, 50, 1220, 860, 450, height), QSize(450, height)));
+    EXPECT_EQ(dialog->minimumSize(), QSize(450, height));
+    EXPECT_EQ(dialog->maximumSize(), QSize(450, height));
     EXPECT_EQ(QApplication::activeModalWidget(), dialog);
 
     QStringList texts;

@@ -1,0 +1,412 @@
+// The window on a laptop screen, with the keyboard alone and through the accessibility
+// interface a screen reader reads: sizes, focus chain, keys, accessible texts and events,
+// changes made without a click, the place list, the standard dialogs' language.
+#include "app/accessibility.h"
+#include "app/bind.h"
+#include "app/installation.h"
+#include "app/services.h"
+#include "app/shell_rules.h"
+#include "app_test_support.h"
+#include "charts/chart_geometry.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGroupBox>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <set>
+
+using namespace soffiora;
+using soffiora::testing::AppWindowTest;
+using soffiora::testing::wait_until;
+
+namespace {
+
+QAccessibleInterface* access(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString accessible_name(QObject* object) {
+    QAccessibleInterface* iface = access(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+QPushButton* button_named(QWidget* root, const QString& text) {
+    for (QPushButton* b : root->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+class AccessWindow : public AppWindowTest {
+protected:
+    void TearDown() override {
+        set_accessibility_event_observer({});
+        AppWindowTest::TearDown();
+    }
+    // The window shown and active at the given size, Torino calculated.
+    void start_at(QSize size) {
+        start_with_table();
+        window->resize(size);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        choose_country(QStringLiteral("Italia"));
+        window->values().location.set(QStringLiteral("Torino (TO)"));
+        window->calculate();
+        ASSERT_NE(window->exportable_result(), nullptr);
+        ASSERT_TRUE(wait_until([this, size] { return window->size() == size; }));
+        QCoreApplication::processEvents();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // The widgets Tab visits from the quantity entry until it comes back to it (at most 200).
+    std::vector<QWidget*> tab_round(Qt::Key key = Qt::Key_Tab) {
+        window->ui().quantity_entry->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> visited;
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(focused(), key);
+            if (focused() == window->ui().quantity_entry)
+                return visited;
+            visited.push_back(focused());
+        }
+        ADD_FAILURE() << "Tab never came back to the quantity entry";
+        return visited;
+    }
+};
+
+// ---------------------------------------------------------------- size
+
+TEST_F(AccessWindow, EveryButtonLiesOnALaptopScreen) {
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 720), MINIMUM_WINDOW_SIZE}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        if (!window)
+            start_at(screen);
+        window->resize(screen);
+        ASSERT_TRUE(wait_until([this, screen] { return window->size() == screen; }));
+        QCoreApplication::processEvents();
+        const QRect window_extent = access(window.get())->rect();
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(window.get()) || !b->isVisible())
+                continue; // on a tab that is not shown
+            SCOPED_TRACE(b->text().toStdString());
+            const QRect extent = access(b)->rect();
+            EXPECT_TRUE(window_extent.contains(extent)) << extent.x() << "," << extent.y();
+            // Not squeezed: the whole text has room.
+            EXPECT_GE(b->width(), b->minimumSizeHint().width());
+            EXPECT_GE(b->height(), b->minimumSizeHint().height());
+        }
+        // No result text loses a line: the labels have the height their wrapped text needs.
+        for (QLabel* label : {window->ui().result_label, window->ui().details_label}) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << label->text().toStdString();
+        }
+    }
+}
+
+TEST_F(AccessWindow, TheDetailsLineKeepsItsEndWhenItWraps) {
+    start_at(MINIMUM_WINDOW_SIZE);
+    // The offline fall-back of an online place: no region, the line wraps at 280 px.
+    window->_update_wind_table_and_charts(QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
+    QLabel* details = window->ui().details_label;
+    ASSERT_TRUE(details->text().endsWith(QStringLiteral("kWh/anno")));
+    ASSERT_TRUE(wait_until([details] {
+        QCoreApplication::processEvents();
+        return details->height() >= details->heightForWidth(details->width());
+    }));
+    EXPECT_GT(details->heightForWidth(details->width()), details->fontMetrics().height())
+        << "the line was expected to wrap";
+}
+
+// ---------------------------------------------------------------- keyboard
+
+TEST_F(AccessWindow, TabReachesEveryButtonAndLeavesTheTable) {
+    start_at(QSize(1366, 768));
+    const std::vector<QWidget*> round = tab_round();
+    const std::set<QWidget*> seen(round.begin(), round.end());
+    EXPECT_TRUE(seen.count(window->ui().wind_table)) << "the table is on the way";
+    for (const char* text : {"Copia risultato", "Calcola", "Info", "Copia Dati",
+                             "Esporta report PDF…", "Esporta CSV…", "Salva Grafico PNG",
+                             "Salva Rosa Venti PNG"}) {
+        QPushButton* b = button_named(window.get(), QString::fromUtf8(text));
+        ASSERT_NE(b, nullptr) << text;
+        EXPECT_TRUE(seen.count(b)) << text;
+    }
+    EXPECT_TRUE(seen.count(window->ui().wind_chart_canvas));
+    EXPECT_TRUE(seen.count(window->ui().rose_canvas));
+    // Backwards too, through the same widgets.
+    const std::vector<QWidget*> back = tab_round(Qt::Key_Backtab);
+    EXPECT_EQ(std::set<QWidget*>(back.begin(), back.end()), seen);
+
+    // The solar tab's chart and save button, once that tab is shown.
+    window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
+    const std::vector<QWidget*> solar = tab_round();
+    const std::set<QWidget*> solar_seen(solar.begin(), solar.end());
+    EXPECT_TRUE(solar_seen.count(button_named(window.get(), "Salva Grafico Solare PNG")));
+    EXPECT_TRUE(solar_seen.count(window->ui().solar_chart_canvas));
+}
+
+TEST_F(AccessWindow, KeysOpenAndCloseTheEnlargedViewAndPressButtons) {
+    start_at(QSize(1366, 768));
+    struct Case {
+        QWidget* widget;
+        Qt::Key key;
+        const char* kind;
+    };
+    const Case cases[] = {{window->ui().wind_table, Qt::Key_Return, "table"},
+                          {window->ui().wind_chart_canvas, Qt::Key_Space, "chart"},
+                          {window->ui().rose_canvas, Qt::Key_Enter, "rose"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.widget->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focused(), c.widget);
+        QTest::keyClick(c.widget, c.key);
+        ASSERT_TRUE(window->enlarged_view().active());
+        EXPECT_EQ(window->enlarged_view().type(), QString::fromLatin1(c.kind));
+        QTest::keyClick(focused() ? focused() : window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(window->enlarged_view().active());
+    }
+    // Return on a focused button presses it.
+    QPushButton* calculate = window->ui().calculate_button;
+    calculate->setFocus(Qt::TabFocusReason);
+    window->values().result_text.set(QStringLiteral("-"));
+    QTest::keyClick(calculate, Qt::Key_Return);
+    EXPECT_TRUE(window->values().result_text.get().startsWith(QStringLiteral("Produzione")));
+}
+
+// ---------------------------------------------------------------- screen reader
+
+TEST_F(AccessWindow, ResultTextsAreReadAndEveryNewResultIsAnnounced) {
+    start_at(QSize(1366, 768));
+    EXPECT_TRUE(accessible_name(window->ui().result_label).contains(QStringLiteral("kWh/anno")));
+    EXPECT_EQ(accessible_name(window->ui().result_label), window->values().result_text.get());
+    EXPECT_EQ(accessible_name(window->ui().details_label), window->values().details_text.get());
+    EXPECT_EQ(access(window->ui().result_label)->text(QAccessible::Description),
+              QStringLiteral("Risultato"));
+    QStringList solar;
+    for (QLabel* label : window->ui().solar_summary_frame->findChildren<QLabel*>())
+        solar << accessible_name(label);
+    EXPECT_TRUE(solar.contains(window->values().pv_result_text.get()));
+    EXPECT_TRUE(solar.contains(window->values().pv_details_text.get()));
+    EXPECT_EQ(accessible_name(window->ui().conn_status_label),
+              window->ui().conn_status_label->text());
+    EXPECT_EQ(accessible_name(window->ui().hover_label), window->ui().hover_label->text());
+
+    // A change of place: the result label tells the reader its name (its text) changed.
+    std::vector<std::pair<QObject*, QAccessible::Event>> events;
+    set_accessibility_event_observer(
+        [&events](QObject* object, QAccessible::Event type) { events.emplace_back(object, type); });
+    const QString before = window->values().result_text.get();
+    window->values().location.set(QStringLiteral("Bologna (BO)"));
+    window->calculate();
+    ASSERT_NE(window->values().result_text.get(), before);
+    EXPECT_EQ(accessible_name(window->ui().result_label), window->values().result_text.get());
+    const auto announced = [&events](QObject* object) {
+        return std::count(events.begin(), events.end(),
+                          std::pair<QObject*, QAccessible::Event>(object, QAccessible::NameChanged));
+    };
+    EXPECT_GE(announced(window->ui().result_label), 1);
+    EXPECT_GE(announced(window->ui().details_label), 1);
+}
+
+TEST_F(AccessWindow, TheDropDownsCarryTheirLabels) {
+    start_at(QSize(1366, 768));
+    const struct {
+        QWidget* combo;
+        const char* label;
+    } cases[] = {{window->ui().country_combo, "&Nazione"}, {window->ui().location_combo, "&Località"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto relations = access(c.combo)->relations(QAccessible::Label);
+        ASSERT_EQ(relations.size(), 1);
+        auto* label = qobject_cast<QLabel*>(relations[0].first->object());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.label));
+    }
+}
+
+TEST_F(AccessWindow, TheInformationDialogIsModalWhollyShownAndStartsOnClose) {
+    start_at(QSize(1366, 768));
+    window->show_info();
+    auto* dialog = qobject_cast<QDialog*>(window->info_dialog_window());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_TRUE(access(dialog)->state().modal);
+    EXPECT_EQ(access(dialog)->role(), QAccessible::Dialog);
+    QPushButton* close = button_named(dialog, QStringLiteral("Chiudi"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(dialog->focusWidget(), close);
+    // The whole text shows: nothing to scroll, the credit line included.
+    auto* scroll = dialog->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    auto* text = dialog->findChild<QLabel*>(QStringLiteral("info_text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(scroll->viewport()->height(), text->heightForWidth(text->width()));
+    EXPECT_LE(dialog->height(), 768);
+    close->click();
+    EXPECT_TRUE(wait_until([this] { return window->info_dialog_window() == nullptr; }));
+}
+
+TEST(AccessDialogHeight, GrowsToItsTextWithinTheScreen) {
+    EXPECT_EQ(info_dialog_height(250, 768), 300); // never below the usual height
+    EXPECT_EQ(info_dialog_height(420, 768), 420);
+    EXPECT_EQ(info_dialog_height(420, 400), 400); // a short screen: the text scrolls
+    EXPECT_EQ(info_dialog_height(420, 0), 420);   // screen unknown
+}
+
+// ---------------------------------------------------------------- changes without a click
+
+TEST_F(AccessWindow, ToggledAndTypedThroughTheAccessibilityInterfaceRecalculate) {
+    start_at(QSize(1366, 768));
+    QAbstractButton* three_kw = nullptr;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->text() == QStringLiteral("3 kW"))
+            three_kw = b;
+    ASSERT_NE(three_kw, nullptr);
+    QAccessibleActionInterface* actions = access(three_kw)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(window->values().turbine_kw.get(), 3);
+    EXPECT_TRUE(wait_until([this] {
+        return window->values().details_text.get().contains(QStringLiteral("turbina 3 kW"));
+    }));
+
+    // The quantity set as text by an assistive tool.
+    const QString single_line = window->values().result_text.get().section('\n', 0, 0);
+    access(window->ui().quantity_entry)->setText(QAccessible::Value, QStringLiteral("2"));
+    EXPECT_EQ(window->values().quantity.get(), QStringLiteral("2"));
+    EXPECT_TRUE(wait_until([this, single_line] {
+        return window->values().result_text.get().section('\n', 0, 0) != single_line;
+    }));
+    EXPECT_EQ(window->exportable_result()->quantity, 2);
+
+    // The search text set likewise filters the place list.
+    access(window->ui().search_entry)->setText(QAccessible::Value, QStringLiteral("zola"));
+    EXPECT_TRUE(wait_until([this] {
+        return window->values().location.get() == QStringLiteral("Zola Predosa (BO)");
+    }));
+    EXPECT_EQ(window->ui().location_combo->count(), 1);
+}
+
+TEST_F(AccessWindow, TheThemeSwitchStaysInStepHoweverItIsUsed) {
+    start_at(QSize(1366, 768));
+    auto* theme_switch = qobject_cast<QAbstractButton*>(window->ui().theme_switch);
+    ASSERT_NE(theme_switch, nullptr);
+    const auto in_step = [&] { return theme_switch->isChecked() == !window->session().dark_theme(); };
+    ASSERT_TRUE(window->session().dark_theme());
+    ASSERT_TRUE(in_step());
+    // A click: one switch, not two.
+    theme_switch->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->session().dark_theme());
+    EXPECT_TRUE(in_step());
+    // The assistive tool's toggle.
+    access(theme_switch)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(wait_until([&] { return window->session().dark_theme(); }));
+    EXPECT_TRUE(in_step());
+    // The keyboard.
+    theme_switch->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(theme_switch, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->session().dark_theme());
+    EXPECT_TRUE(in_step());
+    // From code: the switch follows, and runs nothing back.
+    window->toggle_theme();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->session().dark_theme());
+    EXPECT_TRUE(in_step());
+}
+
+// ---------------------------------------------------------------- theme and charts
+
+TEST_F(AccessWindow, EverySolarChartIsRedrawnInTheNewTheme) {
+    start_at(QSize(1366, 768));
+    window->_open_fullscreen(QStringLiteral("solar"));
+    auto* enlarged = qobject_cast<Canvas*>(window->enlarged_view().component());
+    ASSERT_NE(enlarged, nullptr);
+    ASSERT_TRUE(wait_until([enlarged] { return !enlarged->all_items().isEmpty(); }));
+    const auto scale_colour = [](Canvas* canvas) {
+        for (QGraphicsItem* item : canvas->all_items())
+            if (Canvas::tags_of(item).contains(QStringLiteral("scale")))
+                return Canvas::fill_of(item);
+        return QString();
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        window->toggle_theme();
+        ASSERT_EQ(window->session().dark_theme(), dark);
+        const SolarTheme theme = solar_theme(dark);
+        for (Canvas* canvas : {enlarged, window->ui().solar_chart_canvas}) {
+            EXPECT_EQ(canvas->background(), theme.background);
+            EXPECT_EQ(scale_colour(canvas), theme.text);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- place list
+
+TEST_F(AccessWindow, APlacePickedOnTheMapShowsAsAChosenValue) {
+    start_at(QSize(1366, 768));
+    QComboBox* combo = window->ui().location_combo;
+    // Shown as an entry ...
+    set_combo_values(combo, {QStringLiteral("Torino (TO)")}, QStringLiteral("Torino (TO)"));
+    ASSERT_EQ(combo->currentIndex(), 0);
+    const QImage as_entry = combo->grab().toImage();
+    // ... and picked on the map while the list holds other places: drawn the same way.
+    set_combo_values(combo, {QStringLiteral("Bologna (BO)")}, QString());
+    window->values().location.set(QStringLiteral("Bologna (BO)"));
+    Q_EMIT window->flat_maps().place_picked(QStringLiteral("Torino (TO)"),
+                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
+    ASSERT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
+    ASSERT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->grab().toImage(), as_entry);
+    EXPECT_EQ(access(combo)->text(QAccessible::Description), QStringLiteral("Torino (TO)"));
+}
+
+TEST_F(AccessWindow, ThePlaceListScrollsFifteenRowsAroundTheCurrentPlace) {
+    start_at(QSize(1366, 768));
+    QStringList labels;
+    for (int i = 0; i < 400; ++i)
+        labels << QStringLiteral("Luogo %1 (XX)").arg(i, 3, 10, QLatin1Char('0'));
+    QComboBox* combo = window->ui().location_combo;
+    set_combo_values(combo, labels, labels[250]);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(wait_until([view] { return view->isVisible(); }));
+    const int row_height = view->sizeHintForRow(0);
+    ASSERT_GT(row_height, 0);
+    const int rows = view->viewport()->height() / row_height;
+    EXPECT_GE(rows, 14);
+    EXPECT_LE(rows, 16);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(combo->model()->index(250, 0))));
+    combo->hidePopup();
+}
+
+// ---------------------------------------------------------------- the standard dialogs
+
+TEST(AccessTranslations, TheSaveDialogSpeaksItalian) {
+    ASSERT_TRUE(install_qt_translations(*QCoreApplication::instance()))
+        << "Qt's Italian translations are missing (qt6-translations-l10n, scripts/setup.sh)";
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.show();
+    QStringList texts;
+    for (QAbstractButton* b : dialog.findChildren<QDialogButtonBox*>().value(0)->buttons())
+        texts << b->text().remove('&');
+    dialog.close();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Salva"))) << texts.join(',').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Annulla"))) << texts.join(',').toStdString();
+}
+
+} // namespace
