@@ -21,7 +21,7 @@ using soffiora::WindProductionTool;
 
 // One started window in the online-places mode, its own rotation stopped.
 WindProductionTool* window() {
-    static std::unique_ptr<WindProductionTool> tool;
+    std::unique_ptr<WindProductionTool>& tool = soffiora::bench::shared_window();
     if (!tool) {
         tool = soffiora::bench::started_window();
         if (tool->globe().rotation_timer())

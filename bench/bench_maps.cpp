@@ -20,7 +20,7 @@ using soffiora::WindProductionTool;
 
 // One started window on "Italia", shared by the benchmarks.
 WindProductionTool* window() {
-    static std::unique_ptr<WindProductionTool> tool;
+    std::unique_ptr<WindProductionTool>& tool = soffiora::bench::shared_window();
     if (!tool) {
         tool = soffiora::bench::started_window();
         tool->values().country_var.set(QStringLiteral("Italia"));

@@ -50,6 +50,13 @@ inline std::unique_ptr<WindProductionTool> started_window() {
     return window;
 }
 
+// The window a benchmark program shares between its benchmarks. It must go before the
+// application does: a window left to the exit handlers outlives the QApplication and crashes.
+inline std::unique_ptr<WindProductionTool>& shared_window() {
+    static std::unique_ptr<WindProductionTool> window;
+    return window;
+}
+
 // The main of every benchmark program with widgets.
 inline int run_offscreen(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -58,6 +65,7 @@ inline int run_offscreen(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shared_window().reset();
     return 0;
 }
 
