@@ -70,8 +70,9 @@ void WindProductionTool::connect_parts() {
 
     // Wind animation: its two controls.
     bind_check(w.animate_check, animation_part->animate_wind_var());
-    connect(w.animate_check, &QCheckBox::clicked, animation_part,
-            &WindAnimation::_toggle_wind_animation);
+    // However the box is changed (click, key, an assistive tool's toggle), the particles follow.
+    on_user_toggle(
+        w.animate_check, [this] { animation_part->_toggle_wind_animation(); }, false);
     bind_combo(w.anim_style_combo, animation_part->animation_type_var());
     connect(w.anim_style_combo, &QComboBox::activated, animation_part,
             [this] { animation_part->_toggle_wind_animation(); });

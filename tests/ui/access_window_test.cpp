@@ -10,6 +10,7 @@
 #include "charts/chart_geometry.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAbstractItemView>
@@ -325,6 +326,22 @@ TEST_F(AccessWindow, TheThemeSwitchStaysInStepHoweverItIsUsed) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->session().dark_theme());
     EXPECT_TRUE(in_step());
+}
+
+TEST_F(AccessWindow, TheParticlesFollowTheirBoxHoweverItIsChanged) {
+    start_at(QSize(1366, 768));
+    window->ui().notebook->setCurrentWidget(window->ui().wind_tab);
+    ASSERT_TRUE(wait_until([this] { return window->wind_animation().wind_animation_pending(); }));
+    QCheckBox* box = window->ui().animate_check;
+    QAccessibleActionInterface* actions = access(box)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::toggleAction()); // off, with no click
+    EXPECT_FALSE(window->wind_animation().animate_wind_var().get());
+    EXPECT_TRUE(wait_until([this] { return !window->wind_animation().wind_animation_pending(); }));
+    actions->doAction(QAccessibleActionInterface::toggleAction()); // on again
+    EXPECT_TRUE(wait_until([this] { return window->wind_animation().wind_animation_pending(); }));
+    box->click(); // and a click still stops them at once
+    EXPECT_FALSE(window->wind_animation().wind_animation_pending());
 }
 
 // ---------------------------------------------------------------- theme and charts
