@@ -14,40 +14,47 @@ void WindProductionTool::set_exportable_result(std::optional<ReportData> result)
             button->setEnabled(exportable.has_value());
 }
 
-void WindProductionTool::export_report_pdf() {
-    if (!exportable)
-        return;
-    // A copy: a result that lands while the dialog is open does not change what was asked for.
-    const ReportData data = *exportable;
-    const QString path = ask_save_file_name(this, report_file_name(data, QStringLiteral(".pdf")),
-                                            QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
+namespace {
+
+// What sets the two exports apart.
+struct ExportKind {
+    QString extension, filter, saved, failed;
+    QString (*write)(const ReportData&, const QString&);
+};
+
+const ExportKind PDF_EXPORT{QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"),
+                            QStringLiteral("Report salvato con successo!"),
+                            QStringLiteral("Impossibile salvare il report: %1"), write_report_pdf};
+const ExportKind CSV_EXPORT{QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"),
+                            QStringLiteral("File CSV salvato con successo!"),
+                            QStringLiteral("Impossibile salvare il file CSV: %1"),
+                            write_estimate_csv};
+
+// Asks where to save the result and writes it, saying how that went; a cancel says nothing.
+void export_result(QWidget* parent, const ReportData& data, const ExportKind& kind) {
+    const QString path = ask_save_file_name(parent, report_file_name(data, kind.extension),
+                                            kind.extension, kind.filter);
     if (path.isEmpty())
         return;
-    const QString error = write_report_pdf(data, path);
+    const QString error = kind.write(data, path);
     if (error.isEmpty())
-        show_message(this, MessageKind::information, QStringLiteral("Salvato"),
-                     QStringLiteral("Report salvato con successo!"));
+        show_message(parent, MessageKind::information, QStringLiteral("Salvato"), kind.saved);
     else
-        show_message(this, MessageKind::error, QStringLiteral("Errore"),
-                     QStringLiteral("Impossibile salvare il report: %1").arg(error));
+        show_message(parent, MessageKind::error, QStringLiteral("Errore"), kind.failed.arg(error));
+}
+
+} // namespace
+
+// Each works on a copy: a result that lands while the dialog is open does not change what was
+// asked for.
+void WindProductionTool::export_report_pdf() {
+    if (exportable)
+        export_result(this, ReportData(*exportable), PDF_EXPORT);
 }
 
 void WindProductionTool::export_csv() {
-    if (!exportable)
-        return;
-    const ReportData data = *exportable;
-    const QString path =
-        ask_save_file_name(this, report_file_name(data, QStringLiteral(".csv")),
-                           QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    const QString error = write_estimate_csv(data, path);
-    if (error.isEmpty())
-        show_message(this, MessageKind::information, QStringLiteral("Salvato"),
-                     QStringLiteral("File CSV salvato con successo!"));
-    else
-        show_message(this, MessageKind::error, QStringLiteral("Errore"),
-                     QStringLiteral("Impossibile salvare il file CSV: %1").arg(error));
+    if (exportable)
+        export_result(this, ReportData(*exportable), CSV_EXPORT);
 }
 
 } // namespace soffiora
