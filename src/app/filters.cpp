@@ -95,6 +95,7 @@ void WindProductionTool::_filter_locations() {
         return;
     }
     vals.location.set(QString());
+    set_exportable_result(std::nullopt); // the message stands where the result was
     vals.result_text.set(QStringLiteral("Nessuna località trovata."));
     vals.details_text.set(QString());
     _plot_current_city_dot();

@@ -552,6 +552,15 @@ TEST_F(ChartsExportTest, NothingToExportAfterAnErrorAndAFailedWriteSaysSo) {
     window->calculate();
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_EQ(window->exportable_result()->quantity, 3);
+    // A search that finds no place puts its message in the result's place: nothing to export.
+    window->values().search_text.set(QStringLiteral("nessun luogo così"));
+    window->_filter_locations();
+    ASSERT_EQ(window->values().result_text.get(), QStringLiteral("Nessuna località trovata."));
+    EXPECT_EQ(window->exportable_result(), nullptr);
+    EXPECT_FALSE(window->ui().export_csv_button->isEnabled());
+    window->values().search_text.set(QString());
+    window->_filter_locations();
+    ASSERT_NE(window->exportable_result(), nullptr);
     for (const bool pdf : {true, false}) {
         SCOPED_TRACE(pdf ? "pdf" : "csv");
         messages.clear();
