@@ -8,6 +8,7 @@ if(SOFFIORA_TESTS)
         tests/commands/report_export_test.cpp
         tests/common/qt_test_main.cpp
         tests/commands/qt_print.h
+        tests/commands/shipped_table.h
         tests/common/test_support.h)
     target_include_directories(test_commands PRIVATE tests)
     target_link_libraries(test_commands PRIVATE ${SOFFIORA_APP_LIBRARY} Qt6::Test GTest::gtest)

@@ -55,9 +55,8 @@ ReportData result_for(const Session& shared, const QString& label, int kw, const
     return data;
 }
 
-// Fills the figures and words the four texts of a result whose climate is in place.
-void word_result(ReportData& data, EstimateFigures figures) {
-    fill_report_figures(data);
+// Words the four texts of a result from its figures.
+void word_result(ReportData& data, const EstimateFigures& figures) {
     const EstimateTexts texts = estimate_texts(figures);
     data.result = texts.result;
     data.details = texts.details;
@@ -96,15 +95,12 @@ void WindProductionTool::calculate() {
     }
 
     if (shared.locations.empty()) {
-        vals.result_text.set(QStringLiteral(
-            "File dati non trovati.\n"
-            "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
-            "kwh_2kw_annui, kwh_3kw_annui."));
+        vals.result_text.set(NO_DATA_MESSAGE);
         return;
     }
     const auto it = shared.locations.find(key);
     if (it == shared.locations.end() || !it->second.kwh_1kw) {
-        vals.result_text.set(QStringLiteral("Seleziona una località valida."));
+        vals.result_text.set(INVALID_PLACE_MESSAGE);
         return;
     }
     const LocationRecord& record = it->second;
@@ -152,7 +148,7 @@ void WindProductionTool::_update_wind_table_and_charts(const QString& city_label
     shown.rose = calculate_wind_rose_data(key, kwh_val, lat, lon, record.region);
     shown.solar = calculate_offline_solar_data(lat, lon, record.region);
 
-    EstimateFigures figures = report_figures(shown);
+    EstimateFigures figures = fill_report_figures(shown);
     figures.region = QString::fromStdString(record.region);
     figures.station = QString::fromStdString(record.station);
     word_result(shown, figures);
@@ -207,7 +203,7 @@ void WindProductionTool::_apply_online_wind_data(int fetch_id, const QString& ci
                              : calculate_offline_solar_data(shared.target_lat, shared.target_lon,
                                                             city_label.toStdString());
 
-    EstimateFigures figures = report_figures(shown);
+    EstimateFigures figures = fill_report_figures(shown);
     figures.online = true;
     const LocationTable& table = shared.place_table();
     const auto found = table.find(city_label.toStdString());

@@ -34,7 +34,7 @@ EstimateFigures report_figures(const ReportData& data) {
     return f;
 }
 
-void fill_report_figures(ReportData& data) {
+EstimateFigures fill_report_figures(ReportData& data) {
     const EstimateFigures f = report_figures(data);
     const EstimateTotals totals = estimate_totals(f);
     data.single_turbine = f.single_turbine;
@@ -43,6 +43,7 @@ void fill_report_figures(ReportData& data) {
     data.wind_expected = totals.wind.expected;
     data.pv_gross = totals.pv.gross;
     data.pv_expected = totals.pv.expected;
+    return f;
 }
 
 ReportData offline_estimate(const std::string& label, const LocationRecord& record, int kw,
@@ -65,9 +66,7 @@ ReportData offline_estimate(const std::string& label, const LocationRecord& reco
     data.rose =
         calculate_wind_rose_data(label, kwh, record.latitude, record.longitude, record.region);
     data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
-    fill_report_figures(data);
-
-    EstimateFigures f = report_figures(data);
+    EstimateFigures f = fill_report_figures(data);
     f.region = data.region;
     f.station = QString::fromStdString(record.station);
     const EstimateTexts texts = estimate_texts(f);

@@ -23,7 +23,8 @@ namespace soffiora {
 // Fills a report's figures from its distribution, solar data, kw and quantity by the window's
 // rules: one turbine's production from the distribution, the 1, 2 and 3 kWp plants from the
 // solar data, gross and expected for the quantity. Serves the offline and the online data alike.
-void fill_report_figures(ReportData& data);
+// Returns the figures it worked from, for the texts (see report_figures).
+EstimateFigures fill_report_figures(ReportData& data);
 // The figures the text rules word, from a report's distribution, solar data, kw and quantity;
 // the region, the station and the online flag are the caller's to add.
 EstimateFigures report_figures(const ReportData& data);

@@ -4,6 +4,7 @@
 
 #include "app/estimate_command.h"
 #include "commands/qt_print.h"
+#include "commands/shipped_table.h"
 #include "common/test_support.h"
 #include "model/locations.h"
 
@@ -39,16 +40,6 @@ ProgramRun run_program(const QStringList& arguments, bool debug_plugins = false)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-const LocationTable& shipped_table() {
-    static const LocationTable table = [] {
-        set_program_folder(SOFFIORA_DATA_DIR);
-        LocationTable t = load_locations();
-        set_program_folder(".");
-        return t;
-    }();
-    return table;
 }
 
 TEST(CommandLine, EstimatesWithoutADisplay) {

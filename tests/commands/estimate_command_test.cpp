@@ -5,6 +5,7 @@
 #include "app/shell_rules.h"
 #include "charts/wind_table.h"
 #include "commands/qt_print.h"
+#include "commands/shipped_table.h"
 #include "common/test_support.h"
 #include "model/locations.h"
 
@@ -21,16 +22,6 @@ namespace soffiora::testing {
 namespace {
 
 const QString BAD_QUANTITY = QStringLiteral("Inserisci una quantità valida maggiore di zero.");
-
-const LocationTable& shipped_table() {
-    static const LocationTable table = [] {
-        set_program_folder(SOFFIORA_DATA_DIR);
-        LocationTable t = load_locations();
-        set_program_folder(".");
-        return t;
-    }();
-    return table;
-}
 
 // A few places, one without its 1 kW figure.
 const LocationTable& small_table() {

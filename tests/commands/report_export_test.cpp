@@ -6,6 +6,7 @@
 #include "charts/report_export.h"
 #include "charts/wind_table.h"
 #include "commands/qt_print.h"
+#include "commands/shipped_table.h"
 #include "common/test_support.h"
 #include "model/locations.h"
 
@@ -20,16 +21,6 @@
 
 namespace soffiora::testing {
 namespace {
-
-const LocationTable& shipped_table() {
-    static const LocationTable table = [] {
-        set_program_folder(SOFFIORA_DATA_DIR);
-        LocationTable t = load_locations();
-        set_program_folder(".");
-        return t;
-    }();
-    return table;
-}
 
 ReportData offline_report(const std::string& label, int kw, int quantity) {
     const auto it = shipped_table().find(label);
