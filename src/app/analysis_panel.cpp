@@ -59,7 +59,7 @@ protected:
             canvas_->set_highlight_border(
                 canvas_->palette().color(QPalette::Active, QPalette::Highlight).name(), 1);
         else if (event->type() == QEvent::FocusOut)
-            canvas_->set_highlight_border(QStringLiteral("#e1e8ed"), 1);
+            canvas_->set_highlight_border(CHART_BORDER_COLOR, 1);
         return false;
     }
 
@@ -82,7 +82,7 @@ Canvas* chart_canvas(QWidget* parent, QSize requested, const QString& name,
     canvas->set_background(QStringLiteral("white"));
     canvas->setFrameShape(QFrame::NoFrame);
     // The 1 px highlight border, in its own colour whatever the theme.
-    canvas->set_highlight_border(QStringLiteral("#e1e8ed"), 1);
+    canvas->set_highlight_border(CHART_BORDER_COLOR, 1);
     canvas->set_requested_size(requested.width(), requested.height());
     // Drawn at their nominal size; a narrower window shows the whole picture smaller rather
     // than cutting its right-hand side off.

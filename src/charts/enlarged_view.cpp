@@ -178,7 +178,7 @@ void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& pla
     auto* canvas = new Canvas(fullscreen_overlay);
     canvas->setObjectName(QStringLiteral("fs_canvas"));
     canvas->set_background(QStringLiteral("white"));
-    canvas->set_highlight_border(QStringLiteral("#e1e8ed"), 1);
+    canvas->set_highlight_border(CHART_BORDER_COLOR, 1);
     canvas->setAccessibleName(fullscreen_title(comp_type));
     canvas->setFocusPolicy(Qt::NoFocus);
     fs_widget = canvas;

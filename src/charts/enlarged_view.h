@@ -16,6 +16,10 @@ class QWidget;
 
 namespace soffiora {
 
+// The thin border of every chart canvas, small and enlarged, in its own colour whatever the
+// theme.
+inline const QString CHART_BORDER_COLOR = QStringLiteral("#e1e8ed");
+
 // The title over the enlarged component of the given kind ("table", "chart", "rose", "solar").
 QString fullscreen_title(const QString& comp_type);
 
