@@ -102,8 +102,16 @@ protected:
         estimator.set_inputs({place, 2, quantity, online_data});
         estimator.calculate();
     }
+    // Waits until every worker has ended and its posted step has run.
     bool settle() {
-        return testing::wait_until([this] { return services.running() == 0; }, 10000);
+        for (int round = 0; round < 100; ++round) {
+            if (!testing::wait_until([this] { return services.running() == 0; }, 10000))
+                return false;
+            QCoreApplication::processEvents();
+            if (services.running() == 0)
+                return true;
+        }
+        return false;
     }
 
     QTemporaryDir folder;
