@@ -59,8 +59,8 @@ void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {
                 delete table->takeItem(r, c);
                 continue;
             }
-            const int alignment =
-                c == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+            const Qt::Alignment alignment =
+                c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter);
             if (!item) {
                 item = new QTableWidgetItem(cells[c]);
                 item->setTextAlignment(alignment);
@@ -69,7 +69,7 @@ void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {
             }
             if (item->text() != cells[c])
                 item->setText(cells[c]);
-            if (item->textAlignment() != alignment)
+            if (item->textAlignment() != int(alignment))
                 item->setTextAlignment(alignment);
         }
     }
