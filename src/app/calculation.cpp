@@ -95,7 +95,7 @@ void WindProductionTool::calculate() {
     }
 
     if (shared.locations.empty()) {
-        vals.result_text.set(NO_DATA_MESSAGE);
+        vals.result_text.set(NO_DATA_MESSAGE + table_problem);
         return;
     }
     const auto it = shared.locations.find(key);
