@@ -54,7 +54,8 @@ void WindProductionTool::show_result(const ReportData& shown) {
 
 void WindProductionTool::show_estimate_failure(const QString& message) {
     set_exportable_result(std::nullopt);
-    vals.result_text.set(message);
+    // Without a table, what kept its files from being read (found at start-up) follows.
+    vals.result_text.set(message == NO_DATA_MESSAGE ? message + table_problem : message);
 }
 
 void WindProductionTool::warn_online_fallback() {

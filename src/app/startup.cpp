@@ -6,7 +6,9 @@
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
 #include "globe/globe.h"
+#include "online/debug_log.h"
 #include "online/online_services.h"
+#include "online/table_load.h"
 
 #include <QApplication>
 #include <QFile>
@@ -189,7 +191,11 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
 
     _update_splash_status(QStringLiteral("Caricamento database comuni italiani... 20%"), 20);
     auto table = std::make_shared<LocationTable>();
-    guarded([&] { *table = load_locations(); });
+    auto notes = std::make_shared<TableLoadNotes>();
+    guarded([&] {
+        *table = load_location_table(*notes);
+        log_table_notes(debug_log_path(), *notes);
+    });
     if (stop())
         return;
 
@@ -224,11 +230,21 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
 
     QMetaObject::invokeMethod(
         this,
-        [this, table, peaks, flag_files, names] {
+        [this, table, peaks, flag_files, names, notes] {
             _install_loaded_tables(std::move(*table), std::move(*peaks), *flag_files);
+            table_problem = notes->problem;
             filtered_location_names = *names;
             const QStringList list = *names;
-            QTimer::singleShot(50, this, [this, list] { _finalize_startup(list); });
+            const QString note = unread_rows_text(notes->unread_rows);
+            QTimer::singleShot(50, this, [this, list, note] {
+                _finalize_startup(list);
+                // Said once, in the first result's details; the next result replaces it.
+                if (!note.isEmpty()) {
+                    const QString details = vals.details_text.get();
+                    vals.details_text.set(details.isEmpty() ? note
+                                                            : details + QLatin1Char('\n') + note);
+                }
+            });
         },
         Qt::QueuedConnection);
 }

@@ -237,6 +237,7 @@ private:
     QWidget* splash_ref = nullptr;
     QThread* loader_thread = nullptr;
     bool startup_done = false;
+    QString table_problem; // "" or what kept the table's files from being read, line by line
     QShortcut* escape_shortcut = nullptr;
 
     // Connectivity and the information dialog

@@ -2,6 +2,8 @@
 
 #include "commands/installation.h"
 #include "model/wind_climate.h"
+#include "online/debug_log.h"
+#include "online/table_load.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -356,7 +358,8 @@ QString not_found(const QString& what, const QString& text, const QStringList& s
 
 } // namespace
 
-CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request) {
+CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
+                           const QString& table_problem) {
     if (const auto message = check_format(request.format))
         return failure(EXIT_USAGE, *message);
     const std::optional<int> kw = parse_kw(request.kw);
@@ -367,7 +370,7 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
     if (!quantity)
         return failure(EXIT_USAGE, quantity_message(request.quantity));
     if (table.empty())
-        return failure(EXIT_NO_DATA, NO_DATA_MESSAGE);
+        return failure(EXIT_NO_DATA, NO_DATA_MESSAGE + table_problem);
     const auto it = table.find(request.place.toStdString());
     if (it == table.end())
         return failure(EXIT_USAGE, not_found(QStringLiteral("Località"), request.place,
@@ -386,7 +389,8 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
     return result;
 }
 
-CommandResult run_rank(const LocationTable& table, const RankRequest& request) {
+CommandResult run_rank(const LocationTable& table, const RankRequest& request,
+                       const QString& table_problem) {
     if (const auto message = check_format(request.format))
         return failure(EXIT_USAGE, *message);
     const std::optional<int> kw = parse_kw(request.kw);
@@ -403,7 +407,7 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request) {
         top = static_cast<int>(std::min<long long>(*n, std::numeric_limits<int>::max()));
     }
     if (table.empty())
-        return failure(EXIT_NO_DATA, NO_DATA_MESSAGE);
+        return failure(EXIT_NO_DATA, NO_DATA_MESSAGE + table_problem);
 
     // A region or province that no place has is a typo, not an empty ranking.
     QStringList regions, provinces;
@@ -582,7 +586,14 @@ std::optional<int> run_command_line(int argc, char** argv) {
     int core_argc = argc;
     QCoreApplication app(core_argc, argv);
     set_program_folder(find_data_folder(QCoreApplication::applicationDirPath()).toStdString());
-    const LocationTable table = load_locations();
+    // The window's names, so that both write the one debug log.
+    QCoreApplication::setOrganizationName(ORGANIZATION_NAME);
+    QCoreApplication::setApplicationName(APPLICATION_NAME);
+    TableLoadNotes notes;
+    const LocationTable table = load_location_table(notes);
+    log_table_notes(debug_log_path(), notes);
+    if (const QString unread = unread_rows_text(notes.unread_rows); !unread.isEmpty())
+        write_utf8(stderr, QStringLiteral("soffiora: %1\n").arg(unread));
 
     CommandResult result;
     if (is_estimate) {
@@ -594,7 +605,7 @@ std::optional<int> run_command_line(int argc, char** argv) {
             request.quantity = parser.value(quantity);
         if (parser.isSet(format))
             request.format = parser.value(format);
-        result = run_estimate(table, request);
+        result = run_estimate(table, request, notes.problem);
     } else {
         RankRequest request;
         request.region = parser.value(region);
@@ -604,7 +615,7 @@ std::optional<int> run_command_line(int argc, char** argv) {
         request.top = parser.value(top);
         if (parser.isSet(format))
             request.format = parser.value(format);
-        result = run_rank(table, request);
+        result = run_rank(table, request, notes.problem);
     }
     write_utf8(stdout, result.out);
     if (!result.err.isEmpty())

@@ -78,7 +78,9 @@ struct EstimateRequest {
     QString quantity = QStringLiteral("1");
     QString format = QStringLiteral("text");
 };
-CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request);
+// `table_problem` follows the missing-table message: why the table's files were not read.
+CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
+                           const QString& table_problem = {});
 
 struct RankRequest {
     QString region;
@@ -87,7 +89,8 @@ struct RankRequest {
     QString top; // "" for every place
     QString format = QStringLiteral("text");
 };
-CommandResult run_rank(const LocationTable& table, const RankRequest& request);
+CommandResult run_rank(const LocationTable& table, const RankRequest& request,
+                       const QString& table_problem = {});
 
 // The program's help text.
 QString command_line_help();

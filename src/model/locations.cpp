@@ -5,10 +5,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <iterator>
 #include <numeric>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace soffiora {
 
@@ -44,72 +50,99 @@ bool is_point(char c) {
     return c == '.' || c == ',';
 }
 
-constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD"; // U+FFFD
+// Length of the well-formed UTF-8 sequence that starts at `i`, 0 when it is ill-formed.
+std::size_t utf8_sequence(std::string_view in, std::size_t i) {
+    const auto b = static_cast<unsigned char>(in[i]);
+    std::size_t length = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // range of the second byte
+    if (b < 0x80) {
+        return 1;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0)
+            lo = 0xA0;
+        else if (b == 0xED)
+            hi = 0x9F; // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0)
+            lo = 0x90;
+        else if (b == 0xF4)
+            hi = 0x8F; // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + length > in.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(in[i + k]);
+        if (k == 1 ? (c < lo || c > hi) : (c < 0x80 || c > 0xBF))
+            return 0;
+    }
+    return length;
+}
 
-// Appends `in` to `out`, replacing every ill-formed UTF-8 sequence (its maximal subpart) by
-// U+FFFD, so that every text the table holds is valid UTF-8 and sorts in code-point order.
-void append_utf8(std::string& out, std::string_view in) {
+bool is_valid_utf8(std::string_view in) {
     std::size_t i = 0;
     const std::size_t n = in.size();
     while (i < n) {
-        // Plain ASCII runs go through in one piece.
-        std::size_t j = i;
-        while (j < n && static_cast<unsigned char>(in[j]) < 0x80)
-            ++j;
-        out.append(in.substr(i, j - i));
-        i = j;
+        // Plain ASCII goes eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, in.data() + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
         if (i >= n)
             break;
-        const auto b = static_cast<unsigned char>(in[i]);
-        std::size_t length = 0;
-        unsigned char lo = 0x80, hi = 0xBF; // range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                lo = 0xA0;
-            else if (b == 0xED)
-                hi = 0x9F; // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                lo = 0x90;
-            else if (b == 0xF4)
-                hi = 0x8F; // nothing beyond U+10FFFF
-        }
-        if (length == 0) {
-            out.append(REPLACEMENT);
-            ++i;
-            continue;
-        }
-        std::size_t k = 1;
-        for (; k < length && i + k < n; ++k) {
-            const auto c = static_cast<unsigned char>(in[i + k]);
-            const bool ok = k == 1 ? (c >= lo && c <= hi) : (c >= 0x80 && c <= 0xBF);
-            if (!ok)
-                break;
-        }
-        if (k == length) {
-            out.append(in.substr(i, length));
-        } else {
-            out.append(REPLACEMENT);
-        }
-        i += k;
+        const std::size_t length = utf8_sequence(in, i);
+        if (length == 0)
+            return false;
+        i += length;
     }
+    return true;
 }
 
-// A text cell, trimmed, written straight into its field.
-void set_text(std::string& field, std::string_view cell) {
+// Windows-1252's code points for the bytes 0x80 to 0x9F; the five it leaves undefined keep
+// their Latin-1 control code.
+constexpr std::array<char16_t, 32> CP1252_HIGH = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::string windows_1252_to_utf8(std::string_view in) {
+    std::string out;
+    out.reserve(in.size() + in.size() / 8);
+    for (const char byte : in) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            out += byte;
+            continue;
+        }
+        const char16_t c = b < 0xA0 ? CP1252_HIGH[b - 0x80] : char16_t{b};
+        if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// A text cell, trimmed, written straight into its field. A cell that is not UTF-8 was written
+// by something that saves Windows-1252, and is read so; `converted` tells.
+void set_text(std::string& field, std::string_view cell, bool& converted) {
     cell = trim(cell);
-    bool ascii = true;
-    for (char c : cell)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
+    if (is_valid_utf8(cell)) {
         field.assign(cell);
     } else {
-        field.clear();
-        append_utf8(field, cell);
+        field = windows_1252_to_utf8(cell);
+        converted = true;
     }
 }
 
@@ -123,22 +156,62 @@ constexpr int REQUIRED_COLUMNS = 6;
 // A semicolon-separated reader over the whole text: one pass, no copies for plain cells.
 class CsvReader {
 public:
+    enum class Row { read, broken };
+
     explicit CsvReader(std::string_view text) : text_(text) {
         if (text_.substr(0, 3) == "\xEF\xBB\xBF")
             text_.remove_prefix(3);
     }
 
     // Reads the next row that is not blank into `cells` (views valid until the next call);
-    // false at the end of the text.
-    bool next_row(std::vector<std::string_view>& cells) {
+    // nothing at the end of the text. A broken row is one whose quote never closed: its last
+    // cell holds the rest of the text.
+    std::optional<Row> next_row(std::vector<std::string_view>& cells) {
         while (pos_ < text_.size()) {
+            row_start_ = pos_;
+            broken_ = false;
             if (read_row(cells))
-                return true;
+                return broken_ ? Row::broken : Row::read;
         }
-        return false;
+        return std::nullopt;
+    }
+
+    // The file line (from 1) on which the last row began.
+    // Counted only when asked for, onward from the last answer: rows come in order.
+    std::size_t row_line() { return line_at(row_start_); }
+
+    // After a broken row: the lines, not blank, that its open quote took in after its own.
+    std::vector<std::size_t> swallowed_lines() {
+        std::vector<std::size_t> lines;
+        line_at(opening_);
+        for (std::size_t at = opening_; at < text_.size();) {
+            const std::size_t end = text_.find_first_of("\r\n", at);
+            if (end == std::string_view::npos)
+                break;
+            at = end +
+                 (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
+            const std::size_t next = text_.find_first_of("\r\n", at);
+            const std::string_view line = text_.substr(
+                at, next == std::string_view::npos ? std::string_view::npos : next - at);
+            if (!trim(line).empty())
+                lines.push_back(line_at(at));
+        }
+        return lines;
     }
 
 private:
+    // The file line (from 1) of a text offset; offsets are asked for in order.
+    std::size_t line_at(std::size_t offset) {
+        const char* const data = text_.data();
+        for (; counted_ < offset; ++counted_) {
+            if (data[counted_] == '\n' ||
+                (data[counted_] == '\r' &&
+                 (counted_ + 1 >= text_.size() || data[counted_ + 1] != '\n')))
+                ++line_;
+        }
+        return line_;
+    }
+
     static bool ends_field(char c) { return ENDS_FIELD[static_cast<unsigned char>(c)]; }
 
     static constexpr std::array<bool, 256> ENDS_FIELD = [] {
@@ -190,6 +263,7 @@ private:
     // Text after the closing quote, up to the delimiter, is kept as written.
     std::string_view read_quoted() {
         const std::size_t n = text_.size();
+        const std::size_t opening = pos_;
         const std::size_t start = ++pos_;
         std::size_t close = text_.find('"', pos_);
         // The common case: no doubled quote and the delimiter right after the closing quote.
@@ -202,6 +276,8 @@ private:
             if (close == std::string_view::npos) { // unterminated: the rest of the text
                 out.append(text_.substr(pos_));
                 pos_ = n;
+                broken_ = true;
+                opening_ = opening;
                 return out;
             }
             out.append(text_.substr(pos_, close - pos_));
@@ -222,6 +298,11 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t row_start_ = 0;
+    bool broken_ = false;
+    std::size_t opening_ = 0; // where the quote of a broken row opened
+    std::size_t counted_ = 0; // text before this offset has been counted into line_
+    std::size_t line_ = 1;
     std::deque<std::string> scratch_; // quoted cells that had to be unescaped; stable addresses
     std::size_t scratch_used_ = 0;
 };
@@ -340,11 +421,24 @@ LocationTable parse_locations(std::string_view csv_text) {
 }
 
 LocationTable parse_locations(std::string_view csv_text, const std::string& source) {
+    TableReport report;
+    return parse_locations(csv_text, source, report);
+}
+
+LocationTable parse_locations(std::string_view csv_text, const std::string& source,
+                              TableReport& report) {
+    report = {};
     LocationTable table;
+    if (csv_text.substr(0, 3) == "\xEF\xBB\xBF")
+        csv_text.remove_prefix(3);
     CsvReader reader(csv_text);
     std::vector<std::string_view> cells;
-    if (!reader.next_row(cells))
+    // A broken header is no header: the table is empty, as for a missing column.
+    if (const auto header = reader.next_row(cells); header != CsvReader::Row::read) {
+        report.missing_columns = header.has_value();
         return table;
+    }
+    const std::size_t width = cells.size();
 
     // Columns by exact header name; the first of equal names counts.
     std::array<std::size_t, COLUMNS> index;
@@ -354,8 +448,10 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
             if (index[k] == std::string_view::npos && cells[c] == COLUMN_NAMES[k])
                 index[k] = c;
     for (int k = 0; k < REQUIRED_COLUMNS; ++k)
-        if (index[static_cast<std::size_t>(k)] == std::string_view::npos)
+        if (index[static_cast<std::size_t>(k)] == std::string_view::npos) {
+            report.missing_columns = true;
             return table; // not a location table: nothing in it can be trusted
+        }
 
     // Each row is read straight into a detached node of the table, so that no record is
     // copied or moved on its way in.
@@ -363,21 +459,31 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
     LocationTable nursery;
     std::vector<Node> nodes;
     nodes.reserve(static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n')) + 1);
-    while (reader.next_row(cells)) {
+    bool converted = false;
+    while (const auto row = reader.next_row(cells)) {
+        if (*row == CsvReader::Row::broken) {
+            // The row is read as the quoting has it; the lines its open quote took are not.
+            report.rows.push_back({reader.row_line(), RowProblem::unterminated_quote});
+            for (const std::size_t line : reader.swallowed_lines())
+                report.rows.push_back({line, RowProblem::inside_open_quote});
+        } else if (cells.size() != width)
+            report.rows.push_back({reader.row_line(), cells.size() < width
+                                                          ? RowProblem::missing_cells
+                                                          : RowProblem::extra_cells});
         auto cell = [&](Column column) -> std::string_view {
             const std::size_t c = index[column];
             return c < cells.size() ? cells[c] : std::string_view{};
         };
         Node node = nursery.extract(nursery.try_emplace(nursery.end(), std::string()));
         LocationRecord& record = node.mapped();
-        set_text(record.city, cell(LUOGO));
-        set_text(record.province, cell(PROVINCIA));
-        set_text(record.region, cell(REGIONE));
+        set_text(record.city, cell(LUOGO), converted);
+        set_text(record.province, cell(PROVINCIA), converted);
+        set_text(record.region, cell(REGIONE), converted);
         record.kwh_1kw = parse_number(cell(KWH1));
         record.kwh_2kw = parse_number(cell(KWH2));
         record.kwh_3kw = parse_number(cell(KWH3));
-        set_text(record.station, cell(CENTRALINA));
-        set_text(record.station_owner, cell(ENTE));
+        set_text(record.station, cell(CENTRALINA), converted);
+        set_text(record.station_owner, cell(ENTE), converted);
         record.latitude = parse_number(cell(LAT));
         record.longitude = parse_number(cell(LON));
         record.source = source;
@@ -395,6 +501,9 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
         }
         nodes.push_back(std::move(node));
     }
+
+    if (converted)
+        report.encoding = TextEncoding::windows_1252;
 
     // A table file comes in runs of label order (grouped by region or province, sorted
     // within): merging the runs costs less than a tree search per row. The merge is stable, so
@@ -440,18 +549,89 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
     return table;
 }
 
+namespace {
+
+// The whole of a table file, or why it cannot be had. Opened without waiting (a pipe would
+// block until a writer came) and read only when it is a plain file of a believable size.
+// `missing` tells a file that is not there from one that failed.
+std::optional<std::string> read_table_file(const std::string& path, FileNote& note, bool& missing) {
+    const auto fail = [&note](FileProblem problem, int error = 0) -> std::optional<std::string> {
+        note.problem = problem;
+        note.reason = error != 0 ? std::strerror(error) : "";
+        return std::nullopt;
+    };
+    // A device or pipe is refused before it is opened; the check after opening covers a file
+    // swapped in between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return fail(FileProblem::not_regular);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        missing = true;
+        return std::nullopt;
+    }
+    if (fd < 0)
+        return fail(FileProblem::unreadable, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0)
+        return fail(FileProblem::unreadable, errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(FileProblem::not_regular);
+    if (static_cast<std::uintmax_t>(info.st_size) > MAX_TABLE_BYTES)
+        return fail(FileProblem::too_large);
+    // Exactly the size the file has, plus one byte to see it grow while being read.
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == text.size()) {
+            if (text.size() > MAX_TABLE_BYTES)
+                return fail(FileProblem::too_large);
+            text.resize(std::min<std::size_t>(text.size() * 2, MAX_TABLE_BYTES + 1));
+        }
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(FileProblem::unreadable, errno);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return text;
+}
+
+} // namespace
+
 LocationTable load_locations() {
+    LoadReport report;
+    return load_locations(report);
+}
+
+LocationTable load_locations(LoadReport& report) {
+    report = {};
     LocationTable table;
     for (const std::string& name : DATA_FILES) {
-        std::ifstream file(program_file(name), std::ios::binary);
-        if (!file)
+        FileNote note{name, FileProblem::unreadable, {}};
+        bool missing = false;
+        std::optional<std::string> text = read_table_file(program_file(name), note, missing);
+        if (missing)
             continue; // a missing file adds nothing
-        std::string contents((std::istreambuf_iterator<char>(file)),
-                             std::istreambuf_iterator<char>());
-        if (file.bad())
+        if (!text) {
+            report.failed.push_back(std::move(note));
             continue;
-        for (auto& [label, record] : parse_locations(contents, name))
-            table.insert_or_assign(label, std::move(record));
+        }
+        TableNotes notes{name, {}};
+        LocationTable read = parse_locations(*text, name, notes.report);
+        text.reset(); // the text is done with before the tables meet
+        report.tables.push_back(std::move(notes));
+        // A later file's place replaces an earlier one of the same label; the nodes move over
+        // as they are, so no record is copied.
+        read.merge(table);
+        table = std::move(read);
     }
     return table;
 }

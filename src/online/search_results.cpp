@@ -93,6 +93,8 @@ public:
     // For each element of the root's "results" array: the literal texts of "lat" and "lon".
     std::vector<std::pair<QByteArray, QByteArray>> scan() {
         std::vector<std::pair<QByteArray, QByteArray>> found;
+        if (s_.startsWith("\xEF\xBB\xBF"))
+            p_ = 3; // a byte-order mark, which the JSON reader skips too
         ws();
         if (peek() != '{')
             return found;

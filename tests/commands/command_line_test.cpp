@@ -2,15 +2,27 @@
 // shipped table beside it. Its output is the in-process commands' output, and every wrong
 // argument ends with a message and status 2 before any window could start.
 
+#include "app/shell_rules.h"
 #include "commands/estimate_command.h"
+#include "commands/installation.h"
+#include "estimate/estimate_rules.h"
 #include "commands/qt_print.h"
 #include "commands/shipped_table.h"
 #include "common/test_support.h"
 #include "model/locations.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 namespace soffiora::testing {
 namespace {
@@ -20,16 +32,22 @@ struct ProgramRun {
     QString out, err;
 };
 
-ProgramRun run_program(const QStringList& arguments, bool debug_plugins = false) {
+// `program`: the built program, or a link to it in a folder of its own (its table beside it);
+// `data_home`: where its debug log goes, when not the user's own.
+ProgramRun run_program(const QStringList& arguments, bool debug_plugins = false,
+                       const QString& program = QStringLiteral(SOFFIORA_EXECUTABLE),
+                       const QString& data_home = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!data_home.isEmpty())
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data_home);
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     // Qt then names every plugin it looks for: a GUI platform would show here.
     if (debug_plugins)
         env.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(SOFFIORA_EXECUTABLE), arguments);
+    process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -123,6 +141,70 @@ TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
         EXPECT_EQ(missing.err.section('\n', 0, 0),
                   QStringLiteral("Manca il valore dell'opzione %1.").arg(QLatin1String(option)));
     }
+}
+
+// The program linked into a folder of its own beside the build, whose table a test writes.
+class ProgramWithTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_EQ(::link(SOFFIORA_EXECUTABLE, program().toLocal8Bit().constData()), 0);
+    }
+    QString program() const { return folder_.filePath(QStringLiteral("soffiora")); }
+    QString table() const { return folder_.filePath(QStringLiteral("comuni_italia.csv")); }
+
+    QTemporaryDir folder_{QFileInfo(QStringLiteral(SOFFIORA_EXECUTABLE)).absolutePath() +
+                          QStringLiteral("/table-test-XXXXXX")};
+};
+
+TEST_F(ProgramWithTable, TableThatIsNoFileIsTheMissingTableWithItsReason) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"pipe",
+         [](const QString& path) { return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0; }},
+        {"endless device",
+         [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(table()).removeRecursively();
+        QFile::remove(table());
+        ASSERT_TRUE(c.make(table()));
+        for (const QStringList& arguments :
+             {QStringList{"--rank"}, QStringList{"--estimate", "Roma (RM)"}}) {
+            const ProgramRun run = run_program(arguments, false, program(), folder_.path());
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, NO_DATA_MESSAGE +
+                                   QStringLiteral("\ncomuni_italia.csv: non è un file normale\n"));
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+}
+
+TEST_F(ProgramWithTable, RowsNotReadAreOneWarningAndNamedInTheLog) {
+    QFile file(table());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+               "Alba;CN;Piemonte;3100;6200;9300\n"
+               "\"Bra;CN;Piemonte;2900;5800;8700\n"
+               "Cuneo;CN;Piemonte;3000;6000;9000\n");
+    file.close();
+    const ProgramRun run = run_program({"--rank"}, false, program(), folder_.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              QStringLiteral("soffiora: 2 righe del file dati non lette (vedi registro)\n"));
+    // The window's debug log.
+    QFile log(QDir(folder_.path())
+                  .filePath(ORGANIZATION_NAME + QStringLiteral("/") + APPLICATION_NAME +
+                            QStringLiteral("/debug_log.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QByteArray entries = log.readAll();
+    EXPECT_TRUE(entries.contains("comuni_italia.csv, line 3: a quote opens and never closes"));
+    EXPECT_TRUE(entries.contains("comuni_italia.csv, line 4: not read"));
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -20,7 +20,16 @@ bool finite_or_absent(const std::optional<double>& v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const soffiora::LocationTable table = soffiora::parse_locations(text, "fuzz.csv");
+    soffiora::TableReport report;
+    const soffiora::LocationTable table = soffiora::parse_locations(text, "fuzz.csv", report);
+
+    // Noted rows come in file order, each on a line after the header's.
+    std::size_t last_line = 1;
+    for (const soffiora::RowNote& note : report.rows) {
+        FUZZ_CHECK(note.line > last_line);
+        last_line = note.line;
+    }
+    FUZZ_CHECK(!report.missing_columns || table.empty());
 
     for (const auto& [label, r] : table) {
         FUZZ_CHECK(is_valid_utf8(label));

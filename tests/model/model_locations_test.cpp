@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -9,6 +15,11 @@
 #include <vector>
 
 namespace soffiora {
+
+void PrintTo(const RowNote& note, std::ostream* out) {
+    *out << "line " << note.line << ", problem " << static_cast<int>(note.problem);
+}
+
 namespace {
 
 const std::string HEADER =
@@ -218,18 +229,18 @@ TEST(Locations, HeaderWithoutARequiredColumnGivesNoPlaces) {
     EXPECT_TRUE(parse_locations(HEADER).empty());
 }
 
-TEST(Locations, IllFormedUtf8IsReplaced) {
+TEST(Locations, CellsThatAreNotUtf8ReadAsWindows1252) {
     struct Case {
         std::string city;
         std::string label;
     };
     const std::vector<Case> cases = {
-        {"Forl\xEC", "Forl\xEF\xBF\xBD (FC)"},         // Latin-1 ì
-        {"Cant\xC3", "Cant\xEF\xBF\xBD (FC)"},         // cut-off sequence
-        {"A\xE2\x82Z", "A\xEF\xBF\xBDZ (FC)"},         // one mark for the maximal subpart
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD (FC)"}, // overlong form
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD (FC)"}, // surrogate
-        {"\xF4\x90\x80\x80x", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx (FC)"},
+        {"Forl\xEC", "Forlì (FC)"},               // Latin-1 ì
+        {"Cant\xC3", "CantÃ (FC)"},               // cut-off sequence
+        {"A\xE2\x82Z", "Aâ‚Z (FC)"},              // Windows-1252's own signs
+        {"\xC0\xAF", "À¯ (FC)"},                  // overlong form
+        {"\xED\xA0\x80", "í\u00A0€ (FC)"},        // surrogate
+        {"\xF4\x90\x81x", "ô\u0090\u0081x (FC)"}, // undefined in Windows-1252: kept as codes
         {"Forlì", "Forlì (FC)"},
         {"\xF0\x9F\x8C\xAC", "\xF0\x9F\x8C\xAC (FC)"}, // four bytes, well formed
     };
@@ -241,6 +252,145 @@ TEST(Locations, IllFormedUtf8IsReplaced) {
             EXPECT_EQ(table.begin()->second.kwh_1kw, 3000.0);
         }
     }
+}
+
+TEST(Locations, ReportsWhenCellsWereReadAsWindows1252) {
+    TableReport report;
+    const LocationTable mixed = parse_locations(
+        HEADER + "Agliè;TO;Piemonte;3554;;;;;;\nAgli\xE8;TO;Piemonte;3554;;;Agli\xE8 Est;;;\n",
+        "comuni_italia.csv", report);
+    EXPECT_EQ(labels(mixed), (std::vector<std::string>{"Agliè (TO)", "Agliè (TO) - Agliè Est"}));
+    EXPECT_EQ(report.encoding, TextEncoding::windows_1252);
+    parse_locations(HEADER + "Agliè;TO;Piemonte;3554;;;;;;\n", "comuni_italia.csv", report);
+    EXPECT_EQ(report.encoding, TextEncoding::utf8);
+}
+
+TEST(Locations, NamesTheRowsItSkipsOrReadsDoubtfully) {
+    const std::string header6 =
+        "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n";
+    struct Case {
+        const char* name;
+        std::string csv;
+        std::vector<std::string> labels;
+        std::vector<RowNote> notes;
+    };
+    const std::vector<Case> cases = {
+        {"every row whole",
+         header6 + "Alba;CN;P;1;2;3\n\"Bra\";CN;P;1;2;3\n",
+         {"Alba (CN)", "Bra (CN)"},
+         {}},
+        // A quote that never closes takes the rest of the text, as the quoting says: every
+        // line it took is named.
+        {"stray quote",
+         header6 + "Alba;CN;P;1;2;3\n\"Bra;CN;P;1;2;3\n\nCuneo;CN;P;1;2;3\nDego;SV;P;1;2;3\n",
+         {"Alba (CN)", "Bra;CN;P;1;2;3\n\nCuneo;CN;P;1;2;3\nDego;SV;P;1;2;3 ()"},
+         {{3, RowProblem::unterminated_quote},
+          {5, RowProblem::inside_open_quote},
+          {6, RowProblem::inside_open_quote}}},
+        {"stray quote after a cell",
+         header6 + "Alba;CN;P;1;2;3\r\nBra;\"CN;P;1;2;3\r\nCuneo;CN;P;1;2;3",
+         {"Alba (CN)", "Bra (CN;P;1;2;3\r\nCuneo;CN;P;1;2;3)"},
+         {{3, RowProblem::unterminated_quote}, {4, RowProblem::inside_open_quote}}},
+        {"stray quote on the last line",
+         header6 + "Alba;CN;P;1;2;3\nBra;CN;P;\"1;2;3",
+         {"Alba (CN)", "Bra (CN)"},
+         {{3, RowProblem::unterminated_quote}}},
+        {"short and long rows",
+         header6 + "Alba;CN;P;1\nBra;CN;P;1;2;3;4\nCuneo;CN;P;1;2;3\n",
+         {"Alba (CN)", "Bra (CN)", "Cuneo (CN)"},
+         {{2, RowProblem::missing_cells}, {3, RowProblem::extra_cells}}},
+        // Line numbers count blank lines, every kind of line end and the breaks inside a
+        // quoted cell.
+        {"line numbers",
+         "\n" + header6 + "\r\nAlba;CN;P;1;2;\"3\nTre\r\nQuattro\"\rBra;CN\n\n\"x",
+         {"Alba (CN)", "Bra (CN)", "x ()"},
+         {{7, RowProblem::missing_cells}, {9, RowProblem::unterminated_quote}}},
+    };
+    for (const auto& c : cases) {
+        TableReport report;
+        const LocationTable table = parse_locations(c.csv, "comuni_italia.csv", report);
+        EXPECT_EQ(labels(table), c.labels) << c.name;
+        EXPECT_EQ(report.rows, c.notes) << c.name;
+        EXPECT_FALSE(report.missing_columns) << c.name;
+    }
+    TableReport report;
+    EXPECT_TRUE(parse_locations("luogo;provincia\nAlba;CN\n", "comuni_italia.csv", report).empty());
+    EXPECT_TRUE(report.missing_columns);
+}
+
+// A program folder of its own, removed at the end.
+class TableFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = program_folder();
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("soffiora-table-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        set_program_folder(folder_.string());
+    }
+    void TearDown() override {
+        set_program_folder(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+    std::filesystem::path table_path() const { return folder_ / DATA_FILES.front(); }
+
+    std::string previous_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(TableFolder, ReadsOnlyAPlainFileOfABelievableSize) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        FileProblem problem;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const auto& path) { std::filesystem::create_directory(path); },
+         FileProblem::not_regular},
+        // A pipe with no writer would block an ordinary open for ever.
+        {"pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         FileProblem::not_regular},
+        {"endless device",
+         [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         FileProblem::not_regular},
+        // Sparse: the size is there without the bytes.
+        {"too large",
+         [](const auto& path) {
+             std::ofstream(path) << HEADER;
+             std::filesystem::resize_file(path, MAX_TABLE_BYTES + 1);
+         },
+         FileProblem::too_large},
+        {"link to itself",
+         [](const auto& path) { std::filesystem::create_symlink(path.filename(), path); },
+         FileProblem::unreadable},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(table_path());
+        c.make(table_path());
+        LoadReport report;
+        EXPECT_TRUE(load_locations(report).empty()) << c.name;
+        ASSERT_EQ(report.failed.size(), 1u) << c.name;
+        EXPECT_EQ(report.failed[0].file, "comuni_italia.csv") << c.name;
+        EXPECT_EQ(report.failed[0].problem, c.problem) << c.name;
+        EXPECT_TRUE(report.tables.empty()) << c.name;
+    }
+}
+
+TEST_F(TableFolder, ReportsTheRowsOfTheFileItRead) {
+    std::ofstream(table_path()) << HEADER << "Alba;CN;Piemonte;3100;;;;;;\nBra;CN\n";
+    LoadReport report;
+    const LocationTable table = load_locations(report);
+    EXPECT_EQ(labels(table), (std::vector<std::string>{"Alba (CN)", "Bra (CN)"}));
+    EXPECT_TRUE(report.failed.empty());
+    ASSERT_EQ(report.tables.size(), 1u);
+    EXPECT_EQ(report.tables[0].file, "comuni_italia.csv");
+    EXPECT_EQ(report.tables[0].report.rows, (std::vector<RowNote>{{3, RowProblem::missing_cells}}));
+
+    std::filesystem::remove(table_path()); // no file: nothing to report
+    EXPECT_TRUE(load_locations(report).empty());
+    EXPECT_TRUE(report.failed.empty());
+    EXPECT_TRUE(report.tables.empty());
 }
 
 TEST(Locations, LoadsTheFileFromTheProgramFolder) {

@@ -1,7 +1,7 @@
 // The place search's pure parts: the query encoding, the answer reader, labels, records and
 // the order by distance.
-#include "common/test_support.h"
 #include "common/case_names.h"
+#include "common/test_support.h"
 #include "online/search_results.h"
 
 #include <QFile>
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ShortestReal,
                                            RealCase{1e16, "1e+16"},
                                            RealCase{123456789.0, "123456789.0"},
                                            RealCase{-0.5, "-0.5"}),
-    ::soffiora::testing::CaseName());
+                         ::soffiora::testing::CaseName());
 
 TEST(SearchAnswer, ReadsPlacesWithTheirNumbersAsWritten) {
     const auto places = parse_search_results(fixture_bytes(QStringLiteral("search_roma.json")));
@@ -113,6 +113,16 @@ TEST(SearchAnswer, LiteralTextsFollowTheirOwnPlaceEvenWithEscapesAndNesting) {
     EXPECT_EQ(online_label(places[1]), QStringLiteral("B \"quoted\" ]} () [lat: -3.5, lon: 7]"));
 }
 
+TEST(SearchAnswer, ByteOrderMarkKeepsTheNumbersAsWritten) {
+    // The reader skips a leading byte-order mark; the literal texts must come through as well.
+    for (const QByteArray& lead : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF \n")}) {
+        const auto places =
+            parse_search_results(lead + R"({"results":[{"name":"Roma","lat":45,"lon":12.50}]})");
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_EQ(online_label(places[0]), QStringLiteral("Roma () [lat: 45, lon: 12.5]"));
+    }
+}
+
 TEST(SearchAnswer, NoResultsIsAnEmptyList) {
     EXPECT_TRUE(parse_search_results(fixture_bytes(QStringLiteral("search_empty.json"))).empty());
     EXPECT_TRUE(parse_search_results(R"({"query":"x"})").empty());
@@ -133,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, BadSearchAnswer,
                                            R"({"results":[{"name":"A","url":["x"]}]})",
                                            "{\"results\":[{\"name\":\"\xff\xfe\"}]}",
                                            R"({"results":[{"name":"A"})"),
-    ::soffiora::testing::CaseName());
+                         ::soffiora::testing::CaseName());
 
 TEST(SearchOrder, NearestFirstAndStable) {
     auto place = [](const char* name, std::optional<double> lat, std::optional<double> lon) {

@@ -1,9 +1,11 @@
 #include "app/shell_rules.h"
 #include "app_test_support.h"
 #include "estimate/estimate_rules.h"
+#include "online/debug_log.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,10 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
+
+#include <sys/stat.h>
+
+#include <functional>
 
 namespace soffiora::testing {
 namespace {
@@ -276,6 +282,64 @@ TEST_F(AppWindowTest, ChartsOpenEnlargedAndEscapeClosesThem) {
     QTest::mousePress(window->ui().rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
     QTest::mouseRelease(window->ui().rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_FALSE(window->enlarged_view().active());
+}
+
+} // namespace
+} // namespace soffiora::testing
+
+namespace soffiora::testing {
+namespace {
+
+TEST_F(AppWindowTest, TableThatIsNoFileStartsAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
+        // A pipe nobody writes to: an ordinary open would wait for ever.
+        {"pipe",
+         [](const QString& path) { return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0; }},
+        {"endless device",
+         [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString table = folder_.filePath(QStringLiteral("comuni_italia.csv"));
+        QDir(table).removeRecursively();
+        QFile::remove(table);
+        ASSERT_TRUE(c.make(table));
+        start({});
+        choose_country(QStringLiteral("Italia"));
+        EXPECT_EQ(window->values().result_text.get(),
+                  NO_DATA_MESSAGE + QStringLiteral("\ncomuni_italia.csv: non è un file normale"));
+        EXPECT_EQ(window->values().details_text.get(), QString());
+        window.reset();
+    }
+}
+
+TEST_F(AppWindowTest, RowsNotReadAreCountedOnceAndNamedInTheLog) {
+    prepare({});
+    QFile table(folder_.filePath(QStringLiteral("comuni_italia.csv")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+                "Alba;CN;Piemonte;3100;6200;9300\n"
+                "Bra;CN;Piemonte\n"
+                "Cuneo;CN;Piemonte;3000;6000;9000\n");
+    table.close();
+    start({});
+    const QString note = QStringLiteral("1 riga del file dati non letta (vedi registro)");
+    EXPECT_TRUE(window->values().details_text.get().endsWith(note))
+        << window->values().details_text.get().toStdString();
+    QFile log(debug_log_path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("comuni_italia.csv, line 3: fewer cells than the header"));
+
+    // The next result's details take its place.
+    choose_country(QStringLiteral("Italia"));
+    window->values().location.set(QStringLiteral("Alba (CN)"));
+    window->calculate();
+    EXPECT_FALSE(window->values().details_text.get().contains(note));
 }
 
 } // namespace
