@@ -1,7 +1,7 @@
 // Ranking every place of the shipped table by expected wind production (soffiora --rank), and
 // the same with its text output. Target: under 50 ms for all places.
 
-#include "app/estimate_command.h"
+#include "commands/estimate_command.h"
 #include "model/locations.h"
 
 #include <benchmark/benchmark.h>

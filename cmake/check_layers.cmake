@@ -1,19 +1,40 @@
 # Fails the build when a source folder includes a header of a folder it may not use: each
 # folder links only the ones below it, so an upward (or sideways) include is a design fault
 # even where the linker would let it through.
-#   cmake -DSOURCE_ROOT=<src> -P check_layers.cmake
+# It also fails when a folder of the line model <- session <- online <- estimate <- commands
+# includes a Qt Widgets header: those run where there is no display (the command-line estimates)
+# and must never need a window.
+#   cmake -DSOURCE_ROOT=<src> [-DWIDGETS_INCLUDE_DIR=<QtWidgets headers>] -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(allowed_model   model)
 set(allowed_session model session)
 set(allowed_canvas  model session canvas)
 set(allowed_online  model session online)
+set(allowed_estimate model session online estimate)
+set(allowed_commands model session online estimate commands)
 set(allowed_globe   model session canvas online globe)
 set(allowed_maps    model session canvas maps)
-set(allowed_charts  model session canvas charts)
-set(allowed_app     model session canvas online globe maps charts app)
+set(allowed_charts  model session canvas estimate charts)
+set(allowed_app     model session canvas online estimate commands globe maps charts app)
+set(without_widgets model session online estimate commands)
+
+# The Qt Widgets headers by name (QWidget, QApplication, QtWidgets/...).
+set(widget_headers QtWidgets)
+if(WIDGETS_INCLUDE_DIR AND IS_DIRECTORY "${WIDGETS_INCLUDE_DIR}")
+    file(GLOB widget_files RELATIVE ${WIDGETS_INCLUDE_DIR} ${WIDGETS_INCLUDE_DIR}/Q*)
+    foreach(name ${widget_files})
+        if(NOT name MATCHES "\\.")
+            list(APPEND widget_headers ${name})
+        endif()
+    endforeach()
+else()
+    list(APPEND widget_headers QWidget QApplication QMainWindow QDialog QLabel QGraphicsView
+         QGraphicsScene QGraphicsItem)
+endif()
 
 set(faults "")
-foreach(folder model session canvas online globe maps charts app)
+set(widget_faults "")
+foreach(folder model session canvas online estimate commands globe maps charts app)
     file(GLOB sources ${SOURCE_ROOT}/${folder}/*.h ${SOURCE_ROOT}/${folder}/*.cpp)
     foreach(source ${sources})
         file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
@@ -24,9 +45,23 @@ foreach(folder model session canvas online globe maps charts app)
                 string(APPEND faults "  ${where}: ${line}\n")
             endif()
         endforeach()
+        if(folder IN_LIST without_widgets)
+            file(STRINGS ${source} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+            foreach(line ${qt_includes})
+                string(REGEX REPLACE ".*<(QtWidgets/)?([A-Za-z]+)(\\.h)?>.*" "\\2" header "${line}")
+                if(line MATCHES "<QtWidgets" OR header IN_LIST widget_headers)
+                    file(RELATIVE_PATH where ${SOURCE_ROOT} ${source})
+                    string(APPEND widget_faults "  ${where}: ${line}\n")
+                endif()
+            endforeach()
+        endif()
     endforeach()
 endforeach()
+if(widget_faults)
+    message(FATAL_ERROR "Qt Widgets headers in a folder that must run without a window "
+                        "(model, session, online, estimate, commands):\n${widget_faults}")
+endif()
 if(faults)
-    message(FATAL_ERROR "Includes across the layers (model <- session <- canvas <- "
-                        "online/globe/maps/charts <- app):\n${faults}")
+    message(FATAL_ERROR "Includes across the layers (model <- session <- online <- estimate <- "
+                        "commands; session <- canvas <- globe/maps/charts; app):\n${faults}")
 endif()

@@ -2,6 +2,7 @@
 // dialog. Both write what the window shows, kept as one ReportData by show_result().
 #include "app/dialogs.h"
 #include "app/wind_production_tool.h"
+#include "commands/report_export.h"
 
 #include <QPushButton>
 

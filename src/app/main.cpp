@@ -1,8 +1,8 @@
 #include "app/command_line.h"
-#include "app/estimate_command.h"
-#include "app/installation.h"
 #include "app/wind_production_tool.h"
 #include "canvas/fonts.h"
+#include "commands/estimate_command.h"
+#include "commands/installation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
 

@@ -7,6 +7,7 @@
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
 #include "charts/png_export.h"
+#include "estimate/estimator.h"
 #include "globe/globe.h"
 #include "maps/flat_maps.h"
 #include "maps/wind_animation.h"
@@ -22,16 +23,13 @@ namespace soffiora {
 
 void WindProductionTool::make_parts() {
     maps_part = new FlatMaps(shared, w.region_canvas, w.province_canvas, w.wind_canvas, this);
-    maps_part->set_place_source([this] { return vals.location.get(); });
-    animation_part = new WindAnimation(
-        shared, *maps_part, w.wind_canvas, [this] { return current_map_tab() == MapTab::wind; },
-        this);
+    maps_part->set_current_place(vals.location.get());
+    animation_part = new WindAnimation(shared, *maps_part, w.wind_canvas, this);
     enlarged_part = new EnlargedView(shared, w.right_frame, w.notebook, this);
+    estimator_part = new Estimator(shared, *online_part, this);
     // The globe lives on the region canvas for clicks, and on the shown map for drawing.
-    globe_part->set_canvases(w.region_canvas, [this]() -> Canvas* {
-        const auto tab = current_map_tab();
-        return tab ? canvas_of(*tab) : nullptr;
-    });
+    globe_part->set_canvases(w.region_canvas, nullptr);
+    push_shown_map();
 }
 
 void WindProductionTool::connect_parts() {
@@ -77,17 +75,32 @@ void WindProductionTool::connect_parts() {
     connect(w.anim_style_combo, &QComboBox::activated, animation_part,
             [this] { animation_part->_toggle_wind_animation(); });
 
-    // Online services: each answer is one step here.
+    // Online services: each answer is one step here (a climate fetch's answers go to the
+    // Estimator, which asked for them).
     connect(online_part, &OnlineServices::search_finished, this,
             &WindProductionTool::_finish_online_search);
-    connect(online_part, &OnlineServices::fetch_succeeded, this,
-            [this](int id, const QString& label, double kwh, const ClimateFetchData& data) {
-                _apply_online_wind_data(id, label, kwh, data.distribution, data.rose, data.clouds);
-            });
-    connect(online_part, &OnlineServices::fetch_failed, this,
-            &WindProductionTool::_handle_online_fetch_failure);
     connect(online_part, &OnlineServices::flag_loaded, this,
             &WindProductionTool::_apply_flag_image);
+
+    // The Estimator: the inputs are pushed to it as they change; the window shows what it emits.
+    const auto push_inputs = [this] { estimator_part->set_inputs(estimate_inputs()); };
+    vals.turbine_kw.on_change(this, [push_inputs](int) { push_inputs(); });
+    vals.quantity.on_change(this, [push_inputs](const QString&) { push_inputs(); });
+    // The chosen place is pushed to the maps, whose marker stands for it.
+    vals.location.on_change(this, [this, push_inputs](const QString& label) {
+        push_inputs();
+        maps_part->set_current_place(label);
+    });
+    vals.online_mode_var.on_change(this, [push_inputs](bool) { push_inputs(); });
+    push_inputs();
+    connect(estimator_part, &Estimator::loading, this, &WindProductionTool::show_loading);
+    connect(estimator_part, &Estimator::result_ready, this, &WindProductionTool::show_result);
+    connect(estimator_part, &Estimator::failed, this, &WindProductionTool::show_estimate_failure);
+    connect(estimator_part, &Estimator::data_source_decided, this,
+            [this](bool online) { vals.online_mode_var.set(online); });
+    connect(estimator_part, &Estimator::place_located, this, [this] { _plot_current_city_dot(); });
+    connect(estimator_part, &Estimator::online_fetch_failed, this,
+            &WindProductionTool::warn_online_fallback);
 
     // Enlarged view: a press on a small chart opens it; closing it redraws the shown map.
     const std::pair<Canvas*, QString> charts[] = {{w.wind_chart_canvas, QStringLiteral("chart")},
@@ -153,7 +166,14 @@ void WindProductionTool::draw_map(MapTab tab) {
     }
 }
 
+void WindProductionTool::push_shown_map() {
+    const auto tab = current_map_tab();
+    globe_part->set_active_canvas(tab ? canvas_of(*tab) : nullptr);
+    animation_part->set_wind_shown(tab == MapTab::wind);
+}
+
 void WindProductionTool::_on_tab_changed() {
+    push_shown_map();
     const auto tab = current_map_tab();
     if (!tab)
         return;

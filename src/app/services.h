@@ -3,6 +3,7 @@
 // and position, and the connectivity probe. Everything here works without a window.
 
 #include "charts/wind_table.h"
+#include "commands/installation.h"
 #include "online/http_client.h"
 
 #include <QPoint>
@@ -63,8 +64,6 @@ QPoint centred_dialog_position(int main_x, int main_y, int main_width, int main_
                                int dialog_height = INFO_DIALOG_HEIGHT);
 
 inline const QString INFO_TITLE = QStringLiteral("Informazioni");
-inline const QString INFO_HEADING = QStringLiteral("Orlume Soffiora");
-inline const QString INFO_VERSION = QStringLiteral("Versione Beta 0.7");
 inline const QString INFO_CLOSE = QStringLiteral("Chiudi");
 // The three paragraphs of the dialog's text: what the program does, the privacy notice, the
 // developer credit.

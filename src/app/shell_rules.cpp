@@ -1,54 +1,9 @@
 #include "app/shell_rules.h"
-#include "app/wind_production_tool.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
 
 namespace soffiora {
-
-std::optional<long long> parse_whole_number(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString trimmed = text.trimmed();
-    if (!pattern.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok); // fails on more than a long long holds
-    if (!ok)
-        return std::nullopt;
-    return static_cast<long long>(value);
-}
-
-QuantityCheck check_quantity(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^\\+?0*[1-9][0-9]*$"));
-    const auto value = parse_whole_number(text);
-    if (value)
-        return *value <= 0                     ? QuantityCheck::invalid
-               : *value > MAX_EXACT_QUANTITY ? QuantityCheck::too_large
-                                               : QuantityCheck::valid;
-    // A positive whole number too long for 64 bits is still a number, only too large.
-    return digits.match(text.trimmed()).hasMatch() ? QuantityCheck::too_large
-                                                   : QuantityCheck::invalid;
-}
-
-std::optional<long long> parse_quantity(const QString& text) {
-    if (check_quantity(text) != QuantityCheck::valid)
-        return std::nullopt;
-    return parse_whole_number(text);
-}
-
-QString quantity_message(const QString& text) {
-    switch (check_quantity(text)) {
-    case QuantityCheck::valid:
-        return {};
-    case QuantityCheck::too_large:
-        return QUANTITY_TOO_LARGE_MESSAGE;
-    case QuantityCheck::invalid:
-        break;
-    }
-    return BAD_QUANTITY_MESSAGE;
-}
 
 namespace {
 int floor_div(int a, int b) {
@@ -139,50 +94,6 @@ QImage subsample_image(const QImage& image, int factor) {
             line[x] = in[x * factor];
     }
     return out;
-}
-
-QString kwh_text(double value) {
-    return QString::fromStdString(format_kwh(value));
-}
-
-EstimateTotals estimate_totals(const EstimateFigures& f) {
-    EstimateTotals totals;
-    totals.wind = installation_totals(f.single_turbine, f.quantity);
-    totals.pv_chosen = f.pv_kwp[static_cast<size_t>(f.kw == 1 ? 0 : f.kw == 2 ? 1 : 2)];
-    totals.pv = installation_totals(totals.pv_chosen, f.quantity);
-    return totals;
-}
-
-EstimateTexts estimate_texts(const EstimateFigures& f) {
-    EstimateTexts t;
-    const QString kw = QString::number(f.kw);
-    const EstimateTotals totals = estimate_totals(f);
-
-    t.pv_details =
-        QStringLiteral("Stima produzione solare per impianto %1 kWp:\n"
-                       "• 1 kWp: %2 kWh/anno\n"
-                       "• 2 kWp: %3 kWh/anno\n"
-                       "• 3 kWp: %4 kWh/anno")
-            .arg(kw, kwh_text(f.pv_kwp[0]), kwh_text(f.pv_kwp[1]), kwh_text(f.pv_kwp[2]));
-    t.pv_result = QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\n"
-                                 "Coeff. di Correzione: %2%\n"
-                                 "Produzione Solare Attesa: %3 kWh/anno")
-                      .arg(kwh_text(totals.pv.gross), QString::number(CORRECTION_PERCENTAGE),
-                           kwh_text(totals.pv.expected));
-
-    t.details = QStringLiteral("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
-                    .arg(f.region, kw, kwh_text(f.single_turbine));
-    if (f.online)
-        t.details += QStringLiteral(" (Online Meteoblue)");
-    else if (!f.station.isEmpty())
-        t.details += QStringLiteral(" - centralina: ") + f.station;
-    t.result = QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"
-                              "Coefficiente di correzione: %3%\n"
-                              "Produzione attesa: %4 kWh/anno")
-                   .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"),
-                        kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
-                        kwh_text(totals.wind.expected));
-    return t;
 }
 
 } // namespace soffiora

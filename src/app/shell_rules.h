@@ -1,10 +1,10 @@
 #pragma once
-// The application shell's rules that need no window: quantity reading, splash placement, the
-// place lists of a country choice, search-as-you-type filtering, the logo's sub-sampling and
-// the texts of an offline estimate. The window's handlers call these and show the results.
+// The application shell's rules that need no window: splash placement, the window's size, the
+// place lists of a country choice, search-as-you-type filtering and the logo's sub-sampling.
+// The window's handlers call these and show the results. (The estimate's own rules are in
+// src/estimate.)
 
 #include "model/locations.h"
-#include "model/production.h"
 #include "session/session.h"
 
 #include <QImage>
@@ -21,35 +21,6 @@ namespace soffiora {
 
 inline const QString SAN_MARINO_REGION = QStringLiteral("San Marino");
 inline const QString VATICAN_REGION = QStringLiteral("Vaticano");
-
-// The calculation's messages for input it cannot use.
-inline const QString BAD_QUANTITY_MESSAGE =
-    QStringLiteral("Inserisci una quantità valida maggiore di zero.");
-inline const QString NO_DATA_MESSAGE = QStringLiteral(
-    "File dati non trovati.\n"
-    "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
-    "kwh_2kw_annui, kwh_3kw_annui.");
-inline const QString INVALID_PLACE_MESSAGE = QStringLiteral("Seleziona una località valida.");
-
-// A whole decimal number with an optional sign, blanks around it allowed; absent for anything
-// else, a number that does not fit a 64-bit integer included.
-std::optional<long long> parse_whole_number(const QString& text);
-
-// The largest quantity whose figures stay exact to the kWh: the totals are exact while the gross
-// figure stays within 2^53 (see installation_totals), and the largest single figure the model
-// gives is one 3 kW turbine in the top ranges every day of a leap year, 366 × 72 kWh.
-inline constexpr long long LARGEST_SINGLE_KWH = 366 * 72;
-inline constexpr long long MAX_EXACT_QUANTITY = (1LL << 53) / LARGEST_SINGLE_KWH;
-inline const QString QUANTITY_TOO_LARGE_MESSAGE =
-    QStringLiteral("Quantità troppo grande: le stime restano esatte fino a 341.803.250.407 unità.");
-
-enum class QuantityCheck { valid, invalid, too_large };
-QuantityCheck check_quantity(const QString& text);
-// The quantity the calculation accepts: a whole number greater than zero, up to
-// MAX_EXACT_QUANTITY.
-std::optional<long long> parse_quantity(const QString& text);
-// The calculation's message for a quantity it does not accept ("" for a valid one).
-QString quantity_message(const QString& text);
 
 // Top-left corner that centres a window of the given size, by floor division.
 QPoint centred_origin(int screen_w, int screen_h, int w, int h);
@@ -78,35 +49,6 @@ QStringList filter_location_names(const QStringList& candidates, const LocationT
 
 // Keeps every factor-th pixel in each direction (no smoothing).
 QImage subsample_image(const QImage& image, int factor);
-
-// The texts of one estimate, offline (from the table of estimates) or online (from the weather
-// website's climate).
-struct EstimateTexts {
-    QString details;    // input panel, one line
-    QString result;     // input panel, three lines
-    QString pv_details; // solar summary, four lines
-    QString pv_result;  // solar summary, three lines
-};
-struct EstimateFigures {
-    QString region;
-    QString station;
-    int kw = 2;
-    long long quantity = 1;
-    int single_turbine = 0;      // kWh of one turbine
-    std::array<int, 3> pv_kwp{}; // kWh of a 1, 2 and 3 kWp plant
-    bool online = false;         // figures from the weather website's climate
-};
-EstimateTexts estimate_texts(const EstimateFigures& figures);
-// The figures those texts show, unrounded: the turbines' gross and expected production, and the
-// chosen plant's (the one of kw kWp) single, gross and expected production.
-struct EstimateTotals {
-    InstallationTotals wind;
-    int pv_chosen = 0;
-    InstallationTotals pv;
-};
-EstimateTotals estimate_totals(const EstimateFigures& figures);
-
-QString kwh_text(double value); // format_kwh as a QString
 
 } // namespace soffiora
 

@@ -1,10 +1,11 @@
 #pragma once
 // The main window: it owns the Session, the input values, the two panels and their widgets and
-// each part (globe, flat maps, wind animation, online services, enlarged view), makes every
-// connection between them in one place, decides online versus offline once per calculation and
-// shows every result, online or offline, through one path.
+// each part (globe, flat maps, wind animation, online services, the Estimator, enlarged view) and
+// makes every connection between them in one place. It computes no estimate: it hands the inputs
+// to the Estimator, which decides between the offline model and the downloaded climate, and
+// shows what the Estimator emits, online or offline, through one path.
 
-#include "charts/report_export.h"
+#include "estimate/report_data.h"
 #include "model/locations.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
@@ -43,6 +44,8 @@ namespace soffiora {
 
 class Canvas;
 class EnlargedView;
+class Estimator;
+struct EstimateInputs;
 class FlatMaps;
 class Globe;
 class OnlineServices;
@@ -138,23 +141,13 @@ public:
     // Redraws the map of a tab: the flat map, or the globe in the online-places mode.
     void draw_map(MapTab tab);
     void _plot_current_city_dot();
-    void _update_wind_table_and_charts(const QString& city_label, double kwh_val);
-    void _apply_online_wind_data(int fetch_id, const QString& city_label, double kwh_val,
-                                 const WindDistribution& distribution,
-                                 const WindRoseData& rose_data,
-                                 const std::optional<ChartData>& clouds_json);
-    void _handle_online_fetch_failure(int fetch_id, const QString& city_label, double kwh_val);
-    void _start_online_wind_fetch(const QString& city_label, double kwh_val,
-                                  std::optional<double> lat, std::optional<double> lon);
     void _update_connection_status(bool is_online);
     QStringList get_filtered_location_names() const;
 
     // --- Reading the window's state (tests, benchmarks) ---
     bool startup_complete() const { return startup_done; }
     // The result shown, as the exports write it; null while none is (loading, an error).
-    const ReportData* exportable_result() const {
-        return exportable ? &*exportable : nullptr;
-    }
+    const ReportData* exportable_result() const { return exportable ? &*exportable : nullptr; }
     Session& session() { return shared; }
     const Session& session() const { return shared; }
     Values& values() { return vals; }
@@ -163,6 +156,9 @@ public:
     FlatMaps& flat_maps() { return *maps_part; }
     WindAnimation& wind_animation() { return *animation_part; }
     OnlineServices& online() { return *online_part; }
+    // The estimate's own handlers (the detail refresh, the online climate fetch, its result and
+    // its fall-back) live on the Estimator.
+    Estimator& estimator() { return *estimator_part; }
     EnlargedView& enlarged_view() { return *enlarged_part; }
     QWidget* info_dialog_window() const { return info_dialog; }
     QTimer* connectivity_cycle() const { return connectivity_timer; }
@@ -196,10 +192,16 @@ private:
     void connect_parts();
     void _apply_theme_to_widgets();
     Canvas* canvas_of(MapTab tab) const;
+    // Pushes which map is shown to the globe (its drawing canvas) and the wind animation.
+    void push_shown_map();
     std::optional<MapTab> current_map_tab() const;
 
-    // Calculation and results
+    // Calculation and results: what the Estimator emits, shown.
+    EstimateInputs estimate_inputs() const;
+    void show_loading();
     void show_result(const ReportData& shown);
+    void show_estimate_failure(const QString& message);
+    void warn_online_fallback();
     // What the export buttons write; nothing disables them.
     void set_exportable_result(std::optional<ReportData> result);
     void _finish_online_search(const QString& query, const SearchOutcome& outcome);
@@ -216,14 +218,15 @@ private:
     Widgets w;
     QStringList filtered_location_names;
     std::map<QString, QImage> flags;
-    QImage flag_img;            // the flag of the last country change, while it is shown
-    QImage current_online_flag; // the downloaded flag while the label shows it
-    QImage logo_image;          // null: none
+    QImage flag_img;                      // the flag of the last country change, while it is shown
+    QImage current_online_flag;           // the downloaded flag while the label shows it
+    QImage logo_image;                    // null: none
     std::optional<ReportData> exportable; // the result shown, while one is
 
     // The parts; children of the window.
     Globe* globe_part = nullptr;
     OnlineServices* online_part = nullptr;
+    Estimator* estimator_part = nullptr;
     FlatMaps* maps_part = nullptr;
     WindAnimation* animation_part = nullptr;
     EnlargedView* enlarged_part = nullptr;

@@ -1,79 +1,16 @@
 #pragma once
-// The geometry of the three charts as plain data: each chart is an ordered list of items
-// (rectangles, lines, ovals, pie slices, texts) in canvas pixels, worked out from the drawing
-// size and the data alone. draw_picture() puts such a list on a canvas in that order, so the
-// stacking is the order of the list.
+// The charts on the window's canvases: the same pictures the PDF report paints, put on a canvas
+// as tagged items that the enlarged view, the tests and the PNG export read back.
 
 #include "canvas/canvas.h"
-#include "model/production.h"
-#include "model/wind_climate.h"
-
-#include <QPointF>
-#include <QRectF>
-#include <QString>
-#include <QStringList>
-#include <QVector>
-
-#include <vector>
+#include "estimate/chart_picture.h"
 
 namespace soffiora {
 
-struct ChartItem {
-    enum class Kind { rectangle, line, oval, slice, text };
-    Kind kind = Kind::rectangle;
-    // rectangle, oval, slice: the two corners of the box; line: its vertices; text: its point.
-    QVector<QPointF> points;
-    QString fill;    // rectangle, oval, slice; a text's colour
-    QString outline; // oval; a line's colour
-    double width = 0;
-    QVector<qreal> dash;
-    bool smooth = false;
-    double start = 0, extent = 0; // slice, degrees counter-clockwise from +x
-    QString text;
-    Anchor anchor = Anchor::center;
-    double font_points = 8;
-    bool bold = false;
-    QStringList tags;
-};
-using ChartPicture = std::vector<ChartItem>;
-
 // Puts the picture on the canvas, in order, all in one stacking band.
 void draw_picture(Canvas* canvas, const ChartPicture& picture);
-// The font of every chart text: Segoe UI at the given size in points.
-QFont chart_font(double points, bool bold);
 
-// Monthly bar chart: plot from x 40 to w - 15 and y 20 to h - 25, 31 days full height; scale
-// lines every 5 days, a bar per month stacked from the windiest range at the bottom.
-struct WindChartFrame {
-    double left, right, top, bottom, plot_width, plot_height, column_width, bar_width;
-};
-WindChartFrame wind_chart_frame(double w, double h);
-ChartPicture wind_chart_picture(double w, double h, const WindDistribution& dist_data);
-
-// Wind rose: the full scale and its rings follow the largest direction total.
-struct RoseScale {
-    int full_scale;
-    std::vector<int> rings;
-};
-RoseScale rose_scale(long long largest_direction_total);
-struct RoseFrame {
-    double cx, cy, radius;
-};
-RoseFrame rose_frame(double w, double h);
-ChartPicture wind_rose_picture(double w, double h, const WindRoseData& rose_data);
-
-// Solar chart colours for the theme in force when it is drawn.
-struct SolarTheme {
-    QString background, axes, grid, text;
-};
-SolarTheme solar_theme(bool dark);
-struct SolarChartFrame {
-    double left, top, bottom, plot_width, plot_height, column_width, spacing;
-};
-SolarChartFrame solar_chart_frame(double w, double h);
-// Top edge of the legend row: in the top margin, above the plot, where it shows on a canvas
-// of exactly the drawing height (the small one) as well as on an enlarged one.
-double solar_legend_top(double h);
-ChartPicture solar_chart_picture(double w, double h, const SolarData& data, bool dark);
+// The canvas's anchor of a picture's text.
+Anchor canvas_anchor(TextAnchor anchor);
 
 } // namespace soffiora

@@ -13,17 +13,6 @@
 
 namespace soffiora {
 
-std::vector<QStringList> wind_table_rows(const WindDistribution& distribution) {
-    std::vector<QStringList> rows;
-    for (size_t r = 0; r < RANGE_LABELS.size(); ++r) {
-        QStringList row{QString::fromUtf8(RANGE_LABELS[r])};
-        for (const RangeCounts& month : distribution)
-            row.append(QString::number(month[r]));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 std::vector<QStringList> table_rows(const QTableWidget* table) {
     std::vector<QStringList> rows;
     if (!table)

@@ -1,8 +1,9 @@
 #pragma once
-// The monthly table of days per speed range, as text rows and in a table widget, the legend of
-// the seven ranges, and the three chart drawings: the pieces the window and the enlarged view
-// show alike.
+// The monthly table of days per speed range in a table widget (its text rows, wind_table_rows,
+// are the estimate's), the legend of the seven ranges, and the three chart drawings: the pieces
+// the window and the enlarged view show alike.
 
+#include "estimate/estimate_rules.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
 
@@ -17,9 +18,6 @@ class QWidget;
 namespace soffiora {
 
 class Canvas;
-
-// The monthly table's seven rows: the range label, then the day counts from January.
-std::vector<QStringList> wind_table_rows(const WindDistribution& distribution);
 
 // The rows of a table widget as shown, each cell's text ("" for an empty cell).
 std::vector<QStringList> table_rows(const QTableWidget* table);

@@ -28,7 +28,9 @@ public:
 
     // click_canvas: the canvas the globe lives on for clicks (the region map's);
     // active_canvas: the map canvas now shown, or none.
-    void set_canvases(Canvas* click_canvas, std::function<Canvas*()> active_canvas);
+    void set_canvases(Canvas* click_canvas, Canvas* active_canvas);
+    // The map canvas now shown, or none; the window pushes it at every tab change.
+    void set_active_canvas(Canvas* canvas) { active_canvas = canvas; }
 
     // Reads the world outlines (downloading them once, when called off the GUI thread). Runs on
     // the loader thread before the window exists.
@@ -86,7 +88,7 @@ private:
 
     const Session& session;
     Canvas* click_canvas = nullptr;
-    std::function<Canvas*()> active_canvas;
+    Canvas* active_canvas = nullptr;
     double globe_center_lat = 0.35; // radians
     double globe_center_lon = 0.0;  // radians
     bool globe_rotation_active = true;

@@ -14,9 +14,9 @@ namespace soffiora {
 
 Globe::Globe(const Session& session, QObject* parent) : QObject(parent), session(session) {}
 
-void Globe::set_canvases(Canvas* click, std::function<Canvas*()> active) {
+void Globe::set_canvases(Canvas* click, Canvas* active) {
     click_canvas = click;
-    active_canvas = std::move(active);
+    active_canvas = active;
 }
 
 void Globe::set_center(double lat, double lon) {

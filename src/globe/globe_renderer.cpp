@@ -125,11 +125,11 @@ void Globe::_draw_3d_globe(Canvas* canvas) {
 
 void Globe::_redraw_active_globe() {
     if (active_canvas)
-        _draw_3d_globe(active_canvas());
+        _draw_3d_globe(active_canvas);
 }
 
 bool Globe::globe_on_screen() const {
-    Canvas* canvas = active_canvas ? active_canvas() : nullptr;
+    Canvas* canvas = active_canvas;
     if (!canvas)
         return false;
     const QWidget* window = canvas->window();

@@ -40,8 +40,8 @@ FlatMaps::FlatMaps(const Session& session, Canvas* region_canvas, Canvas* provin
       province_canvas(province_canvas), wind_canvas(wind_canvas),
       hover_region_text(HOVER_DEFAULT_TEXT) {}
 
-void FlatMaps::set_place_source(std::function<QString()> source) {
-    current_place = std::move(source);
+void FlatMaps::set_current_place(const QString& label) {
+    current_place = label;
 }
 
 void FlatMaps::set_map_files(std::optional<QString> regions, std::optional<QString> provinces) {

@@ -28,8 +28,9 @@ public:
     FlatMaps(const Session& session, Canvas* region_canvas, Canvas* province_canvas,
              Canvas* wind_canvas, QObject* parent = nullptr);
 
-    // The label of the place the marker stands for.
-    void set_place_source(std::function<QString()> current_place);
+    // The label of the chosen place, which the marker stands for; the window pushes it whenever
+    // it changes, and the next drawing (or _plot_current_city_dot) puts the marker there.
+    void set_current_place(const QString& label);
     // The map files of the chosen country (names in the data folder, or absolute paths).
     void set_map_files(std::optional<QString> regions, std::optional<QString> provinces);
 
@@ -93,7 +94,7 @@ private:
     Canvas* region_canvas;
     Canvas* province_canvas;
     Canvas* wind_canvas;
-    std::function<QString()> current_place;
+    QString current_place;
     std::optional<QString> reg_map_file, prov_map_file;
     QString hover_region_text;
     std::map<QString, ProjectionParams> map_params;

@@ -54,9 +54,7 @@ void FlatMaps::clear_city_dot() {
 
 void FlatMaps::_plot_current_city_dot() {
     clear_city_dot();
-    if (!current_place)
-        return;
-    const auto it = session.locations.find(current_place().toStdString());
+    const auto it = session.locations.find(current_place.toStdString());
     if (it == session.locations.end() || !it->second.latitude || !it->second.longitude)
         return;
     const double lat = *it->second.latitude;

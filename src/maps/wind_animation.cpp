@@ -12,9 +12,8 @@
 
 namespace soffiora {
 WindAnimation::WindAnimation(const Session& session, const FlatMaps& maps, Canvas* wind_canvas,
-                             std::function<bool()> wind_shown, QObject* parent)
-    : QObject(parent), session(session), maps(maps), wind_canvas(wind_canvas),
-      wind_shown(std::move(wind_shown)) {}
+                             QObject* parent)
+    : QObject(parent), session(session), maps(maps), wind_canvas(wind_canvas) {}
 
 void WindAnimation::stop_wind_animation() {
     if (wind_animation_job)
@@ -34,7 +33,7 @@ bool WindAnimation::wind_animation_pending() const {
 }
 
 void WindAnimation::_toggle_wind_animation() {
-    if (animate_wind.get() && (wind_shown && wind_shown()))
+    if (animate_wind.get() && wind_shown)
         _animate_wind();
     else
         stop_wind_animation();
@@ -48,7 +47,7 @@ void WindAnimation::_animate_wind() {
     }
     // One chain only: a frame run early restarts the cadence.
     wind_animation_job->stop();
-    if (!animate_wind.get() || !(wind_shown && wind_shown()) || !wind_canvas) {
+    if (!animate_wind.get() || !wind_shown || !wind_canvas) {
         stop_wind_animation();
         return;
     }

@@ -23,9 +23,11 @@ class FlatMaps;
 class WindAnimation : public QObject {
     Q_OBJECT
 public:
-    // wind_shown: whether the wind map is the map now shown.
     WindAnimation(const Session& session, const FlatMaps& maps, Canvas* wind_canvas,
-                  std::function<bool()> wind_shown, QObject* parent = nullptr);
+                  QObject* parent = nullptr);
+
+    // Whether the wind map is the map now shown; the window pushes it at every tab change.
+    void set_wind_shown(bool shown) { wind_shown = shown; }
 
     void _toggle_wind_animation();
     void _animate_wind();
@@ -52,7 +54,7 @@ private:
     const Session& session;
     const FlatMaps& maps;
     Canvas* wind_canvas;
-    std::function<bool()> wind_shown;
+    bool wind_shown = false;
     Var<bool> animate_wind{true};
     Var<QString> animation_type{QStringLiteral("Scie (Flusso)")};
     std::vector<WindParticle> wind_particles;

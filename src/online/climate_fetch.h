@@ -22,7 +22,6 @@ inline const QString FETCH_LOADING_CHART = QStringLiteral("Caricamento dati mete
 struct ClimateFetchArgs {
     int fetch_id = 0;
     QString city_label;
-    double kwh_val = 0.0;
     std::optional<double> lat, lon;
     QString base_url;
     int timeout_ms = 8000;

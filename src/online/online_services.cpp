@@ -26,11 +26,11 @@ void OnlineServices::search(const QString& query, std::optional<double> lat_clic
     });
 }
 
-int OnlineServices::start_climate_fetch(const QString& city_label, double kwh_val,
-                                        std::optional<double> lat, std::optional<double> lon) {
+int OnlineServices::start_climate_fetch(const QString& city_label, std::optional<double> lat,
+                                        std::optional<double> lon) {
     ++current_fetch_id;
-    const ClimateFetchArgs args{current_fetch_id,   city_label,           kwh_val,         lat, lon,
-                                METEOBLUE_BASE_URL, METEOBLUE_TIMEOUT_MS, debug_log_path()};
+    const ClimateFetchArgs args{current_fetch_id,     city_label,      lat, lon, METEOBLUE_BASE_URL,
+                                METEOBLUE_TIMEOUT_MS, debug_log_path()};
     online_workers.start([this, args](const std::atomic<bool>& cancelled) {
         auto outcome = fetch_online_wind_data(args, &cancelled);
         if (cancelled.load())
@@ -39,13 +39,12 @@ int OnlineServices::start_climate_fetch(const QString& city_label, double kwh_va
             QMetaObject::invokeMethod(
                 this,
                 [this, args, data = std::move(*data)] {
-                    Q_EMIT fetch_succeeded(args.fetch_id, args.city_label, args.kwh_val, data);
+                    Q_EMIT fetch_succeeded(args.fetch_id, args.city_label, data);
                 },
                 Qt::QueuedConnection);
         } else {
             QMetaObject::invokeMethod(
-                this,
-                [this, args] { Q_EMIT fetch_failed(args.fetch_id, args.city_label, args.kwh_val); },
+                this, [this, args] { Q_EMIT fetch_failed(args.fetch_id, args.city_label); },
                 Qt::QueuedConnection);
         }
     });

@@ -25,7 +25,7 @@ public:
     void search(const QString& query, std::optional<double> lat_click = {},
                 std::optional<double> lon_click = {});
     // Starts a climate fetch and returns its number; a newer fetch makes older ones stale.
-    int start_climate_fetch(const QString& city_label, double kwh_val, std::optional<double> lat,
+    int start_climate_fetch(const QString& city_label, std::optional<double> lat,
                             std::optional<double> lon);
     int current_fetch() const { return current_fetch_id; }
     bool is_current(int fetch_id) const { return fetch_id == current_fetch_id; }
@@ -36,9 +36,8 @@ public:
 
 Q_SIGNALS:
     void search_finished(const QString& query, const SearchOutcome& outcome);
-    void fetch_succeeded(int fetch_id, const QString& city_label, double kwh_val,
-                         const ClimateFetchData& data);
-    void fetch_failed(int fetch_id, const QString& city_label, double kwh_val);
+    void fetch_succeeded(int fetch_id, const QString& city_label, const ClimateFetchData& data);
+    void fetch_failed(int fetch_id, const QString& city_label);
     void flag_loaded(const QImage& image);
 
 private:

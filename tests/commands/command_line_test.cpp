@@ -2,9 +2,10 @@
 // shipped table beside it. Its output is the in-process commands' output, and every wrong
 // argument ends with a message and status 2 before any window could start.
 
-#include "app/estimate_command.h"
-#include "app/installation.h"
 #include "app/shell_rules.h"
+#include "commands/estimate_command.h"
+#include "commands/installation.h"
+#include "estimate/estimate_rules.h"
 #include "commands/qt_print.h"
 #include "commands/shipped_table.h"
 #include "common/test_support.h"

@@ -1,12 +1,13 @@
 // The command-line estimates without the program around them: the figures and texts, the three
 // output forms, the hint for an unknown place, the ranking and every error with its status.
 
-#include "app/estimate_command.h"
 #include "app/shell_rules.h"
 #include "charts/wind_table.h"
+#include "commands/estimate_command.h"
 #include "commands/qt_print.h"
 #include "commands/shipped_table.h"
 #include "common/test_support.h"
+#include "estimate/estimate_rules.h"
 #include "model/locations.h"
 
 #include <QJsonArray>

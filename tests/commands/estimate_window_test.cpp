@@ -2,11 +2,12 @@
 // and each turbine size, the text output must hold, line for line, the texts and the monthly
 // table the window shows after its offline calculation.
 
-#include "app/estimate_command.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
+#include "commands/estimate_command.h"
 #include "commands/qt_print.h"
 #include "common/test_support.h"
+#include "estimate/estimate_rules.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
 

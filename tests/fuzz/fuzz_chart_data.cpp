@@ -2,7 +2,7 @@
 // once, through to the pictures that draw them. Out an OnlineError, or months whose days add up
 // to the month with no class below zero, a rose with no negative hours, productions that are
 // figures, and pictures whose every point is a finite pixel.
-#include "charts/chart_geometry.h"
+#include "estimate/chart_picture.h"
 #include "fuzz_support.h"
 #include "model/production.h"
 #include "online/climate_data.h"

@@ -4,11 +4,12 @@
 #include "app/dialogs.h"
 #include "app/offline_choices.h"
 #include "app/wind_production_tool.h"
-#include "globe/globe.h"
-#include "online/online_services.h"
 #include "common/test_support.h"
+#include "estimate/estimator.h"
+#include "globe/globe.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
+#include "online/online_services.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -97,8 +98,8 @@ protected:
         window->_perform_online_location_search();
         window->globe()._reverse_geocode_thread(41.9, 12.5, QStringLiteral("Italia"));
         window->online().load_country_flag_async(QStringLiteral("it"));
-        window->_start_online_wind_fetch(QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]"),
-                                         3000.0, 41.9, 12.5);
+        window->estimator()._start_online_wind_fetch(
+            QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]"), 3000.0, 41.9, 12.5);
         settle();
         // The globe click's search comes back as a step of its own: in the online-places mode.
         window->values().country_var.set(QStringLiteral("Italia"));

@@ -39,7 +39,7 @@ protected:
                                                        std::optional<double> lon,
                                                        int timeout_ms = 3000) {
         return fetch_online_wind_data(
-            {7, label, 3000.0, lat, lon, server.base_url(), timeout_ms, log_path()});
+            {7, label, lat, lon, server.base_url(), timeout_ms, log_path()});
     }
     QString log_path() const { return folder.filePath(QStringLiteral("debug_log.txt")); }
     QStringList log_lines() const {

@@ -1,5 +1,7 @@
 // The online climate fetch in the real window: placeholders, the applied data and texts, the
 // fallback after a failure, and the rule that only the latest fetch is shown.
+#include "commands/report_export.h"
+#include "estimate/estimator.h"
 #include "online/climate_data.h"
 #include "online/online_window_support.h"
 
@@ -305,10 +307,11 @@ TEST_F(OnlineFetch, AStaleResultHandedInDirectlyIsIgnored) {
     WindDistribution calm{};
     for (std::size_t m = 0; m < 12; ++m)
         calm[m] = RangeCounts{MONTH_DAYS[m], 0, 0, 0, 0, 0, 0};
-    window->_apply_online_wind_data(window->online().current_fetch() - 1, testing::ROMA_LABEL, 3000,
-                                    calm, WindRoseData{}, std::nullopt);
-    window->_handle_online_fetch_failure(window->online().current_fetch() - 1, testing::ROMA_LABEL,
-                                         3000);
+    window->estimator()._apply_online_wind_data(window->online().current_fetch() - 1,
+                                                testing::ROMA_LABEL, calm, WindRoseData{},
+                                                std::nullopt);
+    window->estimator()._handle_online_fetch_failure(window->online().current_fetch() - 1,
+                                                     testing::ROMA_LABEL);
     EXPECT_EQ(window->values().result_text.get(), shown);
     EXPECT_EQ(table_rows(), rows);
     EXPECT_TRUE(messages.empty());
@@ -372,7 +375,8 @@ TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
         EXPECT_EQ(messages[0].kind, MessageKind::information);
         EXPECT_GT(QFileInfo(path).size(), 0);
     }
-    EXPECT_EQ(offered, (std::vector<QString>{"Report_Roma (Italy).csv", "Report_Roma (Italy).pdf"}));
+    EXPECT_EQ(offered,
+              (std::vector<QString>{"Report_Roma (Italy).csv", "Report_Roma (Italy).pdf"}));
     QFile csv(out.filePath("export.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();

@@ -3,17 +3,19 @@
 // changes made without a click, the place list, the standard dialogs' language.
 #include "app/accessibility.h"
 #include "app/bind.h"
-#include "app/installation.h"
 #include "app/services.h"
 #include "app/shell_rules.h"
 #include "app_test_support.h"
 #include "charts/chart_geometry.h"
+#include "commands/installation.h"
+#include "estimate/estimate_rules.h"
+#include "estimate/estimator.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -88,7 +90,8 @@ protected:
 
 TEST_F(AccessWindow, EveryButtonLiesOnALaptopScreen) {
     for (const QSize screen : {QSize(1366, 768), QSize(1280, 720), MINIMUM_WINDOW_SIZE}) {
-        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
         if (!window)
             start_at(screen);
         window->resize(screen);
@@ -116,7 +119,8 @@ TEST_F(AccessWindow, EveryButtonLiesOnALaptopScreen) {
 TEST_F(AccessWindow, TheDetailsLineKeepsItsEndWhenItWraps) {
     start_at(MINIMUM_WINDOW_SIZE);
     // The offline fall-back of an online place: no region, the line wraps at 280 px.
-    window->_update_wind_table_and_charts(QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
+    window->estimator()._update_wind_table_and_charts(
+        QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
     QLabel* details = window->ui().details_label;
     ASSERT_TRUE(details->text().endsWith(QStringLiteral("kWh/anno")));
     ASSERT_TRUE(wait_until([details] {
@@ -134,9 +138,9 @@ TEST_F(AccessWindow, TabReachesEveryButtonAndLeavesTheTable) {
     const std::vector<QWidget*> round = tab_round();
     const std::set<QWidget*> seen(round.begin(), round.end());
     EXPECT_TRUE(seen.count(window->ui().wind_table)) << "the table is on the way";
-    for (const char* text : {"Copia risultato", "Calcola", "Info", "Copia Dati",
-                             "Esporta report PDF…", "Esporta CSV…", "Salva Grafico PNG",
-                             "Salva Rosa Venti PNG"}) {
+    for (const char* text :
+         {"Copia risultato", "Calcola", "Info", "Copia Dati", "Esporta report PDF…", "Esporta CSV…",
+          "Salva Grafico PNG", "Salva Rosa Venti PNG"}) {
         QPushButton* b = button_named(window.get(), QString::fromUtf8(text));
         ASSERT_NE(b, nullptr) << text;
         EXPECT_TRUE(seen.count(b)) << text;
@@ -211,8 +215,9 @@ TEST_F(AccessWindow, ResultTextsAreReadAndEveryNewResultIsAnnounced) {
     ASSERT_NE(window->values().result_text.get(), before);
     EXPECT_EQ(accessible_name(window->ui().result_label), window->values().result_text.get());
     const auto announced = [&events](QObject* object) {
-        return std::count(events.begin(), events.end(),
-                          std::pair<QObject*, QAccessible::Event>(object, QAccessible::NameChanged));
+        return std::count(
+            events.begin(), events.end(),
+            std::pair<QObject*, QAccessible::Event>(object, QAccessible::NameChanged));
     };
     EXPECT_GE(announced(window->ui().result_label), 1);
     EXPECT_GE(announced(window->ui().details_label), 1);
@@ -223,7 +228,8 @@ TEST_F(AccessWindow, TheDropDownsCarryTheirLabels) {
     const struct {
         QWidget* combo;
         const char* label;
-    } cases[] = {{window->ui().country_combo, "&Nazione"}, {window->ui().location_combo, "&Località"}};
+    } cases[] = {{window->ui().country_combo, "&Nazione"},
+                 {window->ui().location_combo, "&Località"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const auto relations = access(c.combo)->relations(QAccessible::Label);
@@ -293,9 +299,8 @@ TEST_F(AccessWindow, ToggledAndTypedThroughTheAccessibilityInterfaceRecalculate)
 
     // The search text set likewise filters the place list.
     access(window->ui().search_entry)->setText(QAccessible::Value, QStringLiteral("zola"));
-    EXPECT_TRUE(wait_until([this] {
-        return window->values().location.get() == QStringLiteral("Zola Predosa (BO)");
-    }));
+    EXPECT_TRUE(wait_until(
+        [this] { return window->values().location.get() == QStringLiteral("Zola Predosa (BO)"); }));
     EXPECT_EQ(window->ui().location_combo->count(), 1);
 }
 
@@ -303,7 +308,9 @@ TEST_F(AccessWindow, TheThemeSwitchStaysInStepHoweverItIsUsed) {
     start_at(QSize(1366, 768));
     auto* theme_switch = qobject_cast<QAbstractButton*>(window->ui().theme_switch);
     ASSERT_NE(theme_switch, nullptr);
-    const auto in_step = [&] { return theme_switch->isChecked() == !window->session().dark_theme(); };
+    const auto in_step = [&] {
+        return theme_switch->isChecked() == !window->session().dark_theme();
+    };
     ASSERT_TRUE(window->session().dark_theme());
     ASSERT_TRUE(in_step());
     // A click: one switch, not two.

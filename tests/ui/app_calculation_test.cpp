@@ -1,5 +1,7 @@
-#include "app_test_support.h"
 #include "app/shell_rules.h"
+#include "app_test_support.h"
+#include "estimate/estimate_rules.h"
+#include "estimate/estimator.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -169,7 +171,8 @@ TEST_P(AppRefresh, TextsOfTheWorkedExample) {
     start_with_table();
     window->values().quantity.set(QString::fromUtf8(GetParam().quantity));
     window->values().turbine_kw.set(2);
-    window->_update_wind_table_and_charts(QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
+    window->estimator()._update_wind_table_and_charts(
+        QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
     EXPECT_EQ(window->values().details_text.get(),
               QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
     EXPECT_EQ(window->values().result_text.get(), GetParam().result.join(QLatin1Char('\n')));

@@ -2,7 +2,7 @@
 // and folders: where it finds its shipped files and where it writes.
 #include "app/command_line.h"
 #include "app/dialogs.h"
-#include "app/installation.h"
+#include "commands/installation.h"
 #include "online/endpoints.h"
 
 #include <QCoreApplication>

@@ -9,86 +9,6 @@
 namespace soffiora {
 namespace {
 
-TEST(AppRules, QuantityAcceptsOnlyWholeNumbersAboveZero) {
-    const struct {
-        const char* text;
-        std::optional<long long> expected;
-    } cases[] = {
-        {"1", 1},
-        {" 2 ", 2},
-        {"+2", 2},
-        {"\t7\n", 7},
-        {"007", 7},
-        {"2147483647", 2147483647},
-        {"0", std::nullopt},
-        {"-1", std::nullopt},
-        {"1.5", std::nullopt},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"abc", std::nullopt},
-        {"1e3", std::nullopt},
-        {"2 3", std::nullopt},
-        {"+", std::nullopt},
-        {"1,5", std::nullopt},
-        // Past an int: 64-bit, up to the largest quantity whose figures stay exact.
-        {"2147483648", 2147483648LL},
-        {"341803250407", 341803250407LL},
-        {"341803250408", std::nullopt},
-        {"99999999999999999999999", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(parse_quantity(QString::fromUtf8(c.text)), c.expected) << c.text;
-}
-
-TEST(AppRules, AQuantityPastTheExactLimitGetsItsOwnMessage) {
-    const struct {
-        const char* text;
-        QString message;
-    } cases[] = {
-        {"341803250407", QString()},
-        {"341803250408", QUANTITY_TOO_LARGE_MESSAGE},
-        {" +9223372036854775807 ", QUANTITY_TOO_LARGE_MESSAGE},
-        {"99999999999999999999999", QUANTITY_TOO_LARGE_MESSAGE}, // more than 64 bits hold
-        {"0", BAD_QUANTITY_MESSAGE},
-        {"-99999999999999999999999", BAD_QUANTITY_MESSAGE},
-        {"1e30", BAD_QUANTITY_MESSAGE},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(quantity_message(QString::fromUtf8(c.text)), c.message) << c.text;
-    // The message names the limit as every figure is written.
-    EXPECT_TRUE(QUANTITY_TOO_LARGE_MESSAGE.contains(
-        QString::fromStdString(format_kwh(double(MAX_EXACT_QUANTITY)))));
-}
-
-TEST(AppRules, FiguresStayExactUpToTheLargestQuantity) {
-    // The exact expected figure, 70% of gross rounded half to even, in 128-bit integers.
-    const auto exact_expected = [](__int128 gross) {
-        const __int128 tenths = gross * 7;
-        __int128 whole = tenths / 10;
-        const int rest = int(tenths % 10);
-        if (rest > 5 || (rest == 5 && whole % 2 != 0))
-            ++whole;
-        return static_cast<long long>(whole);
-    };
-    for (const long long quantity : {MAX_EXACT_QUANTITY, MAX_EXACT_QUANTITY - 1, 2147483648LL,
-                                     123456789012LL}) {
-        for (const long long single : {LARGEST_SINGLE_KWH, 26351LL, 3340LL, 15LL, 5LL}) {
-            const InstallationTotals t = installation_totals(single, quantity);
-            const __int128 gross = __int128(single) * quantity;
-            EXPECT_EQ(static_cast<long long>(t.gross), static_cast<long long>(gross))
-                << single << " x " << quantity;
-            EXPECT_EQ(static_cast<long long>(std::nearbyint(t.expected)), exact_expected(gross))
-                << single << " x " << quantity;
-        }
-    }
-}
-
-TEST(AppRules, WholeNumberKeepsZeroAndNegativesForTheRefresh) {
-    EXPECT_EQ(parse_whole_number(QStringLiteral(" -3 ")), -3);
-    EXPECT_EQ(parse_whole_number(QStringLiteral("0")), 0);
-    EXPECT_EQ(parse_whole_number(QStringLiteral("x")), std::nullopt);
-}
-
 TEST(AppRules, SplashIsCentredByFloorDivision) {
     EXPECT_EQ(centred_origin(1920, 1080, 450, 310), QPoint(735, 385));
     EXPECT_EQ(centred_origin(1366, 768, 450, 310), QPoint(458, 229));
@@ -226,49 +146,6 @@ TEST(AppRules, WeightedColumnsShareOnlyTheDifference) {
     for (const auto& c : cases)
         EXPECT_EQ(weighted_column_widths(c.requested, c.weights, c.available), c.expected)
             << c.available;
-}
-
-TEST(AppRules, EstimateTextsOfTheWorkedExample) {
-    EstimateFigures f;
-    f.region = QStringLiteral("Piemonte");
-    f.station = QStringLiteral("Alba Est");
-    f.kw = 2;
-    f.quantity = 2;
-    f.single_turbine = 3340;
-    f.pv_kwp = {1289, 2579, 3868};
-    const EstimateTexts t = estimate_texts(f);
-    EXPECT_EQ(t.details,
-              QStringLiteral("Piemonte - produzione singola turbina 2 kW: 3.340 kWh/anno - "
-                             "centralina: Alba Est"));
-    EXPECT_EQ(t.result, QStringLiteral("Produzione da tabella stime: 6.680 kWh/anno\n"
-                                       "Coefficiente di correzione: 70%\n"
-                                       "Produzione attesa: 4.676 kWh/anno"));
-    EXPECT_EQ(t.pv_details, QStringLiteral("Stima produzione solare per impianto 2 kWp:\n"
-                                           "• 1 kWp: 1.289 kWh/anno\n"
-                                           "• 2 kWp: 2.579 kWh/anno\n"
-                                           "• 3 kWp: 3.868 kWh/anno"));
-    EXPECT_EQ(t.pv_result, QStringLiteral("Produzione Solare Lorda: 5.158 kWh/anno\n"
-                                          "Coeff. di Correzione: 70%\n"
-                                          "Produzione Solare Attesa: 3.611 kWh/anno"));
-}
-
-TEST(AppRules, EstimateTextsPickThePlantOfTheTurbineSize) {
-    EstimateFigures f;
-    f.pv_kwp = {1000, 2000, 3000};
-    for (const auto& [kw, lorda] : {std::pair{1, "1.000"}, {2, "2.000"}, {3, "3.000"}}) {
-        f.kw = kw;
-        EXPECT_TRUE(estimate_texts(f).pv_result.startsWith(
-            QStringLiteral("Produzione Solare Lorda: %1 kWh/anno").arg(QLatin1String(lorda))))
-            << kw;
-    }
-    // A region text holding "%1" is shown as it is.
-    f.region = QStringLiteral("%1%2");
-    EXPECT_TRUE(estimate_texts(f).details.startsWith(QStringLiteral("%1%2 - produzione")));
-    // No figure overflows with the largest quantity.
-    f.quantity = 2147483647;
-    f.single_turbine = 5000;
-    EXPECT_TRUE(estimate_texts(f).result.startsWith(
-        QStringLiteral("Produzione da tabella stime: 10.737.418.235.000 kWh/anno")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/shell_rules.h"
 #include "app_test_support.h"
+#include "estimate/estimate_rules.h"
 #include "online/debug_log.h"
 
 #include <QAbstractButton>

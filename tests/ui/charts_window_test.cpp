@@ -3,6 +3,7 @@
 #include "charts/chart_geometry.h"
 #include "charts/png_export.h"
 #include "charts/wind_table.h"
+#include "commands/report_export.h"
 
 #include <QGraphicsItem>
 #include <QGridLayout>

@@ -48,7 +48,7 @@ TEST(FlatMapsPart, DrawsFromItsFilesAndReportsAPickedPlace) {
     ThreeCanvases canvases;
     FlatMaps maps(session, &canvases.regions, &canvases.provinces, &canvases.wind);
     QString place = QStringLiteral("Alfa (NO)");
-    maps.set_place_source([&] { return place; });
+    maps.set_current_place(place);
     maps.set_map_files(fixture(QStringLiteral("maps/regions_small.json")),
                        fixture(QStringLiteral("maps/provinces_small.json")));
     QSignalSpy hover(&maps, &FlatMaps::hover_text_changed);
@@ -83,7 +83,8 @@ TEST(WindAnimationPart, RunsOnlyWhileTheWindMapIsShown) {
     maps.set_map_files(fixture(QStringLiteral("maps/regions_small.json")),
                        fixture(QStringLiteral("maps/provinces_small.json")));
     bool shown = false;
-    WindAnimation animation(session, maps, &canvases.wind, [&] { return shown; });
+    WindAnimation animation(session, maps, &canvases.wind);
+    animation.set_wind_shown(shown);
     QObject::connect(&maps, &FlatMaps::wind_map_wiped, &animation, &WindAnimation::forget_items);
     maps._draw_wind_map();
     ASSERT_FALSE(maps.bounds().empty());
@@ -93,6 +94,7 @@ TEST(WindAnimationPart, RunsOnlyWhileTheWindMapIsShown) {
     EXPECT_FALSE(animation.wind_animation_pending());
 
     shown = true;
+    animation.set_wind_shown(shown);
     animation._toggle_wind_animation();
     // The first frame spawns a full set and moves it; some may leave the canvas at once.
     ASSERT_FALSE(animation.particles().empty());
@@ -106,6 +108,7 @@ TEST(WindAnimationPart, RunsOnlyWhileTheWindMapIsShown) {
         EXPECT_EQ(particle.id, nullptr);
 
     shown = false;
+    animation.set_wind_shown(shown);
     animation._animate_wind();
     EXPECT_TRUE(animation.particles().empty());
     EXPECT_FALSE(animation.wind_animation_pending());
@@ -116,7 +119,7 @@ TEST(GlobePart, TurnsOnlyInTheOnlineModeAndReportsTheClickedCountry) {
     Canvas canvas;
     canvas.resize(428, 328);
     Globe globe(session);
-    globe.set_canvases(&canvas, [&]() -> Canvas* { return &canvas; });
+    globe.set_canvases(&canvas, &canvas);
     globe.set_outlines(read_world_file(fixture(QStringLiteral("globe/two_countries.json"))));
     ASSERT_FALSE(globe.countries().empty());
     QSignalSpy clicked(&globe, &Globe::country_clicked);

@@ -1,4 +1,4 @@
-#include "app/installation.h"
+#include "commands/installation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +21,8 @@ bool install_qt_translations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     // "qt_it" brings in qtbase_it, the catalogue of the widgets' texts.
     if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }

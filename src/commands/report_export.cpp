@@ -1,12 +1,10 @@
-#include "charts/report_export.h"
+#include "commands/report_export.h"
 
-#include "canvas/canvas.h"
-#include "charts/chart_geometry.h"
-#include "charts/wind_table.h"
+#include "estimate/chart_picture.h"
+#include "estimate/estimate_rules.h"
 #include "model/locations.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -19,13 +17,6 @@
 #include <cmath>
 
 namespace soffiora {
-
-QStringList wind_table_headings() {
-    QStringList headings{QStringLiteral("Velocità")};
-    for (const char* key : MONTH_KEYS)
-        headings.append(QString::fromUtf8(key));
-    return headings;
-}
 
 QString report_file_name(const ReportData& data, const QString& extension) {
     QString place = data.city;
@@ -185,8 +176,9 @@ const QColor STRIPE(QStringLiteral("#f0f3f6"));
 const QColor RULE(QStringLiteral("#e1e8ed"));
 
 // The page is laid out in points (1/72 in) through a painter scaled from the device's units.
-// The device's resolution is the screen's, so that a chart's texts, measured by the canvas at the
-// screen's resolution, are painted at the size the chart was laid out for.
+// The device's resolution is the screen's, so that a chart's texts, measured at the screen's
+// resolution as the window's canvases measure them, are painted at the size the chart was laid
+// out for.
 class ReportPainter {
 public:
     ReportPainter(QPainter& painter, double device_dpi)
@@ -226,7 +218,7 @@ private:
     double points_per_font_point;
 };
 
-constexpr double PAGE_W = 595.28, PAGE_H = 841.89;
+constexpr double PAGE_W = 595.28; // A4 in points
 constexpr double MARGIN = 34;
 constexpr double CONTENT_W = PAGE_W - 2 * MARGIN;
 
@@ -239,17 +231,14 @@ QString coordinates_text(const ReportData& data) {
              decimal_comma(std::fabs(lon)), lon < 0 ? QStringLiteral("O") : QStringLiteral("E"));
 }
 
-// A chart picture, drawn by the window's own canvas items, rendered as vectors into the box.
+// A chart picture, the one the window's canvases show, painted as vectors into the box.
 void draw_chart(QPainter& p, const ChartPicture& picture, const QSizeF& drawn_at,
                 const QRectF& box) {
     p.save();
     p.setPen(QPen(RULE, 0.8));
     p.setBrush(Qt::white);
     p.drawRoundedRect(box, 3, 3);
-    Canvas canvas; // never shown: it only holds the items for the scene to render
-    draw_picture(&canvas, picture);
-    const QRectF inner = box.adjusted(4, 4, -4, -4);
-    canvas.scene()->render(&p, inner, QRectF(QPointF(0, 0), drawn_at), Qt::KeepAspectRatio);
+    paint_picture(p, picture, drawn_at, box.adjusted(4, 4, -4, -4));
     p.restore();
 }
 

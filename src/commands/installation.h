@@ -16,6 +16,10 @@ inline const QString ORGANIZATION_NAME = QStringLiteral("orlume");
 inline const QString APPLICATION_NAME = QStringLiteral("soffiora");
 
 // Where the shipped files lie relative to the executable once installed (bin/ beside share/).
+// The program's name and version as the information dialog and --version show them.
+inline const QString INFO_HEADING = QStringLiteral("Orlume Soffiora");
+inline const QString INFO_VERSION = QStringLiteral("Versione Beta 0.7");
+
 inline const QString INSTALLED_DATA_FOLDER = QStringLiteral("../share/soffiora");
 // A file every data folder holds: how a folder is recognised as one.
 inline const QString DATA_FOLDER_MARKER = QStringLiteral("comuni_italia.csv");

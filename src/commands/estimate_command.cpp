@@ -1,10 +1,6 @@
-#include "app/estimate_command.h"
+#include "commands/estimate_command.h"
 
-#include "app/installation.h"
-
-#include "app/services.h"
-#include "app/shell_rules.h"
-#include "charts/wind_table.h"
+#include "commands/installation.h"
 #include "model/wind_climate.h"
 #include "online/debug_log.h"
 #include "online/table_load.h"
@@ -24,60 +20,6 @@
 namespace soffiora {
 
 // ---------------------------------------------------------------- one place
-
-EstimateFigures report_figures(const ReportData& data) {
-    EstimateFigures f;
-    f.kw = data.kw;
-    f.quantity = data.quantity;
-    for (int kwp = 1; kwp <= 3; ++kwp)
-        f.pv_kwp[size_t(kwp - 1)] = calculate_solar_production(
-            data.solar.sunny, data.solar.partly_cloudy, data.solar.overcast, kwp);
-    f.single_turbine = calculate_production_from_distribution(data.distribution, data.kw);
-    return f;
-}
-
-EstimateFigures fill_report_figures(ReportData& data) {
-    const EstimateFigures f = report_figures(data);
-    const EstimateTotals totals = estimate_totals(f);
-    data.single_turbine = f.single_turbine;
-    data.pv_kwp = f.pv_kwp;
-    data.wind_gross = totals.wind.gross;
-    data.wind_expected = totals.wind.expected;
-    data.pv_gross = totals.pv.gross;
-    data.pv_expected = totals.pv.expected;
-    return f;
-}
-
-ReportData offline_estimate(const std::string& label, const LocationRecord& record, int kw,
-                            long long quantity) {
-    ReportData data;
-    data.label = QString::fromStdString(label);
-    data.city = QString::fromStdString(record.city);
-    data.province = QString::fromStdString(record.province);
-    data.region = QString::fromStdString(record.region);
-    data.latitude = record.latitude;
-    data.longitude = record.longitude;
-    data.kw = kw;
-    data.quantity = quantity;
-    data.source = ReportSource::offline_model;
-
-    // The detail refresh's steps, in its order.
-    const double kwh = record.kwh_1kw.value_or(0);
-    data.distribution =
-        calculate_monthly_wind_distribution(kwh, record.latitude, record.longitude, record.region);
-    data.rose =
-        calculate_wind_rose_data(label, kwh, record.latitude, record.longitude, record.region);
-    data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
-    EstimateFigures f = fill_report_figures(data);
-    f.region = data.region;
-    f.station = QString::fromStdString(record.station);
-    const EstimateTexts texts = estimate_texts(f);
-    data.result = texts.result;
-    data.details = texts.details;
-    data.pv_details = texts.pv_details;
-    data.pv_result = texts.pv_result;
-    return data;
-}
 
 namespace {
 
@@ -405,19 +347,6 @@ std::optional<QString> check_format(const QString& format) {
         format == QLatin1String("csv"))
         return std::nullopt;
     return QStringLiteral("Formato non valido: '%1'. Scegli text, json o csv.").arg(format);
-}
-
-// The turbine sizes the input panel offers.
-std::optional<int> parse_kw(const QString& text) {
-    const std::optional<long long> kw = parse_whole_number(text);
-    if (kw && *kw >= 1 && *kw <= 3)
-        return static_cast<int>(*kw);
-    return std::nullopt;
-}
-
-QString bad_kw_message(const QString& text) {
-    return QStringLiteral("Potenza della turbina non valida: '%1'. Scegli 1, 2 o 3 (kW).")
-        .arg(text);
 }
 
 QString not_found(const QString& what, const QString& text, const QStringList& suggestions) {

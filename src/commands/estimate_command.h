@@ -1,11 +1,11 @@
 #pragma once
 // Estimates from the command line, with no window and no display: one place's offline estimate
 // (--estimate) and the places ranked by expected wind production (--rank). The figures and texts
-// come from the same model functions and text rules as the window's offline detail refresh, so
-// the two cannot disagree.
+// come from the estimate's own rules (src/estimate), the same the window shows, so the two cannot
+// disagree.
 
-#include "app/shell_rules.h"
-#include "charts/report_export.h"
+#include "commands/report_export.h"
+#include "estimate/estimate_rules.h"
 #include "model/locations.h"
 #include "model/production.h"
 
@@ -19,21 +19,6 @@
 namespace soffiora {
 
 // --- One place ---
-
-// Fills a report's figures from its distribution, solar data, kw and quantity by the window's
-// rules: one turbine's production from the distribution, the 1, 2 and 3 kWp plants from the
-// solar data, gross and expected for the quantity. Serves the offline and the online data alike.
-// Returns the figures it worked from, for the texts (see report_figures).
-EstimateFigures fill_report_figures(ReportData& data);
-// The figures the text rules word, from a report's distribution, solar data, kw and quantity;
-// the region, the station and the online flag are the caller's to add.
-EstimateFigures report_figures(const ReportData& data);
-
-// The offline estimate of a place of the table (its record must have a 1 kW figure), exactly as
-// the window's detail refresh computes and words it: the distribution, rose and solar data, the
-// figures and the four texts.
-ReportData offline_estimate(const std::string& label, const LocationRecord& record, int kw,
-                            long long quantity);
 
 // The estimate as text: the window's result, details, solar details and solar result texts, each
 // a block of lines followed by an empty line, then the monthly table as the window shows it

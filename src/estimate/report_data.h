@@ -1,0 +1,54 @@
+#pragma once
+// One estimate as the window shows it and the exports write it: the place, the inputs, every
+// figure, the four texts and the climate behind them.
+
+#include "model/production.h"
+#include "model/wind_climate.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace soffiora {
+
+enum class ReportSource {
+    offline_model,  // the offline table and the program's synthetic climate
+    online_climate, // the weather website's modelled climate, downloaded for the place
+};
+
+// Everything a report or a CSV shows of one estimate.
+struct ReportData {
+    // The place.
+    QString label;    // as in the place list: "Roma (RM)", or the online label
+    QString city;     // "Roma"
+    QString province; // offline: the province code; online: the country's name
+    QString region;   // offline: the region; online: the country's two-letter code
+    std::optional<double> latitude, longitude;
+
+    // The inputs.
+    int kw = 2;       // turbine size, 1, 2 or 3 kW; also the solar plant's kWp
+    long long quantity = 1; // number of turbines (and of plants)
+    ReportSource source = ReportSource::offline_model;
+    QDate download_date; // online: the day the climate was downloaded
+
+    // The figures, unrounded (shown as whole kWh, ties to even, as every kWh figure).
+    int single_turbine = 0; // kWh a year of one turbine
+    double wind_gross = 0, wind_expected = 0;
+    std::array<int, 3> pv_kwp{}; // kWh a year of a 1, 2 and 3 kWp plant
+    double pv_gross = 0, pv_expected = 0;
+
+    // The window's texts for the estimate, as shown.
+    QString result;     // three lines: gross, correction, expected
+    QString details;    // one line: region, one turbine, station
+    QString pv_details; // four lines: the plant size, then 1, 2 and 3 kWp
+    QString pv_result;  // three lines: gross, correction, expected
+
+    // The climate behind the figures; the monthly table is the distribution's rows.
+    WindDistribution distribution{};
+    WindRoseData rose{};
+    SolarData solar{};
+};
+
+} // namespace soffiora

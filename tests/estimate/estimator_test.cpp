@@ -1,0 +1,256 @@
+// The Estimator on its own, with a Session and the fake weather site, without the window: what
+// it emits for an offline estimate, a downloaded one, the fall-back after a failed download and
+// a download made stale by a newer estimate.
+#include "common/test_support.h"
+#include "estimate/estimate_rules.h"
+#include "estimate/estimator.h"
+#include "online/endpoints.h"
+#include "online/fake_server.h"
+#include "online/online_services.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace soffiora {
+namespace {
+
+using testing::FakeServer;
+
+const QByteArray SEARCH_PATH = "/en/server/search/query3";
+const QByteArray ROMA_PAGE = "/en/weather/forecast/modelclimate/roma_italy_3169070";
+const QString ROMA_LABEL = QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]");
+
+LocationRecord table_place() {
+    LocationRecord r;
+    r.city = "Alba";
+    r.province = "CN";
+    r.region = "Piemonte";
+    r.station = "Alba Est";
+    r.kwh_1kw = 3000;
+    r.latitude = 44.71;
+    r.longitude = 8.05;
+    return r;
+}
+
+LocationRecord online_place() {
+    LocationRecord r;
+    r.city = "Roma";
+    r.province = "Italy";
+    r.region = ""; // no country code: no flag is asked for
+    r.kwh_1kw = 3000;
+    r.latitude = 41.9;
+    r.longitude = 12.5;
+    return r;
+}
+
+// Everything the Estimator says, in order.
+struct Heard {
+    std::vector<QString> events;
+    std::vector<ReportData> results;
+    std::vector<QString> failures;
+    std::vector<bool> sources;
+};
+
+class EstimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        set_working_folder(folder.path());
+        ASSERT_TRUE(server.start());
+        METEOBLUE_BASE_URL = FLAG_IMAGES_BASE_URL = server.base_url();
+        METEOBLUE_TIMEOUT_MS = 3000;
+        server.route_fixture(SEARCH_PATH, QStringLiteral("online/search_roma.json"));
+        server.route_fixture(ROMA_PAGE, QStringLiteral("online/modelclimate_roma.html"),
+                             "text/html; charset=utf-8");
+        server.route_fixture("/en/server/bloo/modelclimate/wind_speeds",
+                             QStringLiteral("online/chart_wind_speeds.json"));
+        server.route_fixture("/en/server/bloo/modelclimate/wind_rose",
+                             QStringLiteral("online/chart_wind_rose.json"));
+        server.route_fixture("/en/server/bloo/modelclimate/cloud_coverage",
+                             QStringLiteral("online/chart_cloud_coverage.json"));
+
+        session.locations["Alba (CN)"] = table_place();
+        session.online_locations[ROMA_LABEL.toStdString()] = online_place();
+        QObject::connect(&estimator, &Estimator::loading, &estimator,
+                         [this] { heard.events.push_back(QStringLiteral("loading")); });
+        QObject::connect(&estimator, &Estimator::result_ready, &estimator,
+                         [this](const ReportData& r) {
+                             heard.events.push_back(QStringLiteral("result"));
+                             heard.results.push_back(r);
+                         });
+        QObject::connect(&estimator, &Estimator::failed, &estimator, [this](const QString& m) {
+            heard.events.push_back(QStringLiteral("failed"));
+            heard.failures.push_back(m);
+        });
+        QObject::connect(&estimator, &Estimator::data_source_decided, &estimator,
+                         [this](bool online) { heard.sources.push_back(online); });
+        QObject::connect(&estimator, &Estimator::online_fetch_failed, &estimator,
+                         [this] { heard.events.push_back(QStringLiteral("fallback")); });
+    }
+    void TearDown() override {
+        set_working_folder(QString());
+        METEOBLUE_TIMEOUT_MS = 8000;
+    }
+
+    void estimate(const QString& place, bool online_places, bool online_data = false,
+                  const QString& quantity = QStringLiteral("1")) {
+        session.selected_country = online_places ? ONLINE_COUNTRY : QStringLiteral("Italia");
+        estimator.set_inputs({place, 2, quantity, online_data});
+        estimator.calculate();
+    }
+    // Waits until every worker has ended and its posted step has run.
+    bool settle() {
+        for (int round = 0; round < 100; ++round) {
+            if (!testing::wait_until([this] { return services.running() == 0; }, 10000))
+                return false;
+            QCoreApplication::processEvents();
+            if (services.running() == 0)
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir folder;
+    FakeServer server;
+    Session session;
+    OnlineServices services;
+    Estimator estimator{session, services};
+    Heard heard;
+};
+
+TEST_F(EstimatorTest, AnOfflineEstimateIsReadyAtOnceWithTheWindowsFiguresAndTexts) {
+    estimate(QStringLiteral("Alba (CN)"), false, false, QStringLiteral("2"));
+    ASSERT_EQ(heard.events, std::vector<QString>{QStringLiteral("result")});
+    const ReportData& r = heard.results[0];
+    const ReportData expected = offline_estimate("Alba (CN)", table_place(), 2, 2);
+    EXPECT_EQ(r.source, ReportSource::offline_model);
+    EXPECT_EQ(r.result, expected.result);
+    EXPECT_EQ(r.details, expected.details);
+    EXPECT_EQ(r.pv_result, expected.pv_result);
+    EXPECT_EQ(r.distribution, expected.distribution);
+    EXPECT_TRUE(r.details.endsWith(QStringLiteral(" - centralina: Alba Est")));
+    ASSERT_TRUE(estimator.current_result());
+    EXPECT_EQ(estimator.current_result()->result, r.result);
+    EXPECT_EQ(session.target_name, QStringLiteral("Alba"));
+    EXPECT_EQ(session.current_distribution, r.distribution);
+    EXPECT_FALSE(estimator.pending_fetch());
+    EXPECT_EQ(services.running(), 0); // no request at all
+}
+
+TEST_F(EstimatorTest, InputItCannotUseFailsWithTheCalculationsMessage) {
+    struct Case {
+        const char* name;
+        QString place;
+        bool online_places;
+        QString quantity;
+        QString message;
+    };
+    const Case cases[] = {
+        {"zero quantity", QStringLiteral("Alba (CN)"), false, QStringLiteral("0"),
+         BAD_QUANTITY_MESSAGE},
+        {"huge quantity", QStringLiteral("Alba (CN)"), false,
+         QStringLiteral("99999999999999999999999"), QUANTITY_TOO_LARGE_MESSAGE},
+        {"unknown place", QStringLiteral("Nessuno (XX)"), false, QStringLiteral("1"),
+         INVALID_PLACE_MESSAGE},
+        {"no online place", QStringLiteral("Alba (CN)"), true, QStringLiteral("1"),
+         NO_ONLINE_PLACE_MESSAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard = {};
+        estimate(c.place, c.online_places, false, c.quantity);
+        ASSERT_EQ(heard.failures, std::vector<QString>{c.message});
+        EXPECT_TRUE(heard.results.empty());
+        EXPECT_FALSE(estimator.current_result());
+    }
+    heard = {};
+    session.locations.clear();
+    estimate(QStringLiteral("Alba (CN)"), false);
+    EXPECT_EQ(heard.failures, std::vector<QString>{NO_DATA_MESSAGE});
+}
+
+TEST_F(EstimatorTest, AnOnlinePlaceLoadsThenShowsTheDownloadedClimate) {
+    estimate(ROMA_LABEL, true);
+    EXPECT_EQ(heard.events, std::vector<QString>{QStringLiteral("loading")});
+    EXPECT_EQ(heard.sources, std::vector<bool>{true});
+    ASSERT_TRUE(estimator.pending_fetch());
+    EXPECT_EQ(*estimator.pending_fetch(), services.current_fetch());
+    EXPECT_FALSE(estimator.current_result());
+
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(heard.events,
+              (std::vector<QString>{QStringLiteral("loading"), QStringLiteral("result")}));
+    const ReportData& r = heard.results[0];
+    EXPECT_EQ(r.source, ReportSource::online_climate);
+    EXPECT_EQ(r.download_date, QDate::currentDate());
+    EXPECT_EQ(r.city, QStringLiteral("Roma"));
+    // Without a country code the country names the region.
+    EXPECT_TRUE(r.details.startsWith(QStringLiteral("Italy - produzione singola turbina 2 kW: ")));
+    EXPECT_TRUE(r.details.endsWith(QStringLiteral(" (Online Meteoblue)")));
+    EXPECT_TRUE(r.result.startsWith(QStringLiteral("Produzione da tabella Meteoblue: ")));
+    EXPECT_EQ(r.single_turbine, calculate_production_from_distribution(r.distribution, 2));
+}
+
+TEST_F(EstimatorTest, AFailedDownloadFallsBackToTheOfflineModelAfterTheWarning) {
+    server.route(ROMA_PAGE, {503, "text/html", "busy", FakeServer::Behaviour::answer});
+    // What the window's warning sees: no result yet, the source already offline.
+    bool result_before_warning = true;
+    QObject::connect(&estimator, &Estimator::online_fetch_failed, &estimator,
+                     [&] { result_before_warning = estimator.current_result().has_value(); });
+    estimate(ROMA_LABEL, true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard.events,
+              (std::vector<QString>{QStringLiteral("loading"), QStringLiteral("fallback"),
+                                    QStringLiteral("result")}));
+    EXPECT_FALSE(result_before_warning);
+    EXPECT_EQ(heard.sources, (std::vector<bool>{true, false}));
+    ASSERT_EQ(heard.results.size(), 1u);
+    const ReportData& r = heard.results[0];
+    EXPECT_EQ(r.source, ReportSource::offline_model);
+    // The offline refresh of a place that is not in the table, with 3000 kWh at 1 kW.
+    EXPECT_EQ(r.result, QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
+                                       "Coefficiente di correzione: 70%\n"
+                                       "Produzione attesa: 2.338 kWh/anno"));
+    EXPECT_EQ(r.details, QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
+    EXPECT_FALSE(estimator.pending_fetch());
+}
+
+TEST_F(EstimatorTest, ANewerEstimateMakesARunningDownloadStale) {
+    // The download answers late; meanwhile an offline estimate is asked for and shown.
+    server.route(ROMA_PAGE, {200, "text/html",
+                             server.fixture_body(QStringLiteral("online/modelclimate_roma.html")),
+                             FakeServer::Behaviour::answer, 400});
+    estimate(ROMA_LABEL, true);
+    const int first = services.current_fetch();
+    estimate(QStringLiteral("Alba (CN)"), false);
+    ASSERT_TRUE(settle());
+    // The late download changed nothing: the offline result stands.
+    ASSERT_EQ(heard.results.size(), 1u);
+    EXPECT_EQ(heard.results[0].source, ReportSource::offline_model);
+    EXPECT_EQ(estimator.current_result()->label, QStringLiteral("Alba (CN)"));
+
+    // A result or a failure handed in for an older number is ignored too.
+    estimator._apply_online_wind_data(first, ROMA_LABEL, WindDistribution{}, WindRoseData{},
+                                      std::nullopt);
+    estimator._handle_online_fetch_failure(first, ROMA_LABEL);
+    EXPECT_EQ(heard.results.size(), 1u);
+    EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), QStringLiteral("fallback")), 0);
+}
+
+TEST_F(EstimatorTest, ATablePlaceWithTheOnlineSourceDownloadsAndUsesItsOwnRegion) {
+    estimate(QStringLiteral("Alba (CN)"), false, true);
+    EXPECT_EQ(heard.events, std::vector<QString>{QStringLiteral("loading")});
+    EXPECT_TRUE(heard.sources.empty()); // the user's own choice, not the Estimator's
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(heard.results.size(), 1u);
+    EXPECT_TRUE(heard.results[0].details.startsWith(
+        QStringLiteral("Piemonte - produzione singola turbina 2 kW: ")));
+    EXPECT_EQ(server.requests()[0].query, "query=Alba");
+}
+
+} // namespace
+} // namespace soffiora
