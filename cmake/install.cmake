@@ -75,10 +75,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_NAME soffiora)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # soffiora_<version>_<arch>.deb
 # No contact address is published yet: a placeholder, the same as in packaging/changelog. Set
-# the real one with -DSOFFIORA_PACKAGE_MAINTAINER=... (and in the changelog).
-set(SOFFIORA_PACKAGE_MAINTAINER "Orlume <soffiora@example.org>" CACHE STRING
+# the real one with -DSOFFIORA_DEB_MAINTAINER=... (and in the changelog).
+set(SOFFIORA_DEB_MAINTAINER "Orlume <soffiora@example.org>" CACHE STRING
     "The Debian package's Maintainer field, \"name <address>\"")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SOFFIORA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SOFFIORA_DEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
