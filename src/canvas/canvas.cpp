@@ -137,6 +137,7 @@ QGraphicsItem* Canvas::add(CanvasItem* item, const QStringList& tags, double z) 
     // The tags live in the item itself (not in QGraphicsItem::data, whose variants cost two
     // allocations per item on every redraw).
     item->tags = tags;
+    item->finish_setup();
     item->setZValue(z);
     scene()->addItem(item);
     items_.push_back(item);

@@ -135,6 +135,11 @@ void CanvasItem::set_text(const QString& text, const QFont& font, Anchor anchor)
     rebuild();
 }
 
+void CanvasItem::finish_setup() {
+    set_up_ = true;
+    rebuild();
+}
+
 void CanvasItem::make_pen() {
     const QColor c = parse_color(outline_text_);
     if (!c.isValid() || width_ <= 0) {
@@ -161,6 +166,8 @@ void CanvasItem::make_pen() {
 }
 
 void CanvasItem::rebuild() {
+    if (!set_up_)
+        return;
     prepareGeometryChange();
     shape_valid_ = false;
     path_ = QPainterPath();

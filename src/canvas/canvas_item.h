@@ -32,6 +32,9 @@ public:
     void set_stroke(const Stroke& stroke); // lines: colour, width, dash, arrow, smoothing
     void set_arc(double start_deg, double extent_deg);
     void set_text(const QString& text, const QFont& font, Anchor anchor);
+    // A new item is set up with several of the calls above: its geometry is worked out once,
+    // here, when it is complete, and from then on after every change.
+    void finish_setup();
 
     Kind kind() const { return kind_; }
     const QString& fill_text() const { return fill_text_; }
@@ -55,6 +58,7 @@ private:
     void make_pen(); // after a change of outline colour, width or dash
 
     Kind kind_;
+    bool set_up_ = false;
     QVector<QPointF> points_;
     QString fill_text_, outline_text_;
     double width_ = 1.0;

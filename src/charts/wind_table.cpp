@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableWidget>
 #include <QWidget>
@@ -41,16 +42,38 @@ std::vector<QStringList> table_rows(const QTableWidget* table) {
 void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {
     if (!table)
         return;
-    table->setRowCount(0);
+    // The cells are rewritten in place, and only where their text changes: every new item or
+    // changed text makes the table ask its layout again, and that repaints the whole notebook
+    // around it. A refill still leaves nothing selected and the first row at the top, as a
+    // table filled afresh does.
+    if (QItemSelectionModel* selection = table->selectionModel();
+        selection && (selection->hasSelection() || selection->currentIndex().isValid()))
+        selection->clear();
+    const int columns = table->columnCount();
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const QStringList& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < cells.size() && c < table->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            table->setItem(r, c, item);
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem* item = table->item(r, c);
+            if (c >= cells.size()) {
+                delete table->takeItem(r, c);
+                continue;
+            }
+            const int alignment =
+                c == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+            if (!item) {
+                item = new QTableWidgetItem(cells[c]);
+                item->setTextAlignment(alignment);
+                table->setItem(r, c, item);
+                continue;
+            }
+            if (item->text() != cells[c])
+                item->setText(cells[c]);
+            if (item->textAlignment() != alignment)
+                item->setTextAlignment(alignment);
         }
     }
+    table->scrollToTop();
 }
 
 void _build_chart_legend(QWidget* frame) {

@@ -140,6 +140,34 @@ TEST(GlobePart, TurnsOnlyInTheOnlineModeAndReportsTheClickedCountry) {
     EXPECT_EQ(clicked.size(), 1);
 }
 
+// A refill rewrites the cells it keeps: the new texts and alignments show, a shorter row leaves
+// its other cells empty, and nothing stays selected from before.
+TEST(WindTablePart, ARefillShowsOnlyTheNewRows) {
+    QTableWidget table(0, 13);
+    WindDistribution distribution{};
+    distribution[0] = {1, 2, 3, 4, 5, 6, 10};
+    fill_table(&table, wind_table_rows(distribution));
+    table.selectRow(2);
+    ASSERT_TRUE(table.selectionModel()->hasSelection());
+
+    distribution[0][6] = 9;
+    fill_table(&table, wind_table_rows(distribution));
+    EXPECT_EQ(table_rows(&table), wind_table_rows(distribution));
+    EXPECT_FALSE(table.selectionModel()->hasSelection());
+    EXPECT_FALSE(table.currentIndex().isValid());
+
+    fill_table(&table, {{QStringLiteral("Caricamento..."), QStringLiteral("x")}});
+    QStringList loading{QStringLiteral("Caricamento..."), QStringLiteral("x")};
+    for (int c = 2; c < 13; ++c)
+        loading << QString();
+    EXPECT_EQ(table_rows(&table), std::vector<QStringList>{loading});
+
+    fill_table(&table, wind_table_rows(distribution));
+    EXPECT_EQ(table_rows(&table), wind_table_rows(distribution));
+    EXPECT_EQ(table.item(0, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(table.item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+}
+
 TEST(EnlargedViewPart, StandsInTheNotebooksCellUntilClosed) {
     Session session;
     WindDistribution distribution{};
