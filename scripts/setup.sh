@@ -3,10 +3,11 @@
 # Asks the package index only when something is missing, so a second run downloads nothing.
 set -euo pipefail
 # desktop-file-utils, appstream and strace: the checks of the installed program;
-# dpkg-dev: dpkg-shlibdeps, which finds the Debian package's dependencies.
+# dpkg-dev: dpkg-shlibdeps, which finds the Debian package's dependencies; lintian: the checks
+# of that package (it brings man-db and groff, which render the manual page).
 PACKAGES=(build-essential cmake ninja-build pkgconf qt6-base-dev libgtest-dev libbenchmark-dev
           ca-certificates fonts-dejavu-core desktop-file-utils appstream dpkg-dev strace
-          poppler-utils qt6-translations-l10n)
+          poppler-utils qt6-translations-l10n lintian)
 if [ "$#" -gt 0 ]; then PACKAGES+=("$@"); fi
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -29,6 +29,11 @@ metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 [ -f "$desktop" ] || fail "no desktop entry"
 [ -f "$metainfo" ] || fail "no metainfo"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+# The manual page and the changelog, compressed; the copyright file beside the READMEs.
+for f in man/man1/soffiora.1.gz doc/soffiora/changelog.gz; do
+    gzip -t "$prefix/share/$f" 2>/dev/null || fail "share/$f is missing or not gzip"
+done
+[ -f "$prefix/share/doc/soffiora/copyright" ] || fail "no copyright file"
 # Each PNG icon is as large as its folder says (width and height from the PNG header).
 for size in 16 24 32 48 64 128 256 512; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
@@ -45,7 +50,9 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no metainfo release $version"
-desktop-file-validate "$desktop"
+# desktop-file-validate prints its hints too (and still exits with 0): none is welcome.
+validation="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $validation"
+[ -z "$validation" ] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net "$metainfo"
 
 # --- The command line needs no display. ---
