@@ -129,3 +129,5 @@ void BM_load_fifty_megabytes(benchmark::State& state) {
 BENCHMARK(BM_load_fifty_megabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+BENCHMARK_MAIN();
