@@ -27,7 +27,7 @@ double status_mib(const char* field) {
 
 // A started window on "Italia" with a comune chosen, ready to calculate; null if it did not start.
 std::unique_ptr<WindProductionTool> window_on_a_comune() {
-    auto window = std::make_unique<WindProductionTool>();
+    auto window = std::make_unique<WindProductionTool>(soffiora::bench::closed_endpoints());
     if (!run_until_started(*window))
         return nullptr;
     window->values().country_var.set(QStringLiteral("Italia"));
@@ -38,7 +38,7 @@ std::unique_ptr<WindProductionTool> window_on_a_comune() {
 
 void BM_StartupToShownWindow(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = std::make_unique<WindProductionTool>();
+        auto window = std::make_unique<WindProductionTool>(soffiora::bench::closed_endpoints());
         if (!run_until_started(*window)) {
             state.SkipWithError("start-up did not finish");
             return;

@@ -27,9 +27,16 @@ inline void use_shipped_data_offline() {
     const QString folder = QStringLiteral(SOFFIORA_DATA_DIR);
     set_program_folder(folder.toStdString());
     install_fonts(folder);
+}
+
+// Endpoints on a closed port of this machine.
+inline Endpoints closed_endpoints() {
     const QString closed = QStringLiteral("https://127.0.0.1:9");
-    METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
-    WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
+    Endpoints endpoints;
+    endpoints.meteoblue_base_url = endpoints.nominatim_base_url = endpoints.flag_images_base_url =
+        closed;
+    endpoints.world_data_url = endpoints.connectivity_probe_url = closed + QStringLiteral("/x");
+    return endpoints;
 }
 
 // Runs the event loop until the window's start-up has finished; false after the time limit.
@@ -45,7 +52,7 @@ inline bool run_until_started(const WindProductionTool& window, int limit_ms = 2
 
 // A new main window, started.
 inline std::unique_ptr<WindProductionTool> started_window() {
-    auto window = std::make_unique<WindProductionTool>();
+    auto window = std::make_unique<WindProductionTool>(closed_endpoints());
     run_until_started(*window);
     return window;
 }

@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 build="$here/build-asan"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOFFIORA_SANITIZE=ON \
-      -DSOFFIORA_TESTS=ON -DSOFFIORA_BENCH=ON >/dev/null
+      -DSOFFIORA_WERROR=ON -DSOFFIORA_TESTS=ON -DSOFFIORA_BENCH=ON >/dev/null
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"

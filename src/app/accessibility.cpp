@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QLabel>
 
 namespace soffiora {
 namespace {
@@ -23,6 +24,29 @@ QAccessibleInterface* dialog_factory(const QString& class_name, QObject* object)
     // of Qt's: the search reaches their QDialog base.
     if (class_name == QLatin1String("QDialog") && object && object->isWidgetType())
         return new DialogAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// A label of figures, read by its text with the no-break spaces it shows as ordinary ones and
+// without its word joiners.
+class FigureLabelAccessible : public QAccessibleWidget {
+public:
+    explicit FigureLabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        return static_cast<const QLabel*>(widget())
+            ->text()
+            .replace(QChar::Nbsp, u' ')
+            .remove(QChar(WORD_JOINER));
+    }
+};
+
+QAccessibleInterface* figure_label_factory(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("QLabel") && object &&
+        object->property(FIGURE_TEXT_PROPERTY).toBool())
+        return new FigureLabelAccessible(static_cast<QLabel*>(object));
     return nullptr;
 }
 
@@ -47,6 +71,7 @@ void set_accessibility_event_observer(AccessibilityEventObserver observer) {
 void install_accessibility_extras() {
     static const bool installed = [] {
         QAccessible::installFactory(dialog_factory);
+        QAccessible::installFactory(figure_label_factory);
         return true;
     }();
     Q_UNUSED(installed);

@@ -17,9 +17,16 @@ void send_accessibility_event(QObject* object, QAccessible::Event type);
 using AccessibilityEventObserver = std::function<void(QObject*, QAccessible::Event)>;
 void set_accessibility_event_observer(AccessibilityEventObserver observer);
 
+// A label marked with this property shows its figures joined to their units by no-break
+// spaces (see join_figures_to_units); assistive tools read its text with ordinary spaces, the
+// text the program made.
+inline constexpr char FIGURE_TEXT_PROPERTY[] = "soffiora_figure_text";
+// The invisible character that keeps the two sides of a unit's slash on one line.
+inline constexpr char16_t WORD_JOINER = u'\u2060';
+
 // Installs, once per program, the accessible interface of plain dialogs that reports a modal
 // dialog as modal (Qt's own reports no modality), so a screen reader says that the rest of the
-// program waits for it. Harmless to call again.
+// program waits for it, and that of the labels of figures (above). Harmless to call again.
 void install_accessibility_extras();
 
 } // namespace soffiora

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +33,18 @@ constexpr int RANGE_COLUMN_W = 68;
 constexpr int MONTH_COLUMN_W = 24;
 constexpr int TABLE_ROWS = 7;
 constexpr int ROW_H = 20;
+// Room on either side of a column's widest text, so neighbouring months never touch.
+constexpr int COLUMN_PADDING = 4;
+
+// The width a column needs for the widest of its texts in the table's font, never less than
+// its nominal width.
+int column_width_for(const QFont& font, const QStringList& texts, int nominal) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return std::max(nominal, widest + 2 * COLUMN_PADDING);
+}
 
 // The monthly table asks for room for its 13 columns and 7 rows, like any sized table.
 class WindTable : public QTableWidget {
@@ -39,8 +52,10 @@ public:
     using QTableWidget::QTableWidget;
     QSize sizeHint() const override {
         const int frame = 2 * frameWidth();
-        return {RANGE_COLUMN_W + 12 * MONTH_COLUMN_W + frame,
-                horizontalHeader()->sizeHint().height() + TABLE_ROWS * ROW_H + frame};
+        int width = frame;
+        for (int c = 0; c < columnCount(); ++c)
+            width += horizontalHeader()->sectionSize(c);
+        return {width, horizontalHeader()->sizeHint().height() + TABLE_ROWS * ROW_H + frame};
     }
     QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
 };
@@ -67,8 +82,10 @@ private:
     Canvas* canvas_;
 };
 
-Canvas* map_canvas(QWidget* parent, const QString& name, const QString& description) {
+Canvas* map_canvas(QWidget* parent, const QString& name, const QString& description,
+                   const QString& tip) {
     auto* canvas = new Canvas(parent);
+    canvas->setToolTip(tip);
     canvas->set_background(QStringLiteral("#f4f9fc"));
     canvas->setFrameShape(QFrame::NoFrame);
     canvas->setAccessibleName(name);
@@ -93,28 +110,42 @@ Canvas* chart_canvas(QWidget* parent, QSize requested, const QString& name,
     // Reached with Tab, and shown focused by a border in the highlight colour.
     canvas->setFocusPolicy(Qt::StrongFocus);
     new FocusBorder(canvas);
+    canvas->setToolTip(QStringLiteral("Clic o Invio per ingrandire"));
     return canvas;
 }
 
-QWidget* map_tab(QWidget* parent, Canvas*& canvas, const QString& name,
-                 const QString& description) {
+QWidget* map_tab(QWidget* parent, Canvas*& canvas, const QString& name, const QString& description,
+                 const QString& tip) {
     auto* tab = new QWidget(parent);
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(0, 0, 0, 0);
-    canvas = map_canvas(tab, name, description);
+    canvas = map_canvas(tab, name, description, tip);
     grid->addWidget(canvas, 0, 0);
     tab->setAccessibleName(name);
     return tab;
 }
 
-QPushButton* button(const QString& text, QWidget* parent) {
+QPushButton* button(const QString& text, QWidget* parent, const QString& tip) {
     auto* b = new QPushButton(text, parent);
+    b->setToolTip(tip);
     b->setAccessibleName(text);
     b->setAutoDefault(false);
     return b;
 }
 
 } // namespace
+
+QString map_tab_tip(MapTab tab) {
+    switch (tab) {
+    case MapTab::regions:
+        return QStringLiteral("Le regioni, o il globo con le località online");
+    case MapTab::provinces:
+        return QStringLiteral("Le province, con la località scelta");
+    case MapTab::wind:
+        return QStringLiteral("La produzione massima per provincia e il vento animato");
+    }
+    return {};
+}
 
 void WindProductionTool::_build_analysis_panel(QWidget* frame) {
     auto* grid = new QGridLayout(frame);
@@ -134,10 +165,15 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
     w.notebook->setAccessibleName(QStringLiteral("Mappe"));
     w.region_tab = map_tab(w.notebook, w.region_canvas, QStringLiteral("Mappa Regioni"),
                            QStringLiteral("Mappa delle regioni: un clic sceglie la località più "
-                                          "vicina; in modalità online mostra il globo."));
+                                          "vicina; in modalità online mostra il globo."),
+                           QStringLiteral("Clic: sceglie la località più vicina; con le località "
+                                          "online, trascina per girare il globo e clic per "
+                                          "cercare"));
     w.province_tab = map_tab(w.notebook, w.province_canvas, QStringLiteral("Mappa Province"),
                              QStringLiteral("Mappa delle province: un clic sceglie la località "
-                                            "più vicina, la rotella ingrandisce."));
+                                            "più vicina, la rotella ingrandisce."),
+                             QStringLiteral("Clic: sceglie la località più vicina; rotella: "
+                                            "zoom; doppio clic: azzera lo zoom"));
     w.wind_tab = new QWidget(w.notebook);
     w.wind_tab->setAccessibleName(QStringLiteral("Mappa del Vento"));
     {
@@ -152,6 +188,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         row->setSpacing(0);
         w.animate_check = new QCheckBox(QStringLiteral("Attiva animazione vento"), controls);
         w.animate_check->setAccessibleName(w.animate_check->text());
+        w.animate_check->setToolTip(
+            QStringLiteral("Mostra o ferma le particelle del vento sulla mappa"));
         row->addWidget(w.animate_check);
         row->addSpacing(15);
         auto* style_label = new QLabel(QStringLiteral("Sti&le:"), controls);
@@ -163,13 +201,17 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         w.anim_style_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         w.anim_style_combo->setMinimumContentsLength(12);
         w.anim_style_combo->setAccessibleName(QStringLiteral("Stile animazione"));
+        w.anim_style_combo->setToolTip(
+            QStringLiteral("Come sono disegnate le particelle del vento"));
         style_label->setBuddy(w.anim_style_combo);
         row->addWidget(w.anim_style_combo);
         row->addStretch(1);
         wind_grid->addWidget(controls, 0, 0);
         w.wind_canvas = map_canvas(w.wind_tab, QStringLiteral("Mappa del Vento"),
                                    QStringLiteral("Mappa del vento: province colorate per la "
-                                                  "produzione massima, con particelle animate."));
+                                                  "produzione massima, con particelle animate."),
+                                   QStringLiteral("Clic: sceglie la località più vicina; rotella: "
+                                                  "zoom; doppio clic: azzera lo zoom"));
         // The particles move all over the map 28 times a second: one repaint of the whole
         // viewport costs about a third of a repaint clipped to their hundreds of small rectangles.
         w.wind_canvas->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -178,6 +220,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
     w.notebook->addTab(w.region_tab, QStringLiteral("Mappa Regioni"));
     w.notebook->addTab(w.province_tab, QStringLiteral("Mappa Province"));
     w.notebook->addTab(w.wind_tab, QStringLiteral("Mappa del Vento"));
+    for (const MapTab tab : {MapTab::regions, MapTab::provinces, MapTab::wind})
+        w.notebook->setTabToolTip(int(tab), map_tab_tip(tab));
     grid->addWidget(w.notebook, 1, 0);
 
     // Row 2: hover text and the reset of the geographical filter.
@@ -191,7 +235,9 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         w.hover_label->setAccessibleDescription(QStringLiteral("Dettagli mappa"));
         w.hover_label->setText(HOVER_DEFAULT_TEXT);
         hover_grid->addWidget(w.hover_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        w.reset_map_button = button(QStringLiteral("Azzera filtri geografici"), hover_row);
+        w.reset_map_button =
+            button(QStringLiteral("Azzera filtri geografici"), hover_row,
+                   QStringLiteral("Toglie il filtro di regione dato dal clic sulla mappa"));
         w.reset_map_button->setEnabled(false);
         connect(w.reset_map_button, &QPushButton::clicked, this,
                 [this] { reset_geographical_filters(); });
@@ -211,7 +257,9 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         g->setContentsMargins(10, 10, 10, 10);
         g->setHorizontalSpacing(8);
         g->setVerticalSpacing(5);
-        new GridWeights(w.wind_details_tab, g, {5, 4, 4});
+        // The table keeps the width of its thirteen columns; the two charts, drawn to fit
+        // their cells, share what is left.
+        new GridWeights(w.wind_details_tab, g, {0, 1, 1});
 
         w.wind_table = new WindTable(0, 13, w.wind_details_tab);
         QStringList headings{QStringLiteral("Velocità")};
@@ -228,10 +276,16 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         // "10-20 km/h" and the month headings fit their narrow columns in a small font.
         w.wind_table->setFont(segoe_ui(8));
         header->setFont(segoe_ui(8));
-        header->resizeSection(0, RANGE_COLUMN_W);
+        QStringList range_texts{headings.constFirst()};
+        for (const char* range : RANGE_LABELS)
+            range_texts.append(QString::fromUtf8(range));
+        header->resizeSection(0,
+                              column_width_for(w.wind_table->font(), range_texts, RANGE_COLUMN_W));
         w.wind_table->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const int month_width = column_width_for(
+            w.wind_table->font(), headings.mid(1) << QStringLiteral("31"), MONTH_COLUMN_W);
         for (int c = 1; c <= 12; ++c)
-            header->resizeSection(c, MONTH_COLUMN_W);
+            header->resizeSection(c, month_width);
         w.wind_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // Tab and Shift+Tab leave the table for the next control; the arrows move in it.
         w.wind_table->setTabKeyNavigation(false);
@@ -244,6 +298,7 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         w.wind_table->setAccessibleDescription(
             QStringLiteral("Sette fasce di velocità, dodici mesi; doppio clic o Invio per "
                            "ingrandire."));
+        w.wind_table->setToolTip(QStringLiteral("Doppio clic o Invio per ingrandire"));
         new DoubleClickHook(w.wind_table->viewport(),
                             [this] { _open_fullscreen(QStringLiteral("table")); });
         new ActivateKeyHook(w.wind_table, [this] { _open_fullscreen(QStringLiteral("table")); });
@@ -260,9 +315,15 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
                                         "clic la ingrandisce."));
         g->addWidget(w.rose_canvas, 0, 2);
 
-        auto* copy_data = button(QStringLiteral("Copia Dati"), w.wind_details_tab);
-        auto* save_chart = button(QStringLiteral("Salva Grafico PNG"), w.wind_details_tab);
-        auto* save_rose = button(QStringLiteral("Salva Rosa Venti PNG"), w.wind_details_tab);
+        auto* copy_data =
+            button(QStringLiteral("Copia Dati"), w.wind_details_tab,
+                   QStringLiteral("Copia la tabella mensile negli appunti, per un foglio di "
+                                  "calcolo"));
+        auto* save_chart =
+            button(QStringLiteral("Salva Grafico PNG"), w.wind_details_tab,
+                   QStringLiteral("Salva il grafico mensile del vento come immagine PNG"));
+        auto* save_rose = button(QStringLiteral("Salva Rosa Venti PNG"), w.wind_details_tab,
+                                 QStringLiteral("Salva la rosa dei venti come immagine PNG"));
         connect(copy_data, &QPushButton::clicked, this, [this] { copy_table_data(); });
         connect(save_chart, &QPushButton::clicked, this, [this] {
             save_canvas(w.wind_chart_canvas, QStringLiteral("grafico_mensile.png"));
@@ -270,8 +331,11 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         connect(save_rose, &QPushButton::clicked, this,
                 [this] { save_canvas(w.rose_canvas, QStringLiteral("rosa_venti.png")); });
         // The exports beside the copy: all three hand the shown result on.
-        w.export_pdf_button = button(QStringLiteral("Esporta report PDF…"), w.wind_details_tab);
-        w.export_csv_button = button(QStringLiteral("Esporta CSV…"), w.wind_details_tab);
+        w.export_pdf_button =
+            button(QStringLiteral("Esporta report PDF…"), w.wind_details_tab,
+                   QStringLiteral("Salva il risultato come report PDF di una pagina"));
+        w.export_csv_button = button(QStringLiteral("Esporta CSV…"), w.wind_details_tab,
+                                     QStringLiteral("Salva cifre e tabella mensile come CSV"));
         w.export_pdf_button->setAccessibleDescription(
             QStringLiteral("Salva il risultato come report PDF di una pagina."));
         w.export_csv_button->setAccessibleDescription(
@@ -308,6 +372,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         _build_chart_legend(w.legend_frame);
     }
     w.details_notebook->addTab(w.wind_details_tab, QStringLiteral("Analisi Impianto Eolico"));
+    w.details_notebook->setTabToolTip(
+        0, QStringLiteral("Giorni di vento per mese, rosa dei venti, copia ed esportazioni"));
 
     w.solar_details_tab = new QWidget(w.details_notebook);
     w.solar_details_tab->setAccessibleName(QStringLiteral("Analisi Impianto Fotovoltaico"));
@@ -325,19 +391,21 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         column->setContentsMargins(10, 10, 10, 10);
         column->setSpacing(0);
         auto* pv_details = new QLabel(w.solar_summary_frame);
+        pv_details->setProperty(FIGURE_TEXT_PROPERTY, true); // before it is first read
         pv_details->setFont(segoe_ui(9));
         pv_details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pv_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // No fixed accessible name: a label without one is read by its text, which changes with
         // every result (and the change is announced); the description says what it is.
         pv_details->setAccessibleDescription(QStringLiteral("Stima produzione solare"));
-        bind_label(pv_details, vals.pv_details_text);
+        bind_figures_label(pv_details, vals.pv_details_text);
         auto* pv_result = new QLabel(w.solar_summary_frame);
+        pv_result->setProperty(FIGURE_TEXT_PROPERTY, true);
         pv_result->setFont(segoe_ui(10, true));
         pv_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pv_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
         pv_result->setAccessibleDescription(QStringLiteral("Produzione solare"));
-        bind_label(pv_result, vals.pv_result_text);
+        bind_figures_label(pv_result, vals.pv_result_text);
         column->addWidget(pv_details, 0, Qt::AlignLeft);
         column->addSpacing(8);
         column->addWidget(pv_result, 0, Qt::AlignLeft);
@@ -349,7 +417,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
                          QStringLiteral("Giorni sereni, parzialmente nuvolosi e coperti per "
                                         "mese, con la pioggia; un clic lo ingrandisce."));
         g->addWidget(w.solar_chart_canvas, 0, 1);
-        auto* save_solar = button(QStringLiteral("Salva Grafico Solare PNG"), w.solar_details_tab);
+        auto* save_solar = button(QStringLiteral("Salva Grafico Solare PNG"), w.solar_details_tab,
+                                  QStringLiteral("Salva il grafico solare come immagine PNG"));
         connect(save_solar, &QPushButton::clicked, this, [this] {
             save_canvas(w.solar_chart_canvas, QStringLiteral("grafico_solare.png"));
         });
@@ -357,6 +426,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
     }
     w.details_notebook->addTab(w.solar_details_tab,
                                QStringLiteral("Analisi Impianto Fotovoltaico"));
+    w.details_notebook->setTabToolTip(
+        1, QStringLiteral("Produzione dell'impianto solare e giorni sereni e nuvolosi per mese"));
     auto* details_cell = new QWidget(frame);
     auto* details_cell_layout = new QVBoxLayout(details_cell);
     details_cell_layout->setContentsMargins(0, 0, 0, 0);

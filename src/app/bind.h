@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QTimer>
@@ -55,20 +56,45 @@ inline void on_text_set_from_outside(QLineEdit* edit, std::function<void()> comm
     });
 }
 
+// The text as a label of figures shows it: each figure joined to its unit by a no-break space,
+// so that a wrapped line never ends between "8.009" and "kWh/anno" (the line breaks before
+// the figure instead).
+inline QString join_figures_to_units(const QString& text) {
+    static const QRegularExpression figure_unit(
+        QStringLiteral("(?<=\\d) (?=(kWh|kWp|kW|km/h)\\b)"));
+    QString shown = text;
+    shown.replace(figure_unit, QString(QChar::Nbsp));
+    // Nor after the slash of "kWh/anno": a word joiner holds the unit together.
+    shown.replace(QStringLiteral("kWh/anno"),
+                  QStringLiteral("kWh/") + QChar(WORD_JOINER) + QStringLiteral("anno"));
+    return shown;
+}
+
 // Sets a label's text. A label read by its text (one with no accessible name of its own: the
 // results, the details, the map's hover text, the connection state) then tells assistive tools
 // that its name changed, so a screen reader announces the new text.
 inline void set_label_text(QLabel* label, const QString& text) {
-    if (label->text() == text)
+    const QString shown =
+        label->property(FIGURE_TEXT_PROPERTY).toBool() ? join_figures_to_units(text) : text;
+    if (label->text() == shown)
         return;
-    label->setText(text);
+    label->setText(shown);
     if (label->accessibleName().isEmpty())
         send_accessibility_event(label, QAccessible::NameChanged);
 }
 
 inline void bind_label(QLabel* label, Var<QString>& var) {
-    label->setText(var.get());
+    set_label_text(label, var.get());
     var.on_change(label, [label](const QString& t) { set_label_text(label, t); });
+}
+
+// A label of figures bound to a text: shown with each figure joined to its unit, read by
+// assistive tools (and kept in the setting) with ordinary spaces. Qt keeps the accessible
+// interface made at a widget's first reading: mark the label FIGURE_TEXT_PROPERTY as soon as
+// it is made, before anything (its accessible description) is set.
+inline void bind_figures_label(QLabel* label, Var<QString>& var) {
+    label->setProperty(FIGURE_TEXT_PROPERTY, true);
+    bind_label(label, var);
 }
 
 // A radio button (or check button) that stands for one value of the setting.

@@ -1,4 +1,5 @@
 #include "app/dialogs.h"
+#include "app/settings.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -36,30 +37,38 @@ void show_message(QWidget* parent, MessageKind kind, const QString& title, const
     }
 }
 
-void set_message_hook(MessageHook hook) { message_hook() = std::move(hook); }
+void set_message_hook(MessageHook hook) {
+    message_hook() = std::move(hook);
+}
 
 QString save_dialog_folder() {
+    const QString last = last_export_folder();
+    if (!last.isEmpty())
+        return last;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
         return pictures;
     return QDir::homePath();
 }
 
-QString ask_save_file_name(QWidget* parent, const QString& default_name,
+QString ask_save_file_name(QWidget* parent, const QString& title, const QString& default_name,
                            const QString& default_suffix, const QString& filter) {
+    const SaveRequest request{title, save_dialog_folder(), default_name, default_suffix, filter};
     if (save_hook())
-        return save_hook()(default_name);
-    QFileDialog dialog(parent);
+        return save_hook()(request);
+    QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDirectory(save_dialog_folder());
-    dialog.setDefaultSuffix(default_suffix);
-    dialog.setNameFilter(filter);
-    dialog.selectFile(default_name);
+    dialog.setDirectory(request.folder);
+    dialog.setDefaultSuffix(request.default_suffix);
+    dialog.setNameFilter(request.filter);
+    dialog.selectFile(request.default_name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-void set_save_dialog_hook(SaveDialogHook hook) { save_hook() = std::move(hook); }
+void set_save_dialog_hook(SaveDialogHook hook) {
+    save_hook() = std::move(hook);
+}
 
 } // namespace soffiora

@@ -23,15 +23,20 @@ void show_message(QWidget* parent, MessageKind kind, const QString& title, const
 using MessageHook = std::function<void(const MessageRecord&)>;
 void set_message_hook(MessageHook hook); // empty: real message boxes again
 
-// Where the save dialog starts: the user's pictures folder, or the home folder when there is
-// none yet (a new account).
+// Where the save dialog starts: the folder of the last export, else the user's pictures
+// folder, or the home folder when there is none yet (a new account).
 QString save_dialog_folder();
 
+// What the save dialog is asked: its title, the folder it opens in, the name it proposes,
+// the suffix added to a name typed without one and the file type it lists.
+struct SaveRequest {
+    QString title, folder, default_name, default_suffix, filter;
+};
 // Asks for a file name to save to, starting in save_dialog_folder(); returns "" when the user
 // cancels.
-QString ask_save_file_name(QWidget* parent, const QString& default_name,
+QString ask_save_file_name(QWidget* parent, const QString& title, const QString& default_name,
                            const QString& default_suffix, const QString& filter);
-using SaveDialogHook = std::function<QString(const QString& default_name)>;
+using SaveDialogHook = std::function<QString(const SaveRequest& request)>;
 void set_save_dialog_hook(SaveDialogHook hook);
 
 } // namespace soffiora

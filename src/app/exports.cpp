@@ -1,6 +1,7 @@
 // Handing the shown result on: the one-page PDF report and the CSV, written through the save
 // dialog. Both write what the window shows, kept as one ReportData by show_result().
 #include "app/dialogs.h"
+#include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "commands/report_export.h"
 
@@ -19,28 +20,34 @@ namespace {
 
 // What sets the two exports apart.
 struct ExportKind {
-    QString extension, filter, saved, failed;
+    QString title, extension, filter, saved, failed;
     QString (*write)(const ReportData&, const QString&);
 };
 
-const ExportKind PDF_EXPORT{QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"),
+const ExportKind PDF_EXPORT{QStringLiteral("Salva report PDF"),
+                            QStringLiteral(".pdf"),
+                            QStringLiteral("Documento PDF (*.pdf)"),
                             QStringLiteral("Report salvato con successo!"),
-                            QStringLiteral("Impossibile salvare il report: %1"), write_report_pdf};
-const ExportKind CSV_EXPORT{QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"),
+                            QStringLiteral("Impossibile salvare il report: %1"),
+                            write_report_pdf};
+const ExportKind CSV_EXPORT{QStringLiteral("Salva dati CSV"),
+                            QStringLiteral(".csv"),
+                            QStringLiteral("File CSV (*.csv)"),
                             QStringLiteral("File CSV salvato con successo!"),
                             QStringLiteral("Impossibile salvare il file CSV: %1"),
                             write_estimate_csv};
 
 // Asks where to save the result and writes it, saying how that went; a cancel says nothing.
 void export_result(QWidget* parent, const ReportData& data, const ExportKind& kind) {
-    const QString path = ask_save_file_name(parent, report_file_name(data, kind.extension),
-                                            kind.extension, kind.filter);
+    const QString path = ask_save_file_name(
+        parent, kind.title, report_file_name(data, kind.extension), kind.extension, kind.filter);
     if (path.isEmpty())
         return;
     const QString error = kind.write(data, path);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        remember_export_folder(path);
         show_message(parent, MessageKind::information, QStringLiteral("Salvato"), kind.saved);
-    else
+    } else
         show_message(parent, MessageKind::error, QStringLiteral("Errore"), kind.failed.arg(error));
 }
 

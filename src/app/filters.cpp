@@ -1,20 +1,60 @@
 // Country choice, search-as-you-type and the geographical filter of the place list.
 #include "app/bind.h"
+#include "app/place_choice.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "maps/flat_maps.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace soffiora {
 
 QStringList WindProductionTool::get_filtered_location_names() const {
     return location_names_for(shared.locations, shared.selected_country);
+}
+
+void WindProductionTool::show_offline_map_tabs(bool shown) {
+    if (!w.notebook)
+        return;
+    // Hidden by taking them out of the notebook: a tab merely hidden would still be reported
+    // to assistive tools as one of the notebook's pages. Their pages stay, out of sight.
+    const int count_before = w.notebook->count();
+    const std::pair<QWidget*, QString> tabs[] = {{w.province_tab, QStringLiteral("Mappa Province")},
+                                                 {w.wind_tab, QStringLiteral("Mappa del Vento")}};
+    for (const auto& [tab, text] : tabs) {
+        const int index = w.notebook->indexOf(tab);
+        if (!shown) {
+            if (index >= 0)
+                w.notebook->removeTab(index);
+            continue;
+        }
+        if (index >= 0) {
+            w.notebook->setTabText(index, text);
+            continue;
+        }
+        // Back at its former place: second, then third.
+        const int place = tab == w.province_tab ? int(MapTab::provinces) : int(MapTab::wind);
+        const int at = std::min(place, w.notebook->count());
+        w.notebook->insertTab(at, tab, text);
+        w.notebook->setTabToolTip(
+            at, map_tab_tip(tab == w.province_tab ? MapTab::provinces : MapTab::wind));
+    }
+    // Qt's accessible tab bar keeps the interface of every tab it has shown, by position: after
+    // tabs go, those past the end would still be listed, nameless. A fresh one lists what is
+    // there.
+    if (w.notebook->count() != count_before)
+        if (QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.notebook->tabBar()))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bar));
 }
 
 void WindProductionTool::on_country_changed() {
@@ -35,19 +75,7 @@ void WindProductionTool::on_country_changed() {
     if (w.flag_label)
         w.flag_label->setPixmap(QPixmap::fromImage(flag_img));
 
-    if (w.notebook) {
-        const int province_index = w.notebook->indexOf(w.province_tab);
-        const int wind_index = w.notebook->indexOf(w.wind_tab);
-        if (province_index >= 0 && wind_index >= 0) {
-            const bool online = shared.online_places();
-            w.notebook->setTabVisible(province_index, !online);
-            w.notebook->setTabVisible(wind_index, !online);
-            if (!online) {
-                w.notebook->setTabText(province_index, QStringLiteral("Mappa Province"));
-                w.notebook->setTabText(wind_index, QStringLiteral("Mappa del Vento"));
-            }
-        }
-    }
+    show_offline_map_tabs(!shared.online_places());
 
     std::optional<QString> reg_map_file, prov_map_file;
     if (files && !files->regioni.isEmpty())
@@ -88,9 +116,11 @@ void WindProductionTool::_filter_locations() {
     if (w.location_combo)
         set_combo_values(w.location_combo, result, vals.location.get());
     if (!result.isEmpty()) {
-        if (result.contains(vals.location.get()))
+        const QString chosen = choose_current_place(result, shared.locations,
+                                                    vals.search_text.get(), vals.location.get());
+        if (chosen == vals.location.get())
             return;
-        vals.location.set(result.constFirst());
+        vals.location.set(chosen);
         calculate();
         return;
     }

@@ -47,9 +47,13 @@ QStringList info_paragraphs() {
             "del punto cliccato sul globo; il servizio delle bandiere, a cui invia il codice di "
             "due lettere del paese; la pagina iniziale di Meteoblue, ogni 8 secondi, per "
             "verificare la connessione; una sola volta, se il file manca, l'archivio da cui "
-            "scarica i confini dei paesi del mondo (Natural Earth). Sul disco scrive soltanto il "
-            "file dei paesi del mondo scaricato, la cache delle bandiere, il registro di debug "
-            "dei dati online e le immagini PNG che salvi. Le produzioni offline sono stime "
+            "scarica i confini dei paesi del mondo (Natural Earth). Sul disco scrive soltanto: "
+            "nella sua cartella della cache, i confini dei paesi del mondo scaricati "
+            "(world_countries.json) e le bandiere scaricate (cartella Flags); nella sua cartella "
+            "dei dati, il registro di debug dei dati online (debug_log.txt); nella sua cartella "
+            "di configurazione, il file delle impostazioni (soffiora.conf), che ricorda la "
+            "cartella dell'ultima esportazione; e, dove scegli tu, i file che esporti: report "
+            "PDF, dati CSV e immagini PNG dei grafici. Le produzioni offline sono stime "
             "calcolate da un modello, non misure."),
         QStringLiteral("Sviluppato da Orlume."),
     };

@@ -3,9 +3,9 @@
 #include "app/event_hooks.h"
 #include "app/grid_weights.h"
 #include "app/place_combo.h"
-#include "app/wrapping_label.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
+#include "app/wrapping_label.h"
 #include "canvas/fonts.h"
 
 #include <QButtonGroup>
@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace soffiora {
 namespace {
@@ -51,6 +54,24 @@ QLabel* input_label(const QString& text, QWidget* buddy, QWidget* parent) {
 
 void name_for_access(QWidget* widget, const QString& name) {
     widget->setAccessibleName(name);
+}
+
+// Tab reaches an exclusive group of radio buttons at its checked one, and the next Tab leaves
+// the group (the arrow keys move and choose within it): only the checked button, or the first
+// while none is, takes focus from Tab. Follows the choice however it changes, from code too.
+template <typename T>
+void tab_to_checked(const std::vector<QRadioButton*>& radios, Var<T>& var, QObject* context) {
+    const auto update = [radios] {
+        const bool any = std::any_of(radios.begin(), radios.end(),
+                                     [](const QRadioButton* r) { return r->isChecked(); });
+        for (QRadioButton* r : radios)
+            r->setFocusPolicy(r->isChecked() || (!any && r == radios.front()) ? Qt::StrongFocus
+                                                                              : Qt::ClickFocus);
+    };
+    update();
+    for (QRadioButton* r : radios)
+        QObject::connect(r, &QAbstractButton::toggled, r, update);
+    var.on_change(context, [update](const T&) { update(); });
 }
 
 } // namespace
@@ -121,6 +142,9 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     bind_combo(w.country_combo, vals.country_var);
     name_for_access(w.country_combo, QStringLiteral("Nazione"));
     connect(w.country_combo, &QComboBox::activated, this, [this] { on_country_changed(); });
+    w.country_combo->setToolTip(
+        QStringLiteral("Sceglie la nazione: le sue località e le sue mappe, o le località "
+                       "online"));
     row->addWidget(w.country_combo);
     row->addSpacing(8);
     w.flag_label = new QLabel(left);
@@ -144,6 +168,11 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
         name_for_access(radio, radio->text());
         on_user_toggle(radio, [this] { calculate(); });
     }
+    offline_radio->setToolTip(QStringLiteral("Calcola con le stime della tabella, senza rete"));
+    online_radio->setToolTip(
+        QStringLiteral("Calcola con il clima scaricato da Meteoblue, dove la località ha "
+                       "coordinate"));
+    tab_to_checked({offline_radio, online_radio}, vals.online_mode_var, source_frame);
     w.conn_status_label = new QLabel(QStringLiteral("● Offline"), source_frame);
     w.conn_status_label->setFont(segoe_ui(9, true));
     w.conn_status_label->setStyleSheet(QStringLiteral("color: #ff3b30;"));
@@ -175,6 +204,11 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
             first_turbine = radio;
         turbine_radios.push_back(radio);
     }
+    for (QRadioButton* radio : turbine_radios)
+        radio->setToolTip(
+            QStringLiteral("Calcola per turbine da %1; le frecce scelgono un'altra taglia")
+                .arg(radio->text()));
+    tab_to_checked(turbine_radios, vals.turbine_kw, turbine_frame);
     row->addStretch(1);
     grid->addWidget(input_label(QStringLiteral("&Tipo turbina"), first_turbine, left), 3, 0);
     grid->addWidget(turbine_frame, 3, 1);
@@ -186,6 +220,8 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     name_for_access(w.quantity_entry, QStringLiteral("Quantità"));
     new KeyReleaseHook(w.quantity_entry, [this](int) { calculate(); });
     on_text_set_from_outside(w.quantity_entry, [this] { calculate(); });
+    w.quantity_entry->setToolTip(
+        QStringLiteral("Numero di turbine e di impianti: il calcolo segue ogni cifra"));
     row->addWidget(w.quantity_entry);
     grid->addWidget(input_label(QStringLiteral("&Quantità"), w.quantity_entry, left), 4, 0);
     grid->addWidget(quantity_frame, 4, 1);
@@ -197,8 +233,13 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     name_for_access(w.search_entry, QStringLiteral("Cerca località"));
     connect(w.search_entry, &QLineEdit::returnPressed, this,
             [this] { _perform_online_location_search(); });
-    new KeyReleaseHook(w.search_entry, [this](int) { _filter_locations(); });
-    on_text_set_from_outside(w.search_entry, [this] { _filter_locations(); });
+    // Filters on every change of the text however it is made (typing, pasting, deleting, an
+    // assistive tool); a key that changes nothing (Tab, Shift, the arrows) leaves the list be.
+    // A value set from code changes the text with the signals blocked and filters nothing.
+    connect(w.search_entry, &QLineEdit::textChanged, this, [this] { _filter_locations(); });
+    w.search_entry->setToolTip(
+        QStringLiteral("Filtra l'elenco delle località mentre scrivi; con le località online, "
+                       "Invio cerca in rete"));
     row->addWidget(w.search_entry);
     grid->addWidget(input_label(QStringLiteral("&Cerca località"), w.search_entry, left), 5, 0);
     grid->addWidget(search_frame, 5, 1);
@@ -214,6 +255,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     set_combo_values(w.location_combo, location_names, vals.location.get());
     name_for_access(w.location_combo, QStringLiteral("Località"));
     connect(w.location_combo, &QComboBox::activated, this, [this] { calculate(); });
+    w.location_combo->setToolTip(QStringLiteral("Sceglie la località da calcolare"));
     row->addWidget(w.location_combo);
     // The place row takes the spare height; its content keeps to the top of it, next to the
     // inputs above, rather than floating in the middle of the empty space.
@@ -224,12 +266,13 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
 
     // Row 7: details.
     w.details_label = new WrappingLabel(left);
+    w.details_label->setProperty(FIGURE_TEXT_PROPERTY, true); // before it is first read
     w.details_label->setMaximumWidth(280);
     w.details_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     w.details_label->setContentsMargins(0, 0, 0, 10);
     w.details_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     w.details_label->setAccessibleDescription(QStringLiteral("Dettagli"));
-    bind_label(w.details_label, vals.details_text);
+    bind_figures_label(w.details_label, vals.details_text);
     // Full cell width up to 280 px, so the wrapped text gets the height it needs.
     grid->addWidget(w.details_label, 7, 1);
 
@@ -245,6 +288,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     box_column->addWidget(result_title);
     box_column->addSpacing(8);
     w.result_label = new WrappingLabel(box);
+    w.result_label->setProperty(FIGURE_TEXT_PROPERTY, true);
     w.result_label->setFont(segoe_ui(12));
     // Long messages (a download in progress, an error) wrap instead of widening the panel.
     w.result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -252,7 +296,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     // No fixed accessible name: a label without one is read by its own text, so a screen reader
     // reads the figures, and each new text is announced as a change of name.
     w.result_label->setAccessibleDescription(QStringLiteral("Risultato"));
-    bind_label(w.result_label, vals.result_text);
+    bind_figures_label(w.result_label, vals.result_text);
     box_column->addWidget(w.result_label, 1);
     auto* box_cell = new QWidget(left);
     auto* box_cell_layout = new QVBoxLayout(box_cell);
@@ -274,6 +318,10 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     row->addWidget(w.calculate_button);
     row->addSpacing(8);
     row->addWidget(info_button);
+    copy_button->setToolTip(QStringLiteral("Copia il risultato negli appunti"));
+    w.calculate_button->setToolTip(QStringLiteral("Calcola di nuovo la produzione annua"));
+    info_button->setToolTip(
+        QStringLiteral("Informazioni sul programma, sui dati e sui file che scrive"));
     for (auto* button : {copy_button, w.calculate_button, info_button}) {
         name_for_access(button, button->text());
         button->setAutoDefault(false);
@@ -286,6 +334,7 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
         new ThemeSwitch(QStringLiteral("🌙 Cambia Tema (Dark/Light)"), theme_frame);
     w.theme_switch = switch_button;
     name_for_access(switch_button, switch_button->text());
+    switch_button->setToolTip(QStringLiteral("Passa dal tema scuro al chiaro e viceversa"));
     // On means light. Clicked, keyed or toggled by an assistive tool, the theme follows the
     // switch; toggle_theme() sets the switch from code with its signals blocked.
     on_user_toggle(

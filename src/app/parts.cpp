@@ -3,6 +3,7 @@
 #include "app/bind.h"
 #include "app/dialogs.h"
 #include "app/event_hooks.h"
+#include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
@@ -59,12 +60,21 @@ void WindProductionTool::connect_parts() {
     }
     connect(w.province_canvas, &Canvas::wheeled, maps_part, &FlatMaps::_on_province_zoom);
     connect(w.wind_canvas, &Canvas::wheeled, maps_part, &FlatMaps::_on_wind_zoom);
+    // A double-click brings the zoomed map back to its whole view.
+    new DoubleClickHook(w.province_canvas->viewport(),
+                        [this] { maps_part->reset_zoom(QStringLiteral("provinces")); });
+    new DoubleClickHook(w.wind_canvas->viewport(),
+                        [this] { maps_part->reset_zoom(QStringLiteral("wind")); });
 
     // Globe: arrow keys anywhere in the window; a click fills the search and looks the point up.
     new WindowArrowKeys(this, [this](int key) { globe_part->_on_globe_key(key); });
     connect(globe_part, &Globe::country_clicked, this,
             [this](const QString& name) { vals.search_text.set(name); });
-    connect(globe_part, &Globe::place_found, this, &WindProductionTool::_apply_globe_click_search);
+    // The globe asks, the online services look the point up, the window searches their answer.
+    connect(globe_part, &Globe::reverse_geocode_requested, online_part,
+            &OnlineServices::_reverse_geocode_thread);
+    connect(online_part, &OnlineServices::place_found, this,
+            &WindProductionTool::_apply_globe_click_search);
 
     // Wind animation: its two controls.
     bind_check(w.animate_check, animation_part->animate_wind_var());
@@ -77,6 +87,8 @@ void WindProductionTool::connect_parts() {
 
     // Online services: each answer is one step here (a climate fetch's answers go to the
     // Estimator, which asked for them).
+    connect(online_part, &OnlineServices::connection_changed, this,
+            &WindProductionTool::_update_connection_status);
     connect(online_part, &OnlineServices::search_finished, this,
             &WindProductionTool::_finish_online_search);
     connect(online_part, &OnlineServices::flag_loaded, this,
@@ -226,8 +238,9 @@ void WindProductionTool::_close_fullscreen() {
 void WindProductionTool::save_canvas(Canvas* canvas, const QString& default_name) {
     if (!canvas)
         return;
-    const QString path = ask_save_file_name(this, default_name, QStringLiteral(".png"),
-                                            QStringLiteral("PNG Image (*.png)"));
+    const QString path =
+        ask_save_file_name(this, QStringLiteral("Salva grafico PNG"), default_name,
+                           QStringLiteral(".png"), QStringLiteral("Immagine PNG (*.png)"));
     if (path.isEmpty())
         return;
     QString error;
@@ -235,10 +248,11 @@ void WindProductionTool::save_canvas(Canvas* canvas, const QString& default_name
         error = QStringLiteral("il nome del file deve terminare con .png");
     else
         error = write_png(canvas->grab().toImage(), path);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        remember_export_folder(path);
         show_message(this, MessageKind::information, QStringLiteral("Salvato"),
                      QStringLiteral("Immagine salvata con successo!"));
-    else
+    } else
         show_message(this, MessageKind::error, QStringLiteral("Errore"),
                      QStringLiteral("Impossibile salvare l'immagine: %1").arg(error));
 }

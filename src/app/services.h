@@ -1,21 +1,17 @@
 #pragma once
 // The small services of the main window: the clipboard texts, the information dialog's texts
-// and position, and the connectivity probe. Everything here works without a window.
+// and position, and the look of the connectivity indicator. Everything here works without a
+// window.
 
 #include "charts/wind_table.h"
 #include "commands/installation.h"
-#include "online/http_client.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
-#include <atomic>
-#include <functional>
 #include <vector>
 
-class QObject;
 class QTableWidget;
 
 namespace soffiora {
@@ -73,25 +69,10 @@ QString info_text();
 
 // --- Connectivity ---
 
-// How long one probe may take before it counts as offline; tests shorten it.
-extern int CONNECTIVITY_TIMEOUT_MS;
-// The pause between a probe's answer and the next probe.
-inline constexpr int CONNECTIVITY_PERIOD_MS = 8000;
-
 struct ConnectionLook {
     QString text;
     QString color;
 };
 ConnectionLook connection_look(bool is_online);
-
-// Sends one GET to url without reading its body: as soon as the final status is known the
-// request is aborted. True for a success status (redirects followed), false for any failure (no
-// network, refused, TLS, error status, no status within timeout_ms). Waits: call it on a worker.
-bool probe(const QUrl& url, int timeout_ms, const std::atomic<bool>* cancelled = nullptr);
-
-// The probe on a worker of the set: done(online) runs once, on the thread that made the set, and
-// never after context is gone.
-void probe_url(OnlineWorkers& workers, const QUrl& url, int timeout_ms, QObject* context,
-               std::function<void(bool)> done);
 
 } // namespace soffiora

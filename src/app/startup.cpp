@@ -1,5 +1,6 @@
-// Start-up: the hidden window, the splash, the loader thread and the hand-over to the GUI
-// thread, and the tear-down that lets the program end as soon as the window closes.
+// Start-up: the hidden window, the splash, the loader's steps on a worker of the online services
+// and the hand-over of what they read to the GUI thread, and the tear-down that lets the program
+// end as soon as the window closes.
 #include "app/accessibility.h"
 #include "app/offline_choices.h"
 #include "app/shell_rules.h"
@@ -9,6 +10,7 @@
 #include "online/debug_log.h"
 #include "online/online_services.h"
 #include "online/table_load.h"
+#include "online/world_data.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,7 +20,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,14 +38,36 @@ QString program_path(const QString& name) {
     return QString::fromStdString(program_file(name.toStdString()));
 }
 
-// Anything a loader step throws ends that step only: start-up always reaches the window.
-template <typename Fn> void guarded(Fn&& fn) {
+// A start-up step that could not be done: one entry in the debug log, and start-up goes on.
+void log_startup_failure(const QString& step, const QString& why) {
+    log_msg(debug_log_path(), QStringLiteral("start-up"),
+            QStringLiteral("%1 failed: %2").arg(step, why));
+}
+
+// Anything a start-up step throws ends that step only, with an entry in the debug log: start-up
+// always reaches the window.
+template <typename Fn> void guarded(const char* step, Fn&& fn) {
     try {
         fn();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        log_startup_failure(QString::fromLatin1(step), QString::fromLocal8Bit(e.what()));
     } catch (...) {
+        log_startup_failure(QString::fromLatin1(step), QStringLiteral("unknown exception"));
     }
 }
+
+// What the loader reads in its first step.
+struct LoadedTable {
+    LocationTable table;
+    TableLoadNotes notes;
+};
+
+// What the loader reads in its second step, beside the location table.
+struct LoadedExtras {
+    std::vector<QByteArray> flag_files; // one per COUNTRIES_DATA entry; empty: none
+    QStringList names;
+    std::map<std::string, double> peaks;
+};
 
 QLabel* splash_label(const QString& text, const QFont& font, const QString& color,
                      QWidget* parent) {
@@ -58,7 +81,7 @@ QLabel* splash_label(const QString& text, const QFont& font, const QString& colo
 
 } // namespace
 
-WindProductionTool::WindProductionTool() {
+WindProductionTool::WindProductionTool(Endpoints endpoints) {
     // 1. The window stays hidden until start-up ends (it is never shown before).
     setVisible(false);
     install_accessibility_extras();
@@ -103,9 +126,8 @@ WindProductionTool::WindProductionTool() {
     column->addSpacing(10);
     column->addStretch(1);
 
-    // 3. Drawn at once, before the loader starts.
+    // 3. Shown now; the event loop draws it before the loader starts (below).
     splash->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     splash_ref = splash;
 
     // 4. The main window.
@@ -115,9 +137,10 @@ WindProductionTool::WindProductionTool() {
 
     // 5-7. Theme (already applied above, so the splash is drawn once), state, logo and icon.
     shared.current_theme = QStringLiteral("dark");
-    // The parts that live before the panels: the loader fills the globe's outlines.
+    // The parts that live before the panels: the loader runs on the online services' workers and
+    // hands the globe its outlines.
     globe_part = new Globe(shared, this);
-    online_part = new OnlineServices(this);
+    online_part = new OnlineServices(std::move(endpoints), this);
     logo_image = load_logo();
     if (!logo_image.isNull()) {
         const QIcon icon(QPixmap::fromImage(logo_image));
@@ -125,29 +148,19 @@ WindProductionTool::WindProductionTool() {
         QApplication::setWindowIcon(icon); // every later top-level window too
     }
 
-    // 9. The loader, on a thread of its own; it reports back through queued steps only.
+    // 9. The loader, once the event loop has drawn the splash; its steps run on workers and
+    // hand back what they read.
     const QString start_country = shared.selected_country;
-    loader_thread =
-        QThread::create([this, start_country] { _threaded_init_loader(start_country); });
-    loader_thread->setObjectName(QStringLiteral("loader"));
-    loader_thread->start();
+    QTimer::singleShot(0, this, [this, start_country] { _threaded_init_loader(start_country); });
 }
 
 WindProductionTool::~WindProductionTool() {
-    if (loader_thread) {
-        // Interrupt the remaining steps and any event loop a step waits in (a download).
-        loader_thread->requestInterruption();
-        loader_thread->quit();
-        loader_thread->wait();
-        delete loader_thread;
-        loader_thread = nullptr;
-    }
-    delete splash_ref;
-    splash_ref = nullptr;
-    // Requests still running are cancelled and their threads joined before any widget goes.
+    // The loader's steps and the requests still running are cancelled and their threads joined
+    // before any widget goes; what they handed back and has not run yet is dropped.
     delete online_part;
     online_part = nullptr;
-    connectivity_workers.reset();
+    delete splash_ref;
+    splash_ref = nullptr;
     // Widgets go while the settings they are bound to still exist, and send nothing to this
     // half-destroyed window on their way out (a tab widget reports its tab changes, say).
     if (QWidget* content = centralWidget()) {
@@ -170,12 +183,6 @@ QImage WindProductionTool::load_logo() const {
 }
 
 void WindProductionTool::_update_splash_status(const QString& text, int percent) {
-    // Any thread: the update is applied by the GUI thread, and dropped if the window is gone.
-    QMetaObject::invokeMethod(
-        this, [this, text, percent] { _apply_splash_update(text, percent); }, Qt::QueuedConnection);
-}
-
-void WindProductionTool::_apply_splash_update(const QString& text, int percent) {
     if (!splash_ref)
         return;
     if (lbl_status)
@@ -184,69 +191,86 @@ void WindProductionTool::_apply_splash_update(const QString& text, int percent) 
         progress_bar->setValue(percent);
 }
 
+// The loader's three steps each run on a worker and read files into values of their own; each
+// hands them back to the GUI thread, which shows the next splash step and starts the next one.
+// No worker touches a widget or a field of the window or its parts.
 void WindProductionTool::_threaded_init_loader(const QString& start_country) {
-    // The loader reads files and builds its tables in locals; it touches no widget and no field
-    // of the window (but the globe's outlines, which nothing reads before the window is built).
-    const auto stop = [] { return QThread::currentThread()->isInterruptionRequested(); };
-
     _update_splash_status(QStringLiteral("Caricamento database comuni italiani... 20%"), 20);
-    auto table = std::make_shared<LocationTable>();
-    auto notes = std::make_shared<TableLoadNotes>();
-    guarded([&] {
-        *table = load_location_table(*notes);
-        log_table_notes(debug_log_path(), *notes);
-    });
-    if (stop())
-        return;
-
-    _update_splash_status(QStringLiteral("Caricamento parametri e bandiere... 40%"), 40);
-    auto flag_files = std::make_shared<std::vector<QByteArray>>();
-    for (const auto& country : COUNTRIES_DATA) {
-        QByteArray bytes;
-        if (!country.flag.isEmpty()) {
-            QFile file(program_path(country.flag));
-            // A flag is a few hundred bytes; anything huge is not one.
-            if (file.open(QIODevice::ReadOnly) && file.size() < (4 << 20))
-                bytes = file.readAll();
-        }
-        flag_files->push_back(bytes);
-    }
-    auto names = std::make_shared<QStringList>();
-    auto peaks = std::make_shared<std::map<std::string, double>>();
-    guarded([&] {
-        *names = location_names_for(*table, start_country);
-        *peaks = province_peaks(*table, peak_predicate(QStringLiteral("Italia")));
-    });
-    if (stop())
-        return;
-
-    _update_splash_status(QStringLiteral("Caricamento confini geografici globali... 60%"), 60);
-    guarded([this] { globe_part->load_world_land_data(); });
-    if (stop())
-        return;
-
-    _update_splash_status(QStringLiteral("Elaborazione parametri geografici... 80%"), 80);
-    _update_splash_status(QStringLiteral("Costruzione interfaccia grafica... 100%"), 100);
-
-    QMetaObject::invokeMethod(
+    online_part->run_task(
+        [](const std::atomic<bool>&) {
+            auto loaded = std::make_shared<LoadedTable>();
+            guarded("reading the location table", [&] {
+                loaded->table = load_location_table(loaded->notes);
+                log_table_notes(debug_log_path(), loaded->notes);
+            });
+            return std::shared_ptr<const LoadedTable>(std::move(loaded));
+        },
         this,
-        [this, table, peaks, flag_files, names, notes] {
-            _install_loaded_tables(std::move(*table), std::move(*peaks), *flag_files);
-            table_problem = notes->problem;
-            filtered_location_names = *names;
-            const QStringList list = *names;
-            const QString note = unread_rows_text(notes->unread_rows);
-            QTimer::singleShot(50, this, [this, list, note] {
+        [this, start_country](std::shared_ptr<const LoadedTable> loaded) {
+            _update_splash_status(QStringLiteral("Caricamento parametri e bandiere... 40%"), 40);
+            online_part->run_task(
+                [loaded, start_country](const std::atomic<bool>& cancelled) {
+                    const LocationTable* table = &loaded->table;
+                    LoadedExtras extras;
+                    for (const auto& country : COUNTRIES_DATA) {
+                        QByteArray bytes;
+                        if (!country.flag.isEmpty() && !cancelled.load()) {
+                            QFile file(program_path(country.flag));
+                            // A flag is a few hundred bytes; anything huge is not one.
+                            if (file.open(QIODevice::ReadOnly) && file.size() < (4 << 20))
+                                bytes = file.readAll();
+                        }
+                        extras.flag_files.push_back(bytes);
+                    }
+                    guarded("listing the places", [&] {
+                        extras.names = location_names_for(*table, start_country);
+                        extras.peaks =
+                            province_peaks(*table, peak_predicate(QStringLiteral("Italia")));
+                    });
+                    return std::make_shared<LoadedExtras>(std::move(extras));
+                },
+                this,
+                [this, loaded](std::shared_ptr<LoadedExtras> extras) {
+                    _update_splash_status(
+                        QStringLiteral("Caricamento confini geografici globali... 60%"), 60);
+                    _install_loaded_tables(loaded->table, std::move(extras->peaks),
+                                           extras->flag_files);
+                    table_problem = loaded->notes.problem;
+                    filtered_location_names = extras->names;
+                    load_world_outlines(unread_rows_text(loaded->notes.unread_rows));
+                });
+        });
+}
+
+void WindProductionTool::load_world_outlines(const QString& table_note) {
+    // Read on the GUI thread, handed to the worker by value.
+    const QString data_folder = QString::fromStdString(program_folder());
+    const QString cache = cache_folder();
+    const QString url = online_part->endpoints().world_data_url;
+    const bool may_download = !offline_only();
+    online_part->run_task(
+        [data_folder, cache, url, may_download](const std::atomic<bool>& cancelled) {
+            return load_world_data(data_folder, cache, url, may_download, &cancelled);
+        },
+        this,
+        [this, table_note](Outcome<WorldData> outlines) {
+            if (outlines)
+                globe_part->set_outlines(std::move(outlines).value());
+            else
+                log_startup_failure(QStringLiteral("reading the world outlines"), outlines.error());
+            _update_splash_status(QStringLiteral("Elaborazione parametri geografici... 80%"), 80);
+            _update_splash_status(QStringLiteral("Costruzione interfaccia grafica... 100%"), 100);
+            const QStringList list = filtered_location_names;
+            QTimer::singleShot(50, this, [this, list, table_note] {
                 _finalize_startup(list);
                 // Said once, in the first result's details; the next result replaces it.
-                if (!note.isEmpty()) {
+                if (!table_note.isEmpty()) {
                     const QString details = vals.details_text.get();
-                    vals.details_text.set(details.isEmpty() ? note
-                                                            : details + QLatin1Char('\n') + note);
+                    vals.details_text.set(
+                        details.isEmpty() ? table_note : details + QLatin1Char('\n') + table_note);
                 }
             });
-        },
-        Qt::QueuedConnection);
+        });
 }
 
 void WindProductionTool::_install_loaded_tables(LocationTable table,
@@ -272,15 +296,13 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
         vals.location.set(location_names.constFirst());
     _build_ui(location_names);
     show_offline_choices(*this);
-    guarded([this] { calculate(); });
-    guarded([this] { globe_part->_rotate_globe_loop(); });
+    guarded("the first calculation", [this] { calculate(); });
+    guarded("starting the globe", [this] { globe_part->_rotate_globe_loop(); });
     escape_shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape_shortcut, &QShortcut::activated, this, [this] { _close_fullscreen(); });
-    if (shared.online_places() && w.notebook) {
-        w.notebook->setTabVisible(w.notebook->indexOf(w.province_tab), false);
-        w.notebook->setTabVisible(w.notebook->indexOf(w.wind_tab), false);
-    }
-    guarded([this] { check_internet_loop(); });
+    if (shared.online_places())
+        show_offline_map_tabs(false);
+    guarded("starting the connectivity cycle", [this] { online_part->check_internet_loop(); });
     delete splash_ref;
     splash_ref = nullptr;
     progress_bar = nullptr;

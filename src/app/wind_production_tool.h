@@ -10,6 +10,7 @@
 #include "model/production.h"
 #include "model/wind_climate.h"
 #include "online/climate_data.h"
+#include "online/endpoints.h"
 #include "online/place_search.h"
 #include "session/session.h"
 #include "session/var.h"
@@ -36,7 +37,6 @@ class QPushButton;
 class QShortcut;
 class QTabWidget;
 class QTableWidget;
-class QThread;
 class QTimer;
 class QWidget;
 
@@ -49,7 +49,6 @@ struct EstimateInputs;
 class FlatMaps;
 class Globe;
 class OnlineServices;
-class OnlineWorkers;
 class WindAnimation;
 struct ClimateFetchData;
 
@@ -58,6 +57,8 @@ inline constexpr int LOGO_SCALE = 15;
 
 // The map notebook's tabs, in order.
 enum class MapTab { regions = 0, provinces = 1, wind = 2 };
+// What a map tab's tooltip says.
+QString map_tab_tip(MapTab tab);
 
 class WindProductionTool : public QMainWindow {
     Q_OBJECT
@@ -113,7 +114,8 @@ public:
         QWidget* theme_switch = nullptr;
     };
 
-    WindProductionTool();
+    // endpoints: where the online services send their requests (tests: a fake server).
+    explicit WindProductionTool(Endpoints endpoints = {});
     ~WindProductionTool() override;
 
     // --- The commands of the window (what its controls do) ---
@@ -128,7 +130,6 @@ public:
     void export_report_pdf();
     void export_csv();
     void show_info();
-    void check_internet_loop();
     void save_canvas(Canvas* canvas, const QString& default_name);
     // Opens the enlarged view of "table", "chart", "rose" or "solar".
     void _open_fullscreen(const QString& comp_type);
@@ -161,8 +162,8 @@ public:
     Estimator& estimator() { return *estimator_part; }
     EnlargedView& enlarged_view() { return *enlarged_part; }
     QWidget* info_dialog_window() const { return info_dialog; }
-    QTimer* connectivity_cycle() const { return connectivity_timer; }
-    bool connectivity_probe_running() const { return connectivity_probe_pending; }
+    QTimer* connectivity_cycle() const;
+    bool connectivity_probe_running() const;
     const QImage& logo() const { return logo_image; }
     const std::map<QString, QImage>& country_flags() const { return flags; }
     const QStringList& filtered_names() const { return filtered_location_names; }
@@ -180,8 +181,8 @@ private:
     // Start-up
     QImage load_logo() const;
     void _threaded_init_loader(const QString& start_country);
+    void load_world_outlines(const QString& table_note);
     void _update_splash_status(const QString& text, int percent);
-    void _apply_splash_update(const QString& text, int percent);
     void _install_loaded_tables(LocationTable table, std::map<std::string, double> peaks,
                                 const std::vector<QByteArray>& flag_files);
     void _finalize_startup(const QStringList& location_names);
@@ -191,6 +192,9 @@ private:
     void make_parts();
     void connect_parts();
     void _apply_theme_to_widgets();
+    // Shows the province and wind map tabs (an offline country) or takes them out (the
+    // online-places mode).
+    void show_offline_map_tabs(bool shown);
     Canvas* canvas_of(MapTab tab) const;
     // Pushes which map is shown to the globe (its drawing canvas) and the wind animation.
     void push_shown_map();
@@ -209,9 +213,6 @@ private:
     void _apply_flag_image(const QImage& image);
     void on_place_picked(const QString& label, const QString& region, const QString& province);
     void _apply_globe_click_search(const QString& query, double lat, double lon);
-
-    // Connectivity
-    void ping(std::function<void(bool)> done);
 
     Session shared;
     Values vals;
@@ -235,16 +236,12 @@ private:
     QProgressBar* progress_bar = nullptr;
     QLabel* lbl_status = nullptr;
     QWidget* splash_ref = nullptr;
-    QThread* loader_thread = nullptr;
     bool startup_done = false;
     QString table_problem; // "" or what kept the table's files from being read, line by line
     QShortcut* escape_shortcut = nullptr;
 
-    // Connectivity and the information dialog
-    std::unique_ptr<OnlineWorkers> connectivity_workers; // made at the first probe
-    QTimer* connectivity_timer = nullptr;    // single-shot, the next cycle; active: pending
-    bool connectivity_probe_pending = false; // a probe is out and has not answered yet
-    QWidget* info_dialog = nullptr;          // the information dialog while it is open
+    // The information dialog while it is open.
+    QWidget* info_dialog = nullptr;
 };
 
 } // namespace soffiora

@@ -144,6 +144,7 @@ void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& pla
     close->setObjectName(QStringLiteral("fs_close"));
     close->setAccessibleName(QStringLiteral("Chiudi vista ingrandita"));
     close->setAutoDefault(false);
+    close->setToolTip(QStringLiteral("Chiude la vista ingrandita e torna alle mappe (Esc)"));
     connect(close, &QPushButton::clicked, this, [this] { _close_fullscreen(); });
     bar->addWidget(close, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(top_bar, 0, 0);
@@ -177,7 +178,9 @@ void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& pla
                                                       place_label.toStdString());
     auto* canvas = new Canvas(fullscreen_overlay);
     canvas->setObjectName(QStringLiteral("fs_canvas"));
-    canvas->set_background(QStringLiteral("white"));
+    // On the charts' background of the theme shown (the solar chart paints its own).
+    canvas->set_background(session.dark_theme() ? QStringLiteral("#2b2b2b")
+                                                : QStringLiteral("white"));
     canvas->set_highlight_border(CHART_BORDER_COLOR, 1);
     canvas->setAccessibleName(fullscreen_title(comp_type));
     canvas->setFocusPolicy(Qt::NoFocus);

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 
@@ -26,7 +27,11 @@ QString report_file_name(const ReportData& data, const QString& extension) {
     for (QChar& c : place)
         if (c.unicode() < 0x20 || refused.contains(c))
             c = QLatin1Char('_');
-    return QStringLiteral("Report_") + place.trimmed() + extension;
+    // The CSV holds the estimate's figures; the PDF is the report.
+    const QString kind = extension.compare(QStringLiteral(".csv"), Qt::CaseInsensitive) == 0
+                             ? QStringLiteral("Stima_")
+                             : QStringLiteral("Report_");
+    return kind + place.trimmed() + extension;
 }
 
 QString plain_kwh(double value) {
@@ -158,7 +163,8 @@ QString report_note(const ReportData& data) {
     return QStringLiteral(
         "Le cifre sono stime modellate, non misure. La produzione annua della tabella offline "
         "viene da una formula approssimata di regione, altitudine e distanza dalla costa (vedi "
-        "data/README.md); il clima mensile, la rosa dei venti e i giorni di sole sono sintetici. "
+        "data-README.md nella documentazione installata con il programma, e la finestra Info); "
+        "il clima mensile, la rosa dei venti e i giorni di sole sono sintetici. "
         "Una prima stima: per un impianto reale usa i dati online del programma o una misura del "
         "vento nel sito.");
 }
@@ -270,7 +276,11 @@ double result_box(ReportPainter& r, const QRectF& box, const QString& heading,
     y += put(y, heading, r.font(10.5, true), INK) + 3;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const bool strong = i + 1 == lines.size();
-        y += put(y, lines[i], r.font(strong ? 9.5 : 9, strong), INK) + 0.5;
+        // A figure keeps its unit on its line: a no-break space between them.
+        static const QRegularExpression figure_unit(
+            QStringLiteral("(?<=\\d) (?=(kWh|kWp|kW|km/h)\\b)"));
+        const QString shown = QString(lines[i]).replace(figure_unit, QString(QChar::Nbsp));
+        y += put(y, shown, r.font(strong ? 9.5 : 9, strong), INK) + 0.5;
     }
     if (!small_print.isEmpty())
         y += 3 + put(y + 3, small_print, r.font(7.5), MUTED);
@@ -377,8 +387,9 @@ void paint_report(ReportPainter& r, const ReportData& data) {
         const QString source = online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
                                                   .arg(date_text(data.download_date))
                                             : QStringLiteral("Offline (Stime)");
+        // The quantity with a point between thousands, as the window's figures read.
         const QStringList values = {QStringLiteral("%1 kW").arg(data.kw),
-                                    QString::number(data.quantity),
+                                    QString::fromStdString(format_kwh(double(data.quantity))),
                                     QStringLiteral("%1 kWp").arg(data.kw), source};
         const double widths[] = {0.17, 0.14, 0.17, 0.52};
         const double box_h = 34;
@@ -391,7 +402,12 @@ void paint_report(ReportPainter& r, const ReportData& data) {
         for (int i = 0; i < 4; ++i) {
             const double w = CONTENT_W * widths[i] - 10;
             r.text(x, y + 5, w, captions[i], r.font(7.5), MUTED);
-            r.text(x, y + 15, w, values[i], r.font(10, true), INK);
+            // A long value takes a smaller type rather than running out of its card.
+            double size = 10;
+            while (size > 6 &&
+                   QFontMetricsF(r.font(size, true), p.device()).horizontalAdvance(values[i]) > w)
+                size -= 0.5;
+            r.text(x, y + 15, w, values[i], r.font(size, true), INK);
             x += CONTENT_W * widths[i];
         }
         y += box_h + 10;
@@ -431,8 +447,11 @@ void paint_report(ReportPainter& r, const ReportData& data) {
         r.text(MARGIN + w + gap, y, w, QStringLiteral("Rosa dei venti (ore per direzione)"),
                r.font(9, true), INK);
         y += 15;
-        draw_chart(p, wind_chart_picture(drawn.width(), drawn.height(), data.distribution), drawn,
-                   QRectF(MARGIN, y, w, h));
+        // Wide enough for the months' names ("Gen" … "Dic", as in the table), same shape.
+        const QSizeF bars_drawn(410, 410 * drawn.height() / drawn.width());
+        draw_chart(p,
+                   wind_chart_picture(bars_drawn.width(), bars_drawn.height(), data.distribution),
+                   bars_drawn, QRectF(MARGIN, y, w, h));
         draw_chart(p, wind_rose_picture(drawn.width(), drawn.height(), data.rose), drawn,
                    QRectF(MARGIN + w + gap, y, w, h));
         y += h + 10;

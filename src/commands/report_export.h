@@ -12,9 +12,10 @@
 
 namespace soffiora {
 
-// The name the save dialog proposes for an export: "Report_{city} ({province}){extension}", e.g.
-// "Report_Roma (RM).pdf" or, online, "Report_Sydney (Australia).csv". Characters that some file
-// system refuses (/ \ : * ? " < > | and control characters) become '_'.
+// The name the save dialog proposes for an export: "Report_{city} ({province}).pdf" for the
+// report, "Stima_{city} ({province}).csv" for the figures, e.g. "Report_Roma (RM).pdf" or, online,
+// "Stima_Sydney (Australia).csv". Characters that some file system refuses
+// (/ \ : * ? " < > | and control characters) become '_'.
 QString report_file_name(const ReportData& data, const QString& extension);
 
 // A whole kWh figure as a plain number ("3340"): ties to even, no thousands separator.

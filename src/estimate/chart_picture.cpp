@@ -12,6 +12,8 @@ namespace soffiora {
 namespace {
 
 constexpr double FULL_MONTH_DAYS = 31; // the full plot height, whatever the month
+// How far right of the rose's centre line its ring values start: clear of the "N" above.
+constexpr double RING_LABEL_OFFSET = 8;
 
 ChartItem rect_item(double x0, double y0, double x1, double y1, const QString& fill,
                     QStringList tags) {
@@ -321,8 +323,9 @@ ChartPicture wind_rose_picture(double w, double h, const WindRoseData& rose_data
         const double r = radius_of(v);
         picture.push_back(oval_item(centre, r, QString(), QStringLiteral("#e6eaee"), 1,
                                     {QStringLiteral("ring")}));
-        picture.push_back(text_item({f.cx, f.cy - r - 6}, QString::number(v), TextAnchor::center, 7,
-                                    false, QStringLiteral("#999999"),
+        // Beside the north spoke rather than on it, where "N" stands just above the outer ring.
+        picture.push_back(text_item({f.cx + RING_LABEL_OFFSET, f.cy - r - 6}, QString::number(v),
+                                    TextAnchor::w, 7, false, QStringLiteral("#999999"),
                                     {QStringLiteral("ring_label")}));
     }
     static const std::pair<const char*, double> compass[] = {{"N", 90},   {"NE", 45}, {"E", 0},

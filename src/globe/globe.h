@@ -1,11 +1,11 @@
 #pragma once
 // The globe of the online-places mode: its centre, the self-rotation, dragging and arrow keys,
 // the world outlines it draws, the highlighted country, and the click that picks a country and
-// looks the clicked point up by reverse geocoding.
+// asks for the clicked point to be looked up. It draws; it fetches nothing.
 
-#include "globe/world_data.h"
-#include "online/http_client.h"
+#include "globe/globe_geometry.h"
 #include "session/session.h"
+#include "session/world_outlines.h"
 
 #include <QObject>
 #include <QPointF>
@@ -32,9 +32,6 @@ public:
     // The map canvas now shown, or none; the window pushes it at every tab change.
     void set_active_canvas(Canvas* canvas) { active_canvas = canvas; }
 
-    // Reads the world outlines (downloading them once, when called off the GUI thread). Runs on
-    // the loader thread before the window exists.
-    void load_world_land_data();
     void _draw_3d_globe(Canvas* canvas);
     void _redraw_active_globe();
     void _on_globe_drag_start(QPointF pos);
@@ -44,8 +41,6 @@ public:
     // A left-button release on a map: a click (not a drag) picks the country under it.
     void _on_map_release(QPointF pos);
     void _on_globe_click(QPointF pos);
-    // Looks the clicked point up; place_found() follows, with the country's name on a failure.
-    void _reverse_geocode_thread(double lat, double lon, const QString& country_name);
     // True while the globe can be seen: window shown and not minimised, its canvas on screen.
     bool globe_on_screen() const;
     // Turns the globe to face a place (degrees) and redraws it.
@@ -69,19 +64,18 @@ public:
     }
     const std::vector<WorldRingPtr>& outlines() const { return world_polygons; }
     const std::vector<CountryRing>& countries() const { return world_countries_polygons; }
-    void set_outlines(WorldData data); // replaces the outlines (tests, a later download)
+    // Replaces the outlines: what the start-up loader read, handed over on the GUI thread.
+    void set_outlines(WorldData data);
     QTimer* rotation_timer() const { return globe_rotation_timer; }
     // The millisecond clock of the drag and idle rule; tests may replace it.
     void set_clock(std::function<qint64()> clock) { globe_clock = std::move(clock); }
-    // Lookups whose worker has not ended yet.
-    int lookups_running() const { return lookups.running(); }
 
 Q_SIGNALS:
     // A click on a country: its name, at once.
     void country_clicked(const QString& name);
-    // The reverse geocoding of a click has answered: the place name (or the country's name
-    // when the lookup failed) and the clicked point.
-    void place_found(const QString& query, double lat, double lon);
+    // Then the clicked point, to be looked up by reverse geocoding; country_name is the answer
+    // when the lookup fails.
+    void reverse_geocode_requested(double lat, double lon, const QString& country_name);
 
 private:
     qint64 now() const;
@@ -103,9 +97,6 @@ private:
     std::optional<QString> highlighted_country_name;
     QTimer* globe_rotation_timer = nullptr; // single-shot, re-armed by each tick
     std::function<qint64()> globe_clock;
-    // The reverse-geocoding lookups. Declared last, so destroyed first: a lookup still running
-    // is cancelled and waited for while everything it reports to still exists.
-    OnlineWorkers lookups;
 };
 
 } // namespace soffiora

@@ -259,4 +259,24 @@ bool is_globe_click(QPointF press, QPointF release) {
     return dx * dx + dy * dy < 25;
 }
 
+RingTrig ring_trig(const WorldRingPtr& ring) {
+    RingTrig out{ring, {}};
+    if (!ring)
+        return out;
+    out.trig.reserve(ring->size());
+    for (const GeoPoint& p : *ring) {
+        const double lat = p.lat * DEG;
+        const double lon = p.lon * DEG;
+        out.trig.push_back({std::sin(lat), std::cos(lat), std::sin(lon), std::cos(lon)});
+    }
+    return out;
+}
+
+void GlobeOutlineCache::update(const std::vector<WorldRingPtr>& polygons) {
+    rings.resize(polygons.size());
+    for (std::size_t i = 0; i < polygons.size(); ++i)
+        if (rings[i].ring != polygons[i]) // rings are immutable: same pointer, same points
+            rings[i] = ring_trig(polygons[i]);
+}
+
 } // namespace soffiora

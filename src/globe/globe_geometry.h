@@ -3,8 +3,11 @@
 // lines, the graticule and the fallback continents, the view-centre steps of drag, keys and
 // auto-rotation, and the ray-casting point-in-ring test. Plain C++, no window needed.
 
+#include "session/world_outlines.h"
+
 #include <QPointF>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
@@ -13,13 +16,6 @@
 #include <vector>
 
 namespace soffiora {
-
-// A position as GeoJSON orders it: longitude, then latitude, in degrees.
-struct GeoPoint {
-    double lon = 0;
-    double lat = 0;
-};
-using WorldRing = std::vector<GeoPoint>;
 
 inline constexpr double DEG = std::numbers::pi / 180.0;
 
@@ -114,5 +110,18 @@ bool is_point_in_polygon(double x, double y, const WorldRing& poly);
 // In the online-places mode a release less than 5 px (straight line) from its press is a click
 // on the globe; a longer one ends a drag.
 bool is_globe_click(QPointF press, QPointF release);
+
+// sin and cos of each position's latitude and longitude, worked out once per ring so that a
+// globe frame needs no trigonometry per point.
+struct RingTrig {
+    WorldRingPtr ring;
+    std::vector<std::array<double, 4>> trig; // sin lat, cos lat, sin lon, cos lon
+};
+struct GlobeOutlineCache {
+    std::vector<RingTrig> rings;
+    // Rebuilds what no longer belongs to the rings given (cheap when nothing changed).
+    void update(const std::vector<WorldRingPtr>& polygons);
+};
+RingTrig ring_trig(const WorldRingPtr& ring);
 
 } // namespace soffiora

@@ -1,9 +1,7 @@
 // Turning the globe (press, drag, arrow keys, the rotation tick) and the click that picks a
-// country and looks the clicked point up by reverse geocoding.
+// country and asks for the clicked point to be looked up.
 #include "canvas/canvas.h"
 #include "globe/globe.h"
-#include "globe/reverse_geocode.h"
-#include "online/endpoints.h"
 
 #include <QTimer>
 
@@ -141,21 +139,13 @@ void Globe::_on_globe_click(QPointF pos) {
     highlighted_country_name = name;
     Q_EMIT country_clicked(name);
     _redraw_active_globe();
-    _reverse_geocode_thread(point->lat, point->lon, name);
+    Q_EMIT reverse_geocode_requested(point->lat, point->lon, name);
 }
 
-// The lookup runs on a worker thread; its answer comes back as one step on the GUI thread, which
-// never waits for it.
-void Globe::_reverse_geocode_thread(double lat, double lon, const QString& country_name) {
-    if (offline_only()) { // no lookup: the country name, as after a failed one
-        QTimer::singleShot(0, this, [this, lat, lon, country_name] {
-            Q_EMIT place_found(country_name, lat, lon);
-        });
-        return;
-    }
-    start_reverse_geocode(
-        lookups, NOMINATIM_BASE_URL, lat, lon, country_name, this,
-        [this, lat, lon](const QString& place) { Q_EMIT place_found(place, lat, lon); });
+void Globe::set_outlines(WorldData data) {
+    world_polygons = std::move(data.polygons);
+    world_countries_polygons = std::move(data.countries);
+    globe_outline_cache.update(world_polygons); // the first frame need not work it out
 }
 
 } // namespace soffiora

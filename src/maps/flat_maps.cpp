@@ -47,6 +47,7 @@ void FlatMaps::set_current_place(const QString& label) {
 void FlatMaps::set_map_files(std::optional<QString> regions, std::optional<QString> provinces) {
     reg_map_file = std::move(regions);
     prov_map_file = std::move(provinces);
+    zoomed_params.clear(); // another country starts from its whole map
 }
 
 void FlatMaps::set_projection(const QString& map_type, const ProjectionParams& params) {
@@ -99,16 +100,29 @@ void FlatMaps::draw_flat_map(FlatMap which) {
     if (file.status == MapFileStatus::unreadable)
         return;
 
-    const ProjectionParams params =
+    const ProjectionParams fitted =
         fit_projection(get_map_bounds(file.map), canvas->canvas_width(), canvas->canvas_height());
     const QString key = which == FlatMap::regions     ? QStringLiteral("regions")
                         : which == FlatMap::provinces ? QStringLiteral("provinces")
                                                       : QStringLiteral("wind");
+    // A zoom made on the same fitted view stays; another size or file starts afresh.
+    const auto same_view = [](const ProjectionParams& a, const ProjectionParams& b) {
+        return a.min_lng == b.min_lng && a.max_lat == b.max_lat && a.scale == b.scale &&
+               a.offset_x == b.offset_x && a.offset_y == b.offset_y;
+    };
+    const auto previous_fit = fitted_params.find(key);
+    if (previous_fit == fitted_params.end() || !same_view(previous_fit->second, fitted))
+        zoomed_params.erase(key);
+    fitted_params[key] = fitted;
+    const auto zoomed = zoomed_params.find(key);
+    const ProjectionParams params = zoomed != zoomed_params.end() ? zoomed->second : fitted;
     map_params[key] = params;
     if (which == FlatMap::provinces)
-        initial_province_scale = params.scale;
-    if (which == FlatMap::wind)
-        initial_wind_scale = params.scale;
+        initial_province_scale = fitted.scale;
+    if (which == FlatMap::wind) {
+        initial_wind_scale = fitted.scale;
+        wind_land.clear();
+    }
 
     const QString map_tag = which == FlatMap::regions     ? QStringLiteral("region")
                             : which == FlatMap::provinces ? QStringLiteral("province")
@@ -154,6 +168,8 @@ void FlatMaps::draw_flat_map(FlatMap which) {
                 item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
             }
             entry.push_back(item);
+            if (which == FlatMap::wind)
+                wind_land.emplace_back(points);
             FlatMaps* self = this;
             if (which == FlatMap::regions) {
                 canvas->bind_enter(item,
@@ -172,7 +188,52 @@ void FlatMaps::draw_flat_map(FlatMap which) {
             }
         }
     }
+    if (which == FlatMap::wind)
+        draw_wind_legend();
     _plot_current_city_dot();
+}
+
+void FlatMaps::draw_wind_legend() {
+    if (!wind_canvas)
+        return;
+    wind_canvas->delete_tag(QStringLiteral("wind_legend"));
+    const std::vector<WindLegendEntry> entries = wind_legend_entries();
+    constexpr double pad = 6, row_h = 14, swatch_w = 14, swatch_h = 10, width = 92;
+    const double height = pad * 2 + row_h * double(entries.size() + 1);
+    const QRectF box = wind_legend_box(
+        QSizeF(width, height), QSizeF(wind_canvas->canvas_width(), wind_canvas->canvas_height()),
+        wind_land);
+    const QStringList tags{QStringLiteral("wind_legend")};
+    const QString ink = QStringLiteral("#333333");
+    QFont title_font(QStringLiteral("Segoe UI"));
+    title_font.setPointSizeF(8);
+    title_font.setBold(true);
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(8);
+    wind_canvas->create_rectangle(box, QStringLiteral("white"), WIND_OUTLINE, 1,
+                                  tags + QStringList{QStringLiteral("wind_legend_box")}, z::labels);
+    wind_canvas->create_text(box.topLeft() + QPointF(pad, pad + row_h / 2), WIND_LEGEND_TITLE,
+                             Anchor::w, title_font, ink, tags, z::labels);
+    double y = box.top() + pad + row_h;
+    for (const WindLegendEntry& entry : entries) {
+        const QRectF swatch(box.left() + pad, y + (row_h - swatch_h) / 2, swatch_w, swatch_h);
+        wind_canvas->create_rectangle(swatch, entry.color, WIND_OUTLINE, 1,
+                                      tags + QStringList{QStringLiteral("wind_legend_swatch")},
+                                      z::labels);
+        wind_canvas->create_text(QPointF(swatch.right() + 6, y + row_h / 2), entry.label, Anchor::w,
+                                 font, ink, tags + QStringList{QStringLiteral("wind_legend_text")},
+                                 z::labels);
+        y += row_h;
+    }
+}
+
+void FlatMaps::reset_zoom(const QString& map_type) {
+    if (zoomed_params.erase(map_type) == 0)
+        return;
+    if (map_type == QStringLiteral("provinces"))
+        draw_flat_map(FlatMap::provinces);
+    else if (map_type == QStringLiteral("wind"))
+        draw_flat_map(FlatMap::wind);
 }
 
 void FlatMaps::_draw_region_map() {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 
 #include <functional>
@@ -49,6 +50,10 @@ public:
     void _on_canvas_click(const QString& map_type, QPointF pos);
     void _on_province_zoom(QPointF pos, int delta);
     void _on_wind_zoom(QPointF pos, int delta);
+    // Back to the fitted view of the province or wind map ("provinces", "wind"). A zoom is
+    // otherwise kept, per map, through every redrawing at the same canvas size (a change of
+    // tab included).
+    void reset_zoom(const QString& map_type);
     // The marker of the current place on all three maps (none without coordinates).
     void _plot_current_city_dot();
     // Removes the marker from the three maps.
@@ -89,6 +94,8 @@ private:
     void zoom_map(Canvas* canvas, const QString& map_type,
                   const std::optional<double>& initial_scale, QPointF pos, int delta);
     std::optional<double> province_peak(const QString& code) const;
+    // The colour legend of the wind map, in a corner of the canvas that covers no province.
+    void draw_wind_legend();
 
     const Session& session;
     Canvas* region_canvas;
@@ -105,6 +112,9 @@ private:
     PolygonIndex wind_polygons;
     std::map<QString, GeoBox> province_bounds;
     std::optional<double> initial_province_scale, initial_wind_scale;
+    // Per map: the view fitted to the canvas, and the zoomed one while the user has zoomed it.
+    std::map<QString, ProjectionParams> fitted_params, zoomed_params;
+    std::vector<QPolygonF> wind_land; // the wind map's provinces as drawn, in canvas pixels
 };
 
 } // namespace soffiora

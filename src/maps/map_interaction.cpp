@@ -19,7 +19,15 @@ void FlatMaps::zoom_map(Canvas* canvas, const QString& map_type,
     if (!step)
         return;
     it->second = step->params;
+    zoomed_params[map_type] = step->params;
     canvas->scale_all(pos.x(), pos.y(), step->factor, step->factor);
+    // The legend keeps its size and its corner whatever the zoom.
+    if (canvas == wind_canvas) {
+        for (QPolygonF& polygon : wind_land)
+            for (QPointF& point : polygon)
+                point = pos + (point - pos) * step->factor;
+        draw_wind_legend();
+    }
 }
 
 void FlatMaps::_on_canvas_click(const QString& map_type, QPointF pos) {

@@ -1,5 +1,10 @@
 #include "maps/map_style.h"
 
+#include "maps/projection.h"
+#include "model/production.h"
+#include "model/wind_climate.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -55,8 +60,9 @@ QString province_hover_text(const QString& name, const QString& code) {
 }
 
 QString wind_hover_text(const QString& name, const QString& code, std::optional<double> kwh) {
+    // Read as every other kWh figure of the program is: whole, with a point between thousands.
     return QStringLiteral("Provincia: %1 (%2) - Stima: %3 kWh/anno")
-        .arg(name, code, format_peak_kwh(kwh));
+        .arg(name, code, QString::fromStdString(format_kwh(kwh.value_or(DEFAULT_PROVINCE_PEAK))));
 }
 
 QString selection_hover_text(const std::optional<QString>& selected_region,
@@ -66,6 +72,51 @@ QString selection_hover_text(const std::optional<QString>& selected_region,
     if (selected_region && !selected_region->isEmpty())
         return QStringLiteral("Regione selezionata: %1").arg(*selected_region);
     return HOVER_DEFAULT_TEXT;
+}
+
+std::vector<WindLegendEntry> wind_legend_entries() {
+    // get_wind_color runs from its first colour at 2800 kWh to its last at 5900, through
+    // three more at each quarter of the way.
+    constexpr double low = 2800, high = 5900;
+    std::vector<WindLegendEntry> entries;
+    for (int i = 4; i >= 0; --i) {
+        const double kwh = low + (high - low) * i / 4;
+        QString label = QString::fromStdString(format_kwh(kwh));
+        if (i == 0)
+            label.prepend(QStringLiteral("≤ "));
+        else if (i == 4)
+            label.prepend(QStringLiteral("≥ "));
+        entries.push_back({QString::fromStdString(get_wind_color(kwh)), label});
+    }
+    return entries;
+}
+
+QRectF wind_legend_box(QSizeF legend, QSizeF canvas, const std::vector<QPolygonF>& land) {
+    const double left = MAP_MARGIN, right = canvas.width() - MAP_MARGIN - legend.width();
+    const double top = MAP_MARGIN, bottom = canvas.height() - MAP_MARGIN - legend.height();
+    const QRectF corners[] = {{QPointF(left, bottom), legend},
+                              {QPointF(right, bottom), legend},
+                              {QPointF(left, top), legend},
+                              {QPointF(right, top), legend}};
+    QRectF best = corners[0];
+    double least = -1;
+    for (const QRectF& box : corners) {
+        const QPolygonF area(box);
+        double covered = 0;
+        for (const QPolygonF& polygon : land) {
+            if (!polygon.boundingRect().intersects(box) || !polygon.intersects(area))
+                continue;
+            const QRectF overlap = polygon.intersected(area).boundingRect();
+            covered += std::max(overlap.width() * overlap.height(), 1.0);
+        }
+        if (covered == 0)
+            return box;
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = box;
+        }
+    }
+    return best;
 }
 
 } // namespace soffiora

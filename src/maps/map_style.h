@@ -1,9 +1,13 @@
 #pragma once
 // Colours of the flat maps' polygons by state, their tags, and the hover texts.
 
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace soffiora {
 
@@ -50,5 +54,18 @@ QString wind_hover_text(const QString& name, const QString& code, std::optional<
 // What the hover line shows once the pointer leaves a polygon: the selection, if any.
 QString selection_hover_text(const std::optional<QString>& selected_region,
                              const std::optional<QString>& selected_province);
+
+// The wind map's colour legend: the colour get_wind_color gives at each band edge of its scale
+// and the yearly kWh it stands for ("≤ 2.800" … "≥ 5.900", read as every kWh figure is).
+struct WindLegendEntry {
+    QString color;
+    QString label;
+};
+std::vector<WindLegendEntry> wind_legend_entries();
+inline const QString WIND_LEGEND_TITLE = QStringLiteral("kWh/anno");
+// Where the legend of the given size goes on a canvas: the first of the corners bottom-left,
+// bottom-right, top-left, top-right (each MAP_MARGIN in from the edges) whose box touches no
+// land; when every corner does, the one whose box covers the least of it.
+QRectF wind_legend_box(QSizeF legend, QSizeF canvas, const std::vector<QPolygonF>& land);
 
 } // namespace soffiora

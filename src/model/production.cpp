@@ -104,7 +104,10 @@ std::string format_kwh(double value) {
 
 InstallationTotals installation_totals(long long single_kwh, long long quantity) {
     constexpr long long exact_limit = 1LL << 53;
-    const __int128 gross = static_cast<__int128>(single_kwh) * quantity;
+    // 128 bits hold any product of two long longs; the typedef keeps -Wpedantic quiet about
+    // the compiler's own integer type.
+    __extension__ typedef __int128 wide_int;
+    const wide_int gross = static_cast<wide_int>(single_kwh) * quantity;
     if (gross < 0 || gross > exact_limit) {
         const double inexact = static_cast<double>(single_kwh) * static_cast<double>(quantity);
         return {inexact, inexact * CORRECTION_COEFFICIENT};

@@ -137,8 +137,8 @@ QString failure_report(const FetchFailure& failure) {
         .arg(failure.kind, failure.message, failure.where);
 }
 
-std::variant<ClimateFetchData, FetchFailure>
-fetch_online_wind_data(const ClimateFetchArgs& args, const std::atomic<bool>* cancelled) {
+Outcome<ClimateFetchData, FetchFailure> fetch_online_wind_data(const ClimateFetchArgs& args,
+                                                               const std::atomic<bool>* cancelled) {
     Fetch fetch(args, cancelled);
     FetchFailure failure;
     try {
@@ -150,7 +150,7 @@ fetch_online_wind_data(const ClimateFetchArgs& args, const std::atomic<bool>* ca
                    QString::fromLatin1(fetch.where())};
     }
     fetch.log(QStringLiteral("ERROR: %1").arg(failure_report(failure)));
-    return failure;
+    return Outcome<ClimateFetchData, FetchFailure>::failure(std::move(failure));
 }
 
 } // namespace soffiora

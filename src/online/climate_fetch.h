@@ -3,12 +3,12 @@
 // data, every step written to the debug log, and the result or the failure to hand back.
 
 #include "online/climate_data.h"
+#include "online/outcome.h"
 
 #include <QString>
 
 #include <atomic>
 #include <optional>
-#include <variant>
 
 namespace soffiora {
 
@@ -44,7 +44,7 @@ struct FetchFailure {
 QString failure_report(const FetchFailure& failure);
 
 // The worker's body. Blocks on its own event loop: call it on a worker thread.
-std::variant<ClimateFetchData, FetchFailure>
+Outcome<ClimateFetchData, FetchFailure>
 fetch_online_wind_data(const ClimateFetchArgs& args, const std::atomic<bool>* cancelled = nullptr);
 
 } // namespace soffiora

@@ -17,5 +17,7 @@ QString log_line(int fetch_id, const QString& message);
 
 // Appends one entry: open, one write, close. Never fails the caller: a write error is ignored.
 void log_msg(const QString& log_path, int fetch_id, const QString& message);
+// The same with a name in place of a fetch number: "[{tag}] {message}" (start-up, say).
+void log_msg(const QString& log_path, const QString& tag, const QString& message);
 
 } // namespace soffiora

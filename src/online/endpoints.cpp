@@ -7,18 +7,6 @@
 
 namespace soffiora {
 
-QString METEOBLUE_BASE_URL = QStringLiteral("https://www.meteoblue.com");
-QString NOMINATIM_BASE_URL = QStringLiteral("https://nominatim.openstreetmap.org");
-QString FLAG_IMAGES_BASE_URL = QStringLiteral("https://flagcdn.com");
-QString WORLD_DATA_URL =
-    QStringLiteral("https://raw.githubusercontent.com/nvkelso/natural-earth-vector/master/geojson/"
-                   "ne_110m_admin_0_countries.geojson");
-// "Online" means the weather website answers, so the online features can work.
-QString CONNECTIVITY_PROBE_URL = QStringLiteral("https://www.meteoblue.com/");
-
-int METEOBLUE_TIMEOUT_MS = 8000;
-int FLAG_TIMEOUT_MS = 5000;
-
 namespace {
 std::atomic<bool> offline_flag{false};
 

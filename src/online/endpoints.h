@@ -1,20 +1,35 @@
 #pragma once
-// Endpoint settings: where the online features go. Module-level so that tests can point them
-// at a fake server on 127.0.0.1.
+// Endpoint settings: where the online features go and how long each may take. One value, handed
+// to OnlineServices when it is made; tests hand it one that points at a fake server on 127.0.0.1.
 
 #include <QString>
 
 namespace soffiora {
 
-extern QString METEOBLUE_BASE_URL;
-extern QString NOMINATIM_BASE_URL;
-extern QString FLAG_IMAGES_BASE_URL;
-extern QString WORLD_DATA_URL;
-extern QString CONNECTIVITY_PROBE_URL;
+inline const QString METEOBLUE_BASE_URL = QStringLiteral("https://www.meteoblue.com");
+inline const QString NOMINATIM_BASE_URL = QStringLiteral("https://nominatim.openstreetmap.org");
+inline const QString FLAG_IMAGES_BASE_URL = QStringLiteral("https://flagcdn.com");
+inline const QString WORLD_DATA_URL =
+    QStringLiteral("https://raw.githubusercontent.com/nvkelso/natural-earth-vector/master/geojson/"
+                   "ne_110m_admin_0_countries.geojson");
+// "Online" means the weather website answers, so the online features can work.
+inline const QString CONNECTIVITY_PROBE_URL = QStringLiteral("https://www.meteoblue.com/");
 
 // Time-outs of the online requests in milliseconds; each request has its own.
-extern int METEOBLUE_TIMEOUT_MS; // place search, climate page, chart data
-extern int FLAG_TIMEOUT_MS;      // flag images
+inline constexpr int METEOBLUE_TIMEOUT_MS = 8000;    // place search, climate page, chart data
+inline constexpr int FLAG_TIMEOUT_MS = 5000;         // flag images
+inline constexpr int CONNECTIVITY_TIMEOUT_MS = 2000; // one probe, before it counts as offline
+
+struct Endpoints {
+    QString meteoblue_base_url = METEOBLUE_BASE_URL;
+    QString nominatim_base_url = NOMINATIM_BASE_URL;
+    QString flag_images_base_url = FLAG_IMAGES_BASE_URL;
+    QString world_data_url = WORLD_DATA_URL;
+    QString connectivity_probe_url = CONNECTIVITY_PROBE_URL;
+    int meteoblue_timeout_ms = METEOBLUE_TIMEOUT_MS;
+    int flag_timeout_ms = FLAG_TIMEOUT_MS;
+    int connectivity_timeout_ms = CONNECTIVITY_TIMEOUT_MS;
+};
 
 // Off the network: set by --offline. Every function that sends a request (the HTTP GET of the
 // online features, the connectivity probe, the reverse geocoding, the world-outlines download)

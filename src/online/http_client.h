@@ -1,13 +1,15 @@
 #pragma once
 // The HTTP GET every online feature uses, and the set of worker threads that run them.
 //
-// All network work has one shape: a request runs on a worker thread of its own (OnlineWorkers)
-// with the arguments it was started with, waits there in http_get(), and hands its result back
-// as one queued step on the GUI thread. http_get() waits on a local event loop, so it never runs
-// on the GUI thread. Every answer is read up to a cap; an error status, a time-out, a cut
-// connection or a body over the cap is a failure with a one-line description.
+// All network work has one shape: a request runs on a worker thread of its own (OnlineWorkers,
+// owned by OnlineServices) with the arguments it was started with, waits there in http_get(),
+// and hands its result back as one queued step on the GUI thread. http_get() waits on a local event
+// loop, so it never runs on the GUI thread. Every answer is read up to a cap; an error status, a
+// time-out, a cut connection or a body over the cap is a failure with a one-line description.
 
 #include <QByteArray>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -19,7 +21,6 @@
 #include <vector>
 
 class QNetworkAccessManager;
-class QObject;
 class QThread;
 
 namespace soffiora {
@@ -61,9 +62,11 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
 // The text of a body that must be UTF-8; none when it is not.
 std::optional<QString> decode_utf8(const QByteArray& bytes);
 
-// The threads of the online requests. A worker reads only what it was started with and hands
-// its result to the GUI thread as one queued call. Destroying the set (with the window)
-// cancels every running request and waits for the threads, which then end within ~50 ms.
+// The worker threads of the program: every online request and the start-up loader run here.
+// A worker reads only what it was started with and hands its result back in one way only: run()
+// queues done(result) on the thread that made the set, where it runs unless context has gone by
+// then. Destroying the set (with the window) cancels every running task and waits for the
+// threads, which then end within ~50 ms; what they queued and has not run yet goes with them.
 class OnlineWorkers {
 public:
     using Body = std::function<void(const std::atomic<bool>& cancelled)>;
@@ -73,13 +76,30 @@ public:
     OnlineWorkers(const OnlineWorkers&) = delete;
     OnlineWorkers& operator=(const OnlineWorkers&) = delete;
 
-    void start(Body body);
+    // work(cancelled) on a worker, then done(result) on this set's thread, checked against
+    // context. A task that ends after cancellation hands nothing back.
+    template <typename Work, typename Done> void run(Work work, QObject* context, Done done) {
+        QPointer<QObject> guard(context);
+        start([this, guard, work = std::move(work),
+               done = std::move(done)](const std::atomic<bool>& cancelled) mutable {
+            auto result = work(cancelled);
+            if (cancelled.load())
+                return;
+            // The guard is read on the thread that started the task, where the context lives.
+            post([guard, done = std::move(done), result = std::move(result)]() mutable {
+                if (guard)
+                    done(std::move(result));
+            });
+        });
+    }
     int running() const;
+
+private:
+    void start(Body body);
     // Runs step on the thread that made this set, later; safe from any worker of the set, which
     // all end before the set goes.
     void post(std::function<void()> step) const;
 
-private:
     std::shared_ptr<std::atomic<bool>> cancelled_;
     std::vector<QThread*> threads_;
     QObject* receiver_; // lives on the thread that made the set

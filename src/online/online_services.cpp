@@ -1,53 +1,46 @@
 #include "online/online_services.h"
 
+#include "online/connectivity.h"
 #include "online/debug_log.h"
-#include "online/endpoints.h"
 #include "online/flags.h"
+#include "online/reverse_geocode.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace soffiora {
 
-OnlineServices::OnlineServices(QObject* parent) : QObject(parent) {}
+OnlineServices::OnlineServices(Endpoints endpoints, QObject* parent)
+    : QObject(parent), where(std::move(endpoints)) {}
 
 void OnlineServices::search(const QString& query, std::optional<double> lat_click,
                             std::optional<double> lon_click) {
-    const SearchArgs args{query, lat_click, lon_click, METEOBLUE_BASE_URL, METEOBLUE_TIMEOUT_MS};
-    online_workers.start([this, args](const std::atomic<bool>& cancelled) {
-        SearchOutcome outcome = run_search(args, &cancelled);
-        if (cancelled.load())
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, query = args.query, outcome = std::move(outcome)] {
-                Q_EMIT search_finished(query, outcome);
-            },
-            Qt::QueuedConnection);
-    });
+    const SearchArgs args{query, lat_click, lon_click, where.meteoblue_base_url,
+                          where.meteoblue_timeout_ms};
+    online_workers.run(
+        [args](const std::atomic<bool>& cancelled) { return run_search(args, &cancelled); }, this,
+        [this, query = args.query](const SearchOutcome& outcome) {
+            Q_EMIT search_finished(query, outcome);
+        });
 }
 
 int OnlineServices::start_climate_fetch(const QString& city_label, std::optional<double> lat,
                                         std::optional<double> lon) {
     ++current_fetch_id;
-    const ClimateFetchArgs args{current_fetch_id,     city_label,      lat, lon, METEOBLUE_BASE_URL,
-                                METEOBLUE_TIMEOUT_MS, debug_log_path()};
-    online_workers.start([this, args](const std::atomic<bool>& cancelled) {
-        auto outcome = fetch_online_wind_data(args, &cancelled);
-        if (cancelled.load())
-            return; // the window is closing
-        if (auto* data = std::get_if<ClimateFetchData>(&outcome)) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, args, data = std::move(*data)] {
-                    Q_EMIT fetch_succeeded(args.fetch_id, args.city_label, data);
-                },
-                Qt::QueuedConnection);
-        } else {
-            QMetaObject::invokeMethod(
-                this, [this, args] { Q_EMIT fetch_failed(args.fetch_id, args.city_label); },
-                Qt::QueuedConnection);
-        }
-    });
+    const ClimateFetchArgs args{
+        current_fetch_id,           city_label,      lat, lon, where.meteoblue_base_url,
+        where.meteoblue_timeout_ms, debug_log_path()};
+    online_workers.run(
+        [args](const std::atomic<bool>& cancelled) {
+            return fetch_online_wind_data(args, &cancelled);
+        },
+        this,
+        [this, args](const Outcome<ClimateFetchData, FetchFailure>& outcome) {
+            if (outcome)
+                Q_EMIT fetch_succeeded(args.fetch_id, args.city_label, outcome.value());
+            else
+                Q_EMIT fetch_failed(args.fetch_id, args.city_label);
+        });
     return current_fetch_id;
 }
 
@@ -59,16 +52,51 @@ void OnlineServices::load_country_flag_async(const QString& country_code) {
     // Without a cache folder there is no flag for this place; the calculation goes on.
     if (!QDir(folder).mkpath(FLAG_CACHE_FOLDER))
         return;
-    const FlagArgs args{*code, flag_cache_path(folder, *code), FLAG_IMAGES_BASE_URL,
-                        FLAG_TIMEOUT_MS};
-    online_workers.start([this, args](const std::atomic<bool>& cancelled) {
-        FlagOutcome outcome = download_flag(args, &cancelled);
-        if (cancelled.load() || outcome.image.isNull())
-            return;
-        QMetaObject::invokeMethod(
-            this, [this, image = std::move(outcome.image)] { Q_EMIT flag_loaded(image); },
-            Qt::QueuedConnection);
-    });
+    const FlagArgs args{*code, flag_cache_path(folder, *code), where.flag_images_base_url,
+                        where.flag_timeout_ms};
+    online_workers.run(
+        [args](const std::atomic<bool>& cancelled) { return download_flag(args, &cancelled); },
+        this,
+        [this](const FlagOutcome& outcome) {
+            if (!outcome.image.isNull())
+                Q_EMIT flag_loaded(outcome.image);
+        });
+}
+
+// The lookup runs on a worker thread; its answer comes back as one step on the GUI thread, which
+// never waits for it. Under --offline http_get sends nothing and the country name comes back.
+void OnlineServices::_reverse_geocode_thread(double lat, double lon, const QString& country_name) {
+    online_workers.run(
+        [base = where.nominatim_base_url, lat, lon,
+         country_name](const std::atomic<bool>& cancelled) {
+            return reverse_geocode(base, lat, lon, country_name, &cancelled);
+        },
+        this, [this, lat, lon](const QString& place) { Q_EMIT place_found(place, lat, lon); });
+}
+
+void OnlineServices::check_internet_loop() {
+    if (connectivity_timer)
+        connectivity_timer->stop();
+    // One probe at a time: the pending one's answer schedules the next cycle.
+    if (connectivity_probe_pending)
+        return;
+    connectivity_probe_pending = true;
+    // Under --offline http_get sends nothing: the answer is offline, as a failed probe's.
+    online_workers.run(
+        [url = QUrl(where.connectivity_probe_url), timeout_ms = where.connectivity_timeout_ms](
+            const std::atomic<bool>& cancelled) { return probe(url, timeout_ms, &cancelled); },
+        this,
+        [this](bool online) {
+            connectivity_probe_pending = false;
+            Q_EMIT connection_changed(online);
+            if (!connectivity_timer) {
+                connectivity_timer = new QTimer(this);
+                connectivity_timer->setSingleShot(true);
+                connect(connectivity_timer, &QTimer::timeout, this,
+                        &OnlineServices::check_internet_loop);
+            }
+            connectivity_timer->start(CONNECTIVITY_PERIOD_MS);
+        });
 }
 
 } // namespace soffiora

@@ -1,9 +1,11 @@
 #pragma once
-// The online services: place searches, climate fetches with their number, and flag downloads.
-// Each runs on a worker thread of its own with the arguments it was started with; its result
+// The online services: place searches, climate fetches with their number, flag downloads, the
+// reverse geocoding of a globe click and the connectivity probe's cycle. It owns the program's
+// worker threads: each request runs on one with the arguments it was started with, and its result
 // comes back as one step on the GUI thread and leaves here as a signal. Touches no widget.
 
 #include "online/climate_fetch.h"
+#include "online/endpoints.h"
 #include "online/http_client.h"
 #include "online/place_search.h"
 
@@ -12,13 +14,20 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+
+class QTimer;
 
 namespace soffiora {
 
 class OnlineServices : public QObject {
     Q_OBJECT
 public:
-    explicit OnlineServices(QObject* parent = nullptr);
+    explicit OnlineServices(Endpoints endpoints = {}, QObject* parent = nullptr);
+
+    // Where the requests go from now on; a request already out keeps its own.
+    const Endpoints& endpoints() const { return where; }
+    void set_endpoints(Endpoints endpoints) { where = std::move(endpoints); }
 
     // Starts a search for query (trimmed, three characters or more), nearest first when it
     // comes from a click at lat_click, lon_click.
@@ -31,7 +40,21 @@ public:
     bool is_current(int fetch_id) const { return fetch_id == current_fetch_id; }
     // Downloads (once) and reads the flag of a country code; nothing for a code that is not one.
     void load_country_flag_async(const QString& country_code);
-    // Requests whose worker has not ended yet.
+    // Looks a clicked point up; place_found() follows, with country_name when the lookup fails
+    // (or under --offline, where nothing is sent).
+    void _reverse_geocode_thread(double lat, double lon, const QString& country_name);
+    // One probe unless one is out; its answer sends connection_changed() and arms the next
+    // cycle, CONNECTIVITY_PERIOD_MS later. The cycle's timer calls it; tests may too.
+    void check_internet_loop();
+    QTimer* connectivity_cycle() const { return connectivity_timer; }
+    bool connectivity_probe_running() const { return connectivity_probe_pending; }
+
+    // Any other work that must not hold the GUI thread (the start-up loader): work(cancelled)
+    // runs on a worker, then done(result) on the GUI thread unless context has gone.
+    template <typename Work, typename Done> void run_task(Work work, QObject* context, Done done) {
+        online_workers.run(std::move(work), context, std::move(done));
+    }
+    // Tasks whose worker has not ended yet.
     int running() const { return online_workers.running(); }
 
 Q_SIGNALS:
@@ -39,11 +62,18 @@ Q_SIGNALS:
     void fetch_succeeded(int fetch_id, const QString& city_label, const ClimateFetchData& data);
     void fetch_failed(int fetch_id, const QString& city_label);
     void flag_loaded(const QImage& image);
+    // The reverse geocoding of a click has answered: the place name (or the country's name
+    // when the lookup failed) and the clicked point.
+    void place_found(const QString& query, double lat, double lon);
+    void connection_changed(bool is_online);
 
 private:
+    Endpoints where;
     int current_fetch_id = 0;
-    // Declared last, so destroyed first: closing the window cancels the running requests and
-    // waits for their threads while everything they report to still exists.
+    QTimer* connectivity_timer = nullptr;    // single-shot, the next cycle; active: pending
+    bool connectivity_probe_pending = false; // a probe is out and has not answered yet
+    // Declared last, so destroyed first: closing the window cancels the running tasks and waits
+    // for their threads while everything they report to still exists.
     OnlineWorkers online_workers;
 };
 

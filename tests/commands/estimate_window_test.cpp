@@ -6,6 +6,7 @@
 #include "app/wind_production_tool.h"
 #include "commands/estimate_command.h"
 #include "commands/qt_print.h"
+#include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
@@ -68,10 +69,7 @@ protected:
         work_ = new QTemporaryDir;
         set_program_folder(SOFFIORA_DATA_DIR);
         set_working_folder(work_->path());
-        const QString closed = QStringLiteral("https://127.0.0.1:9");
-        METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
-        WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
-        window_ = new WindProductionTool;
+        window_ = new WindProductionTool(testing::closed_endpoints());
         wait_until([] { return window_->startup_complete(); }, 30000);
         table_ = new LocationTable(load_locations());
     }

@@ -115,7 +115,8 @@ TEST(CsvLine, QuotesAndFormulaGuard) {
 TEST(ReportFileName, PlaceInTheNameWithoutRefusedCharacters) {
     EXPECT_EQ(report_file_name(offline_report("Roma (RM)", 2, 1), ".pdf"), "Report_Roma (RM).pdf");
     EXPECT_EQ(report_file_name(offline_report("Bolzano/Bozen (BZ)", 2, 1), ".csv"),
-              "Report_Bolzano_Bozen (BZ).csv");
+              "Stima_Bolzano_Bozen (BZ).csv");
+    EXPECT_EQ(report_file_name(offline_report("Roma (RM)", 2, 1), ".csv"), "Stima_Roma (RM).csv");
     EXPECT_EQ(report_file_name(online_report(), ".pdf"), "Report_Sydney (Australia).pdf");
     ReportData odd;
     odd.city = QStringLiteral("a:b*c?\"d<e>f|g\\h\ti");
@@ -274,6 +275,16 @@ TEST_F(ReportPdf, OfflineReportShowsThePlaceFiguresAndTable) {
     // The charts are drawn as vectors: their labels are text in the file, not pixels.
     for (const char* label : {"30g", "NW", "Soleggiato", "Giorni di precipitazioni"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(label))) << label;
+    // The bar chart names its months as the table does.
+    EXPECT_TRUE(flat.contains(QStringLiteral("Gen Feb Mar Apr Mag Giu Lug Ago Set Ott Nov Dic")));
+    // What the note points to is shipped with the program, not a path of the sources.
+    EXPECT_FALSE(flat.contains(QStringLiteral("data/README.md")));
+}
+
+TEST_F(ReportPdf, ALargeQuantityReadsWithItsThousands) {
+    const ReportData data = offline_report("Roma (RM)", 2, 1234567);
+    const QString flat = simplified(written(data, QStringLiteral("Report_Roma.pdf")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("Quantità 1.234.567")));
 }
 
 TEST_F(ReportPdf, OnlineReportNamesTheDownload) {

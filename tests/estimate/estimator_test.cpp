@@ -1,6 +1,7 @@
 // The Estimator on its own, with a Session and the fake weather site, without the window: what
 // it emits for an offline estimate, a downloaded one, the fall-back after a failed download and
 // a download made stale by a newer estimate.
+#include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "estimate/estimate_rules.h"
 #include "estimate/estimator.h"
@@ -61,8 +62,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         set_working_folder(folder.path());
         ASSERT_TRUE(server.start());
-        METEOBLUE_BASE_URL = FLAG_IMAGES_BASE_URL = server.base_url();
-        METEOBLUE_TIMEOUT_MS = 3000;
+        Endpoints endpoints = testing::closed_endpoints(server.base_url());
+        endpoints.meteoblue_timeout_ms = 3000;
+        services.set_endpoints(endpoints);
         server.route_fixture(SEARCH_PATH, QStringLiteral("online/search_roma.json"));
         server.route_fixture(ROMA_PAGE, QStringLiteral("online/modelclimate_roma.html"),
                              "text/html; charset=utf-8");
@@ -91,10 +93,7 @@ protected:
         QObject::connect(&estimator, &Estimator::online_fetch_failed, &estimator,
                          [this] { heard.events.push_back(QStringLiteral("fallback")); });
     }
-    void TearDown() override {
-        set_working_folder(QString());
-        METEOBLUE_TIMEOUT_MS = 8000;
-    }
+    void TearDown() override { set_working_folder(QString()); }
 
     void estimate(const QString& place, bool online_places, bool online_data = false,
                   const QString& quantity = QStringLiteral("1")) {

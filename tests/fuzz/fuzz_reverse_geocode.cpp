@@ -1,7 +1,7 @@
 // The reverse-geocoding answer: any bytes in; out a place name that is never empty while the
 // fallback is not, and that is the fallback whenever the answer is not a JSON object.
 #include "fuzz_support.h"
-#include "globe/reverse_geocode.h"
+#include "online/reverse_geocode.h"
 
 #include <QJsonDocument>
 

@@ -2,7 +2,8 @@
 // list, each point's trigonometry and projection finite, and each ring usable by the click
 // test.
 #include "fuzz_support.h"
-#include "globe/world_data.h"
+#include "globe/globe_geometry.h"
+#include "online/world_data.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,8 @@
 // A click on the globe in the real window: the country at once, then the reverse lookup's place
 // name (or the country name when the lookup fails) goes to the online search.
-#include "globe/reverse_geocode.h"
 #include "online/globe_fake_server.h"
+#include "online/online_services.h"
+#include "online/reverse_geocode.h"
 #include "ui/globe_window_support.h"
 
 #include <QUrlQuery>
@@ -16,7 +17,9 @@ protected:
     void SetUp() override {
         GlobeWindowTest::SetUp();
         ASSERT_TRUE(server.start());
-        NOMINATIM_BASE_URL = METEOBLUE_BASE_URL = server.base_url();
+        Endpoints endpoints = window->online().endpoints();
+        endpoints.nominatim_base_url = endpoints.meteoblue_base_url = server.base_url();
+        window->online().set_endpoints(endpoints);
         window->globe().set_center(43 * DEG, window->globe().center_lon());
         window->globe().set_center(window->globe().center_lat(), 10 * DEG);
     }

@@ -1,6 +1,8 @@
 // Reverse geocoding of a globe click: the request, the reading of the answer, and the fallback to
 // the country name on every failure, against a fake server on 127.0.0.1.
-#include "globe/reverse_geocode.h"
+#include "online/reverse_geocode.h"
+
+#include "online/online_services.h"
 
 #include "common/test_support.h"
 #include "online/globe_fake_server.h"
@@ -68,19 +70,24 @@ struct Lookup {
     qint64 elapsed_ms = 0;
 };
 
+// One lookup through the online services, as a globe click asks for it.
 Lookup lookup(const QString& base, double lat, double lon, int wait_ms = 3000) {
-    OnlineWorkers workers;
-    QObject context;
+    Endpoints endpoints;
+    endpoints.nominatim_base_url = base;
+    OnlineServices services(endpoints);
     Lookup result;
     QElapsedTimer clock;
     clock.start();
     int calls = 0;
-    start_reverse_geocode(workers, base, lat, lon, QStringLiteral("Italia"), &context,
-                          [&](const QString& place) {
-                              result.place = place;
-                              result.elapsed_ms = clock.elapsed();
-                              ++calls;
-                          });
+    QObject::connect(&services, &OnlineServices::place_found, &services,
+                     [&](const QString& place, double found_lat, double found_lon) {
+                         EXPECT_EQ(found_lat, lat);
+                         EXPECT_EQ(found_lon, lon);
+                         result.place = place;
+                         result.elapsed_ms = clock.elapsed();
+                         ++calls;
+                     });
+    services._reverse_geocode_thread(lat, lon, QStringLiteral("Italia"));
     testing::wait_until([&] { return result.place.has_value(); }, wait_ms);
     EXPECT_LE(calls, 1);
     return result;
@@ -148,8 +155,11 @@ TEST(GlobeReverseGeocode, NothingArrivesOnceTheContextIsGone) {
     bool called = false;
     {
         QObject context;
-        start_reverse_geocode(workers, server.base_url(), 41.9, 12.5, QStringLiteral("Italia"),
-                              &context, [&](const QString&) { called = true; });
+        workers.run(
+            [base = server.base_url()](const std::atomic<bool>& cancelled) {
+                return reverse_geocode(base, 41.9, 12.5, QStringLiteral("Italia"), &cancelled);
+            },
+            &context, [&](const QString&) { called = true; });
     }
     testing::wait_until([&] { return !server.requests().isEmpty(); }, 3000);
     testing::wait_until([] { return false; }, 200); // let the answer arrive

@@ -71,13 +71,15 @@ protected:
         set_working_folder(folder.path());
         ASSERT_TRUE(counter.start());
         const QString base = counter.base_url();
-        METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = base;
-        WORLD_DATA_URL = base + QStringLiteral("/world.json");
-        CONNECTIVITY_PROBE_URL = base + QStringLiteral("/probe");
-        METEOBLUE_TIMEOUT_MS = FLAG_TIMEOUT_MS = 2000;
+        Endpoints endpoints;
+        endpoints.meteoblue_base_url = endpoints.nominatim_base_url =
+            endpoints.flag_images_base_url = base;
+        endpoints.world_data_url = base + QStringLiteral("/world.json");
+        endpoints.connectivity_probe_url = base + QStringLiteral("/probe");
+        endpoints.meteoblue_timeout_ms = endpoints.flag_timeout_ms = 2000;
         set_message_hook([this](const MessageRecord& m) { messages.push_back(m); });
         set_offline_only(offline);
-        window = std::make_unique<WindProductionTool>();
+        window = std::make_unique<WindProductionTool>(endpoints);
         ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 15000));
     }
     void TearDown() override {
@@ -86,17 +88,15 @@ protected:
         set_message_hook({});
         set_program_folder(".");
         set_working_folder(QString());
-        METEOBLUE_TIMEOUT_MS = 8000;
-        FLAG_TIMEOUT_MS = 5000;
     }
 
     // Every online feature once: the probe, a typed search, a globe click's lookup, a flag,
     // the climate fetch of an online place and of a table place with online data chosen.
     void drive_every_online_feature() {
-        window->check_internet_loop();
+        window->online().check_internet_loop();
         window->values().search_text.set(QStringLiteral("Roma"));
         window->_perform_online_location_search();
-        window->globe()._reverse_geocode_thread(41.9, 12.5, QStringLiteral("Italia"));
+        window->online()._reverse_geocode_thread(41.9, 12.5, QStringLiteral("Italia"));
         window->online().load_country_flag_async(QStringLiteral("it"));
         window->estimator()._start_online_wind_fetch(
             QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]"), 3000.0, 41.9, 12.5);

@@ -34,10 +34,9 @@ protected:
         server.route_fixture(kClouds, QStringLiteral("online/chart_cloud_coverage.json"));
     }
 
-    std::variant<ClimateFetchData, FetchFailure> fetch(const QString& label,
-                                                       std::optional<double> lat,
-                                                       std::optional<double> lon,
-                                                       int timeout_ms = 3000) {
+    Outcome<ClimateFetchData, FetchFailure> fetch(const QString& label, std::optional<double> lat,
+                                                  std::optional<double> lon,
+                                                  int timeout_ms = 3000) {
         return fetch_online_wind_data(
             {7, label, lat, lon, server.base_url(), timeout_ms, log_path()});
     }
@@ -64,9 +63,8 @@ protected:
 
 TEST_F(ClimateFetch, LoadsTheFiveAnswersInOrderAndHandsBackTheClimate) {
     const auto outcome = fetch(kRoma, 41.9, 12.5);
-    ASSERT_TRUE(std::holds_alternative<ClimateFetchData>(outcome))
-        << failure_report(std::get<FetchFailure>(outcome)).toStdString();
-    const ClimateFetchData& data = std::get<ClimateFetchData>(outcome);
+    ASSERT_TRUE(outcome.ok()) << failure_report(outcome.error()).toStdString();
+    const ClimateFetchData& data = outcome.value();
 
     EXPECT_EQ(paths(), (QList<QByteArray>{kSearch, kPage, kSpeeds, kRose, kClouds}));
     EXPECT_EQ(server.requests()[0].query, "query=Roma");
@@ -134,7 +132,7 @@ TEST_F(ClimateFetch, TheNearestResultIsTheOneFetched) {
                          "text/html");
     const auto outcome =
         fetch(QStringLiteral("Roma Capitale (Italy) [lat: 45, lon: 12.0]"), 45.0, 12.0);
-    EXPECT_TRUE(std::holds_alternative<ClimateFetchData>(outcome));
+    EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(server.requests()[0].query, "query=Roma%20Capitale");
     EXPECT_EQ(server.requests()[1].path, capitale);
 }
@@ -143,8 +141,8 @@ TEST_F(ClimateFetch, TheCloudChartIsOptional) {
     // No cloud chart on the page: nothing requested, nothing logged about it.
     server.route_fixture(kPage, QStringLiteral("online/modelclimate_no_clouds.html"), "text/html");
     auto outcome = fetch(kRoma, 41.9, 12.5);
-    ASSERT_TRUE(std::holds_alternative<ClimateFetchData>(outcome));
-    EXPECT_FALSE(std::get<ClimateFetchData>(outcome).clouds);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_FALSE(outcome.value().clouds);
     EXPECT_EQ(paths(), (QList<QByteArray>{kSearch, kPage, kSpeeds, kRose}));
     EXPECT_FALSE(log_lines().join(QLatin1Char('\n')).contains(QLatin1String("Clouds")));
 
@@ -152,8 +150,8 @@ TEST_F(ClimateFetch, TheCloudChartIsOptional) {
     server.route_fixture(kPage, QStringLiteral("online/modelclimate_roma.html"), "text/html");
     server.route(kClouds, {500, "text/plain", "error", FakeServer::Behaviour::answer});
     outcome = fetch(kRoma, 41.9, 12.5);
-    ASSERT_TRUE(std::holds_alternative<ClimateFetchData>(outcome));
-    EXPECT_FALSE(std::get<ClimateFetchData>(outcome).clouds);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_FALSE(outcome.value().clouds);
     const QStringList lines = log_lines();
     EXPECT_TRUE(lines.filter(QStringLiteral("[7] Error loading clouds: HTTP status 500")).size() ==
                 1);
@@ -163,16 +161,16 @@ TEST_F(ClimateFetch, TheCloudChartIsOptional) {
     // A cloud chart that is not JSON: the same.
     server.route(kClouds, {200, "application/json", "<html>", FakeServer::Behaviour::answer});
     outcome = fetch(kRoma, 41.9, 12.5);
-    ASSERT_TRUE(std::holds_alternative<ClimateFetchData>(outcome));
-    EXPECT_FALSE(std::get<ClimateFetchData>(outcome).clouds);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_FALSE(outcome.value().clouds);
 }
 
 TEST_F(ClimateFetch, ChartsWithoutSeriesGiveCalmData) {
     server.route_fixture(kSpeeds, QStringLiteral("online/chart_no_series.json"));
     server.route_fixture(kRose, QStringLiteral("online/chart_no_series.json"));
     const auto outcome = fetch(kRoma, 41.9, 12.5);
-    ASSERT_TRUE(std::holds_alternative<ClimateFetchData>(outcome));
-    const auto& data = std::get<ClimateFetchData>(outcome);
+    ASSERT_TRUE(outcome.ok());
+    const auto& data = outcome.value();
     for (std::size_t m = 0; m < 12; ++m)
         EXPECT_EQ(data.distribution[m], (RangeCounts{MONTH_DAYS[m], 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(data.rose, WindRoseData{});
@@ -197,7 +195,7 @@ TEST_P(ClimateFetchFailure, EndsInOneErrorEntryAndNoData) {
     // Short only where the time-out is the point: a loaded machine may take longer to answer.
     const bool times_out = std::string(GetParam().name) == "page_time_out";
     const auto outcome = fetch(kRoma, 41.9, 12.5, times_out ? 400 : 3000);
-    ASSERT_TRUE(std::holds_alternative<FetchFailure>(outcome));
+    ASSERT_TRUE(!outcome.ok());
     EXPECT_EQ(paths(), GetParam().paths_wanted);
 
     const QString log = QString::fromUtf8([&] {
@@ -300,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClimateFetch, APlaceWithoutCoordinatesFailsOnceAResultHasThem) {
     const auto outcome = fetch(kRoma, std::nullopt, std::nullopt);
-    ASSERT_TRUE(std::holds_alternative<FetchFailure>(outcome));
+    ASSERT_TRUE(!outcome.ok());
     EXPECT_EQ(paths(), (QList<QByteArray>{kSearch}));
     EXPECT_TRUE(log_lines().constFirst().endsWith(QLatin1String("(lat=None, lon=None)")));
 }

@@ -364,8 +364,8 @@ TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
         SCOPED_TRACE(suffix);
         messages.clear();
         const QString path = out.filePath(QStringLiteral("export") + suffix);
-        set_save_dialog_hook([&offered, path](const QString& name) {
-            offered.push_back(name);
+        set_save_dialog_hook([&offered, path](const SaveRequest& request) {
+            offered.push_back(request.default_name);
             return path;
         });
         (QString(suffix) == ".csv" ? window->ui().export_csv_button
@@ -375,8 +375,7 @@ TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
         EXPECT_EQ(messages[0].kind, MessageKind::information);
         EXPECT_GT(QFileInfo(path).size(), 0);
     }
-    EXPECT_EQ(offered,
-              (std::vector<QString>{"Report_Roma (Italy).csv", "Report_Roma (Italy).pdf"}));
+    EXPECT_EQ(offered, (std::vector<QString>{"Stima_Roma (Italy).csv", "Report_Roma (Italy).pdf"}));
     QFile csv(out.filePath("export.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();

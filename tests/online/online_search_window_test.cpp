@@ -98,8 +98,11 @@ TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
     ASSERT_EQ(places_before, 4u);
 
     // Short only where the time-out is the point: a loaded machine may take longer to answer.
-    if (GetParam().answer.behaviour == FakeServer::Behaviour::hang)
-        METEOBLUE_TIMEOUT_MS = 300;
+    if (GetParam().answer.behaviour == FakeServer::Behaviour::hang) {
+        Endpoints endpoints = window->online().endpoints();
+        endpoints.meteoblue_timeout_ms = 300;
+        window->online().set_endpoints(endpoints);
+    }
     server.route(testing::SEARCH_PATH, GetParam().answer);
     window->values().search_text.set(QStringLiteral("Xqzzv"));
     window->_perform_online_location_search();

@@ -4,9 +4,11 @@
 // port, message boxes recorded, the globe's rotation stopped.
 
 #include "app/dialogs.h"
+#include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
+#include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "globe/globe.h"
 #include "maps/flat_maps.h"
@@ -46,28 +48,28 @@ protected:
                                 folder.filePath(QStringLiteral("comuni_italia.csv"))));
         set_program_folder(folder.path().toStdString());
         set_working_folder(folder.path());
+        set_settings_folder(folder.path());
         ASSERT_TRUE(server.start());
-        const QString closed = QStringLiteral("http://127.0.0.1:9");
-        NOMINATIM_BASE_URL = closed;
-        WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
-        METEOBLUE_BASE_URL = FLAG_IMAGES_BASE_URL = server.base_url();
-        METEOBLUE_TIMEOUT_MS = 3000;
-        FLAG_TIMEOUT_MS = 3000;
+        Endpoints endpoints = closed_endpoints(QStringLiteral("http://127.0.0.1:9"));
+        endpoints.meteoblue_base_url = endpoints.flag_images_base_url = server.base_url();
+        endpoints.meteoblue_timeout_ms = 3000;
+        endpoints.flag_timeout_ms = 3000;
         set_message_hook([this](const MessageRecord& m) { messages.push_back(m); });
         route_roma();
 
-        window = std::make_unique<WindProductionTool>();
+        window = std::make_unique<WindProductionTool>(endpoints);
         ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 15000));
         if (window->globe().rotation_timer())
             window->globe().rotation_timer()->stop();
+        // The start-up probe of the connectivity cycle runs on the same workers: let it end.
+        ASSERT_TRUE(settle());
     }
     void TearDown() override {
         window.reset();
         set_message_hook({});
         set_program_folder(".");
         set_working_folder(QString());
-        METEOBLUE_TIMEOUT_MS = 8000;
-        FLAG_TIMEOUT_MS = 5000;
+        set_settings_folder(QString());
     }
 
     // The weather site's answers for Roma, and its flag.

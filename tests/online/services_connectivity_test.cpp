@@ -8,6 +8,7 @@
 #include "globe/globe.h"
 #include "maps/flat_maps.h"
 #include "maps/wind_animation.h"
+#include "online/connectivity.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"
 #include "ui/app_test_support.h"
@@ -90,8 +91,11 @@ protected:
         auto answers = std::make_shared<std::vector<bool>>();
         QElapsedTimer clock;
         clock.start();
-        probe_url(workers, QUrl(url), timeout_ms, &context,
-                  [answers](bool online) { answers->push_back(online); });
+        workers.run(
+            [url, timeout_ms](const std::atomic<bool>& cancelled) {
+                return soffiora::probe(QUrl(url), timeout_ms, &cancelled);
+            },
+            &context, [answers](bool online) { answers->push_back(online); });
         wait_until([&] { return !answers->empty(); }, timeout_ms + 3000);
         if (elapsed)
             *elapsed = clock.elapsed();
@@ -141,8 +145,11 @@ TEST_F(ServicesProbe, NoAnswerOnceTheContextIsGone) {
     bool called = false;
     {
         QObject short_lived;
-        probe_url(workers, QUrl(server.url("/ok")), 300, &short_lived,
-                  [&](bool) { called = true; });
+        workers.run(
+            [url = QUrl(server.url("/ok"))](const std::atomic<bool>& cancelled) {
+                return soffiora::probe(url, 300, &cancelled);
+            },
+            &short_lived, [&](bool) { called = true; });
     }
     wait_until([] { return false; }, 600);
     EXPECT_FALSE(called);
@@ -159,9 +166,12 @@ protected:
         ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_running(); }));
         server.requests.clear();
     }
-    void TearDown() override {
-        CONNECTIVITY_TIMEOUT_MS = 2000;
-        AppWindowTest::TearDown();
+    // Points the window's probe at path of the server; the cycle's next probe goes there.
+    void probe_at(const char* path, int timeout_ms = CONNECTIVITY_TIMEOUT_MS) {
+        Endpoints endpoints = window->online().endpoints();
+        endpoints.connectivity_probe_url = server.url(path);
+        endpoints.connectivity_timeout_ms = timeout_ms;
+        window->online().set_endpoints(endpoints);
     }
     QString label_text() const { return window->ui().conn_status_label->text(); }
     QString label_style() const { return window->ui().conn_status_label->styleSheet(); }
@@ -184,8 +194,8 @@ TEST_F(ServicesIndicator, FollowsTheProbeAndSchedulesTheNextCycle) {
         {"/ok", "● Online", "#2ebd5e"},
     };
     for (const auto& c : cases) {
-        CONNECTIVITY_PROBE_URL = server.url(c.path);
-        window->check_internet_loop(); // the timer's handler
+        probe_at(c.path);
+        window->online().check_internet_loop(); // the timer's handler
         EXPECT_TRUE(window->connectivity_probe_running());
         EXPECT_FALSE(window->connectivity_cycle()->isActive());
         ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_running(); }));
@@ -198,17 +208,16 @@ TEST_F(ServicesIndicator, FollowsTheProbeAndSchedulesTheNextCycle) {
 }
 
 TEST_F(ServicesIndicator, SilentServerGoesOfflineWithoutOverlappingCycles) {
-    CONNECTIVITY_PROBE_URL = server.url("/ok");
-    window->check_internet_loop();
+    probe_at("/ok");
+    window->online().check_internet_loop();
     ASSERT_TRUE(wait_until([this] { return label_text() == QStringLiteral("● Online"); }));
     server.requests.clear();
 
-    CONNECTIVITY_TIMEOUT_MS = 400;
-    CONNECTIVITY_PROBE_URL = server.url("/silent");
-    window->check_internet_loop();
+    probe_at("/silent", 400);
+    window->online().check_internet_loop();
     // Further cycles while one probe is out start nothing new.
-    window->check_internet_loop();
-    window->check_internet_loop();
+    window->online().check_internet_loop();
+    window->online().check_internet_loop();
     EXPECT_TRUE(wait_until([this] { return server.requests.size() >= 1; }));
     EXPECT_EQ(label_text(), QStringLiteral("● Online"));
     // The window keeps working while the probe waits.

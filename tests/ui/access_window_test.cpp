@@ -21,10 +21,14 @@
 #include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
 
 #include <set>
 
@@ -116,19 +120,95 @@ TEST_F(AccessWindow, EveryButtonLiesOnALaptopScreen) {
     }
 }
 
+TEST_F(AccessWindow, TheMonthlyTableShowsEveryMonthOnALaptopScreen) {
+    // Every column inside the view, and each month's text with room on both sides.
+    const auto all_months_shown = [](QTableWidget* table) {
+        QHeaderView* header = table->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        for (int c = 0; c < table->columnCount(); ++c) {
+            SCOPED_TRACE(table->horizontalHeaderItem(c)->text().toStdString());
+            EXPECT_GE(header->sectionViewportPosition(c), 0);
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c),
+                      table->viewport()->width());
+            if (c > 0) {
+                EXPECT_GE(header->sectionSize(c),
+                          metrics.horizontalAdvance(table->horizontalHeaderItem(c)->text()) + 6);
+            }
+        }
+        // Once the layout has settled on the new size.
+        EXPECT_TRUE(
+            wait_until([table] { return !table->horizontalScrollBar()->isVisible(); }, 2000))
+            << table->objectName().toStdString();
+    };
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 720)}) {
+        SCOPED_TRACE(
+            QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        if (!window)
+            start_at(screen);
+        window->resize(screen);
+        ASSERT_TRUE(wait_until([this, screen] { return window->size() == screen; }));
+        for (int theme = 0; theme < 2; ++theme) {
+            SCOPED_TRACE(window->session().current_theme.toStdString());
+            QCoreApplication::processEvents();
+            all_months_shown(window->ui().wind_table);
+            window->_open_fullscreen(QStringLiteral("table"));
+            auto* enlarged = qobject_cast<QTableWidget*>(window->enlarged_view().component());
+            ASSERT_NE(enlarged, nullptr);
+            ASSERT_TRUE(wait_until([enlarged] { return enlarged->viewport()->width() > 100; }));
+            QCoreApplication::processEvents();
+            all_months_shown(enlarged);
+            window->_close_fullscreen();
+            window->toggle_theme();
+        }
+    }
+}
+
 TEST_F(AccessWindow, TheDetailsLineKeepsItsEndWhenItWraps) {
     start_at(MINIMUM_WINDOW_SIZE);
     // The offline fall-back of an online place: no region, the line wraps at 280 px.
     window->estimator()._update_wind_table_and_charts(
         QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
     QLabel* details = window->ui().details_label;
-    ASSERT_TRUE(details->text().endsWith(QStringLiteral("kWh/anno")));
+    // (the slash of the unit is shown with an invisible word joiner after it)
+    ASSERT_TRUE(QString(details->text()).remove(QChar(WORD_JOINER)).endsWith("kWh/anno"));
     ASSERT_TRUE(wait_until([details] {
         QCoreApplication::processEvents();
         return details->height() >= details->heightForWidth(details->width());
     }));
     EXPECT_GT(details->heightForWidth(details->width()), details->fontMetrics().height())
         << "the line was expected to wrap";
+}
+
+TEST_F(AccessWindow, AFigureAndItsUnitStayOnOneLine) {
+    start_at(QSize(1280, 720));
+    const QString plain = QStringLiteral(
+        "Trentino-Alto Adige/Südtirol - produzione singola turbina 2 kW: 8.009 kWh/anno");
+    window->values().details_text.set(plain);
+    QLabel* details = window->ui().details_label;
+    // Wherever the line wraps, the figures keep their units.
+    for (int width = 120; width <= 280; width += 8) {
+        SCOPED_TRACE(width);
+        QTextLayout layout(details->text(), details->font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString text = details->text()
+                                     .mid(line.textStart(), line.textLength())
+                                     .remove(QChar(WORD_JOINER)); // drawn as nothing
+            if (text.contains(QStringLiteral("8.009"))) {
+                EXPECT_TRUE(text.contains(QStringLiteral("kWh/anno"))) << text.toStdString();
+            }
+            if (text.trimmed().endsWith(QStringLiteral("2"))) {
+                ADD_FAILURE() << "2 | kW: " << text.toStdString();
+            }
+        }
+        layout.endLayout();
+    }
+    // What is read and kept is the text itself, with ordinary spaces.
+    EXPECT_EQ(window->values().details_text.get(), plain);
+    EXPECT_EQ(accessible_name(details), plain);
+    EXPECT_EQ(accessible_name(window->ui().result_label), window->values().result_text.get());
+    EXPECT_FALSE(window->values().result_text.get().contains(QChar::Nbsp));
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -157,6 +237,88 @@ TEST_F(AccessWindow, TabReachesEveryButtonAndLeavesTheTable) {
     const std::set<QWidget*> solar_seen(solar.begin(), solar.end());
     EXPECT_TRUE(solar_seen.count(button_named(window.get(), "Salva Grafico Solare PNG")));
     EXPECT_TRUE(solar_seen.count(window->ui().solar_chart_canvas));
+}
+
+TEST_F(AccessWindow, TabEntersARadioGroupAtItsCheckedButton) {
+    start_at(QSize(1366, 768));
+    QAbstractButton* offline = nullptr;
+    QAbstractButton* two_kw = nullptr;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->text() == QStringLiteral("Offline (Stime)"))
+            offline = b;
+        if (b->text() == QStringLiteral("2 kW"))
+            two_kw = b;
+    }
+    ASSERT_NE(offline, nullptr);
+    ASSERT_NE(two_kw, nullptr);
+    ASSERT_TRUE(two_kw->isChecked());
+    offline->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), two_kw);
+    // The next Tab leaves the group; Shift+Tab comes back to the checked size.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), window->ui().quantity_entry);
+    QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), two_kw);
+    // Another size chosen from code: Tab now lands on it.
+    window->values().turbine_kw.set(3);
+    offline->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(focused())->text(), QStringLiteral("3 kW"));
+}
+
+TEST_F(AccessWindow, HiddenMapTabsAreNotReported) {
+    start_with_table();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const auto reported_tabs = [this] {
+        QStringList names;
+        QAccessibleInterface* bar = access(window->ui().notebook->tabBar());
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleInterface* tab = bar->child(i);
+            if (tab->role() == QAccessible::PageTab && !tab->state().invisible)
+                names << tab->text(QAccessible::Name);
+        }
+        return names;
+    };
+    // The online-places mode at start-up, and chosen again later.
+    EXPECT_EQ(reported_tabs(), QStringList{QStringLiteral("Mappa Regioni")});
+    choose_country(QStringLiteral("Italia"));
+    EXPECT_EQ(reported_tabs(),
+              QStringList({QStringLiteral("Mappa Regioni"), QStringLiteral("Mappa Province"),
+                           QStringLiteral("Mappa del Vento")}));
+    choose_country(QStringLiteral("Altre località online"));
+    EXPECT_EQ(reported_tabs(), QStringList{QStringLiteral("Mappa Regioni")});
+    EXPECT_TRUE(access(window->ui().province_tab)->state().invisible);
+}
+
+TEST_F(AccessWindow, EveryControlSaysWhatItDoes) {
+    start_at(QSize(1366, 768));
+    window->_open_fullscreen(QStringLiteral("chart")); // its close button too
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if ((qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+             qobject_cast<QLineEdit*>(widget) || qobject_cast<Canvas*>(widget) ||
+             qobject_cast<QTableWidget*>(widget) || qobject_cast<QCheckBox*>(widget)) &&
+            widget->focusPolicy() != Qt::NoFocus && widget->window() == window.get())
+            controls.push_back(widget);
+    ASSERT_GT(controls.size(), 20u);
+    for (QWidget* widget : controls) {
+        if (widget->parentWidget() && (qobject_cast<QComboBox*>(widget->parentWidget()) ||
+                                       qobject_cast<QTabBar*>(widget->parentWidget())))
+            continue; // a drop-down's own line edit, a tab bar's scroll arrows
+        EXPECT_FALSE(widget->toolTip().isEmpty())
+            << widget->metaObject()->className() << " " << accessible_name(widget).toStdString();
+    }
+    for (QTabWidget* notebook : {window->ui().notebook, window->ui().details_notebook})
+        for (int i = 0; i < notebook->count(); ++i)
+            EXPECT_FALSE(notebook->tabToolTip(i).isEmpty()) << notebook->tabText(i).toStdString();
+    for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas,
+                          window->ui().solar_chart_canvas})
+        EXPECT_EQ(chart->toolTip(), QStringLiteral("Clic o Invio per ingrandire"));
+    EXPECT_EQ(window->ui().wind_table->toolTip(),
+              QStringLiteral("Doppio clic o Invio per ingrandire"));
 }
 
 TEST_F(AccessWindow, KeysOpenAndCloseTheEnlargedViewAndPressButtons) {

@@ -1,3 +1,5 @@
+#include "app/place_choice.h"
+#include "app/shell_rules.h"
 #include "app_test_support.h"
 #include "maps/map_style.h"
 
@@ -5,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace soffiora::testing {
 namespace {
@@ -210,6 +213,143 @@ TEST_F(AppFilters, PickingFromTheDropDownCalculates) {
     Q_EMIT window->ui().location_combo->activated(torino);
     EXPECT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
     EXPECT_EQ(window->session().target_name, QStringLiteral("Torino"));
+}
+
+// ---------------------------------------------------------------- the place the text means
+
+TEST(PlaceChoice, TheLabelTheTextMeansBecomesCurrent) {
+    const LocationTable table =
+        parse_locations("luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+                        "Alba;CN;Piemonte;3100;6200;9300\n"
+                        "Alba Adriatica;TE;Abruzzo;3000;6000;9000\n"
+                        "Arcinazzo Romano;RM;Lazio;4862;9724;14586\n"
+                        "Boara Pisani;PD;Veneto;3503;7006;10509\n"
+                        "Campagnano di Roma;RM;Lazio;4495;8990;13485\n"
+                        "Pisa;PI;Toscana;4477;8954;13431\n"
+                        "Roma;RM;Lazio;4296;8592;12888\n");
+    ASSERT_EQ(table.size(), 7u);
+    const QString arcinazzo = QStringLiteral("Arcinazzo Romano (RM)");
+    const QString campagnano = QStringLiteral("Campagnano di Roma (RM)");
+    const QString roma = QStringLiteral("Roma (RM)");
+    struct Case {
+        const char* name;
+        QStringList listed;
+        QString query, current, expected;
+    };
+    const Case cases[] = {
+        {"city before any label containing it", {arcinazzo, campagnano, roma}, "Roma", "", roma},
+        {"exact label even when the current place is listed",
+         {campagnano, roma},
+         "  roma (rm) ",
+         campagnano,
+         roma},
+        {"listed current place stays",
+         {arcinazzo, campagnano, roma},
+         "rom",
+         campagnano,
+         campagnano},
+        {"city before a label starting with it",
+         {"Alba Adriatica (TE)", "Alba (CN)"},
+         "ALBA",
+         "Pisa (PI)",
+         "Alba (CN)"},
+        {"start before containing", {"Boara Pisani (PD)", "Pisa (PI)"}, "pis", "", "Pisa (PI)"},
+        {"containing when nothing starts with it",
+         {arcinazzo, campagnano},
+         "ROMA",
+         "Pisa (PI)",
+         arcinazzo},
+        {"first label for an empty text", {campagnano, roma}, " ", "Pisa (PI)", campagnano},
+        {"nothing listed", {}, "roma", roma, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(choose_current_place(c.listed, table, c.query, c.current), c.expected);
+    }
+}
+
+// The shipped table, where the first label containing a city's name is often another place.
+class AppPlaceChoice : public AppWindowTest {
+protected:
+    void SetUp() override {
+        prepare({});
+        ASSERT_TRUE(QFile::copy(data_file(QStringLiteral("comuni_italia.csv")),
+                                folder_.filePath(QStringLiteral("comuni_italia.csv"))));
+        window = std::make_unique<WindProductionTool>();
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 20000));
+        choose_country(QStringLiteral("Italia"));
+    }
+    // Typed into the search field as a user types it, after emptying it.
+    void type_in_field(const QString& text) {
+        QLineEdit* field = window->ui().search_entry;
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+};
+
+TEST_F(AppPlaceChoice, TypingAPlaceNameComputesThatPlace) {
+    const struct {
+        QString typed, place, first_listed;
+    } cases[] = {
+        {"Roma", "Roma (RM)", "Arcinazzo Romano (RM)"},
+        {"Bari", "Bari (BA)", "Barbariga (BS)"},
+        {"Pisa", "Pisa (PI)", "Boara Pisani (PD)"},
+        {"Lecce", "Lecce (LE)", "Caprarica di Lecce (LE)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        type_in_field(c.typed);
+        EXPECT_EQ(window->values().location.get(), c.place);
+        EXPECT_EQ(window->session().target_name, c.place.section(QStringLiteral(" ("), 0, 0));
+        EXPECT_TRUE(
+            window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+        // The list itself is the plain filter's, in table order.
+        const QStringList listed =
+            filter_location_names(window->filtered_names(), window->session().locations, c.typed,
+                                  std::nullopt, std::nullopt);
+        EXPECT_EQ(combo_items(window->ui().location_combo), listed);
+        EXPECT_EQ(listed.value(0), c.first_listed);
+    }
+    // The exact label wins over the listed current place.
+    window->values().location.set(QStringLiteral("Campagnano di Roma (RM)"));
+    type_in_field(QStringLiteral("Roma (RM)"));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Roma (RM)"));
+    EXPECT_EQ(window->session().target_name, QStringLiteral("Roma"));
+}
+
+// ---------------------------------------------------------------- what filters
+
+TEST_F(AppFilters, KeysThatChangeNoTextLeaveTheListAndThePlace) {
+    choose_country(QStringLiteral("Italia"));
+    QLineEdit* field = window->ui().search_entry;
+    QTest::keyClicks(field, QStringLiteral("bo"));
+    ASSERT_EQ(combo_items(window->ui().location_combo),
+              QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
+    // A place picked on the map, outside the list: the keys that follow change nothing.
+    Q_EMIT window->flat_maps().place_picked(QStringLiteral("Torino (TO)"),
+                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
+    ASSERT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
+    const QString result = window->values().result_text.get();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Shift, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                              Qt::Key_End, Qt::Key_Up}) {
+        QTest::keyClick(field, key);
+        EXPECT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)")) << key;
+    }
+    EXPECT_EQ(window->values().result_text.get(), result);
+    EXPECT_NE(window->exportable_result(), nullptr);
+    EXPECT_EQ(combo_items(window->ui().location_combo),
+              QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
+    // Deleting and pasting change the text, and filter (now within the clicked region).
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(combo_items(window->ui().location_combo),
+              QStringList({"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)"}));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Bra (CN)"));
+    field->selectAll();
+    field->insert(QStringLiteral("alba"));
+    EXPECT_EQ(combo_items(window->ui().location_combo),
+              QStringList({"Alba (CN)", "Alba (CN) - Alba Est"}));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Alba (CN)"));
 }
 
 } // namespace

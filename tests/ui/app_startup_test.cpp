@@ -139,8 +139,9 @@ TEST_F(AppWindowTest, ClosingWhileTheLoaderWaitsEndsAtOnce) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     prepare({}, false);
-    WORLD_DATA_URL = QStringLiteral("http://127.0.0.1:%1/world.json").arg(silent.serverPort());
-    auto early = std::make_unique<WindProductionTool>();
+    endpoints.world_data_url =
+        QStringLiteral("http://127.0.0.1:%1/world.json").arg(silent.serverPort());
+    auto early = std::make_unique<WindProductionTool>(endpoints);
     QElapsedTimer clock;
     ASSERT_TRUE(wait_until([&] {
         return early->splash_status() &&
@@ -150,6 +151,21 @@ TEST_F(AppWindowTest, ClosingWhileTheLoaderWaitsEndsAtOnce) {
     early.reset();
     EXPECT_LT(clock.elapsed(), 3000);
     QCoreApplication::processEvents(); // any step the loader posted is dropped, not run
+}
+
+// A start-up step that gets nothing (no world outlines, and a download that is refused) leaves
+// its reason in the debug log, and start-up still reaches the window.
+TEST_F(AppWindowTest, AFailedStartUpStepIsWrittenToTheDebugLog) {
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}}, false);
+    window = std::make_unique<WindProductionTool>(endpoints);
+    ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+    EXPECT_TRUE(window->globe().outlines().empty());
+    QFile log(folder_.filePath(QStringLiteral("debug_log.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("[start-up] reading the world outlines failed: no "
+                                             "world_countries.json; download failed: ")))
+        << text.toStdString();
 }
 
 TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
@@ -196,7 +212,9 @@ TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
     ASSERT_NE(window->ui().wind_table, nullptr);
     EXPECT_EQ(window->ui().wind_table->columnCount(), 13);
     EXPECT_EQ(window->ui().wind_table->rowCount(), 0); // headings only before the first result
-    EXPECT_EQ(window->ui().notebook->count(), 3);
+    // The online-places mode: the province and wind maps are out of the notebook until an
+    // offline country brings them back.
+    EXPECT_EQ(window->ui().notebook->count(), 1);
     EXPECT_EQ(window->ui().notebook->tabText(0), QStringLiteral("Mappa Regioni"));
     EXPECT_EQ(window->ui().details_notebook->tabText(0), QStringLiteral("Analisi Impianto Eolico"));
     EXPECT_EQ(window->ui().details_notebook->tabText(1),

@@ -4,9 +4,11 @@
 // internet), message boxes recorded instead of shown.
 
 #include "app/dialogs.h"
+#include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
+#include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "globe/globe.h"
 #include "maps/flat_maps.h"
@@ -48,14 +50,13 @@ protected:
                         folder_.filePath(QStringLiteral("world_countries.json")));
         set_program_folder(folder_.path().toStdString());
         set_working_folder(folder_.path());
-        const QString closed = QStringLiteral("https://127.0.0.1:9");
-        METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
-        WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
+        set_settings_folder(folder_.path());
+        endpoints = testing::closed_endpoints();
         set_message_hook([this](const MessageRecord& m) { messages.push_back(m); });
     }
     void start(const std::vector<std::pair<QString, QString>>& files) {
         prepare(files);
-        window = std::make_unique<WindProductionTool>();
+        window = std::make_unique<WindProductionTool>(endpoints);
         ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
     }
     void start_with_table() {
@@ -69,9 +70,11 @@ protected:
         window.reset();
         set_message_hook({});
         set_program_folder(".");
+        set_settings_folder(QString());
     }
 
     QTemporaryDir folder_;
+    Endpoints endpoints; // where the window's requests go
     std::unique_ptr<WindProductionTool> window;
     std::vector<MessageRecord> messages;
 };

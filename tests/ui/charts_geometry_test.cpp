@@ -210,6 +210,11 @@ TEST(WindRoseGeometry, SmallRoseRingsLabelsAndCentre) {
     ASSERT_EQ(ring_texts.size(), 2u);
     EXPECT_NEAR(ring_texts[0]->points[0].y(), 44, EPS);
     EXPECT_NEAR(ring_texts[1]->points[0].y(), 9, EPS);
+    // Starting beside the north spoke, clear of the "N" centred on it.
+    for (const ChartItem* t : ring_texts) {
+        EXPECT_NEAR(t->points[0].x(), 133, EPS);
+        EXPECT_EQ(t->anchor, TextAnchor::w);
+    }
     EXPECT_EQ(ring_texts[1]->fill, "#999999");
 
     struct Label {

@@ -1,4 +1,5 @@
 // The charts, the enlarged view and the PNG export on the real window.
+#include "app/settings.h"
 #include "app_test_support.h"
 #include "charts/chart_geometry.h"
 #include "charts/png_export.h"
@@ -292,6 +293,24 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
     EXPECT_EQ(window->enlarged_view().solar().sunny, shown.sunny);
 }
 
+// The rose's ring values and its "N" never overlap, small or enlarged, at any scale.
+TEST_F(ChartsWindowTest, TheRoseKeepsItsNorthClearOfTheRingValues) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    window->_open_fullscreen("rose");
+    ASSERT_TRUE(enlarged_drawn());
+    for (Canvas* canvas : {window->ui().rose_canvas, enlarged_canvas()}) {
+        SCOPED_TRACE(canvas->objectName().toStdString());
+        const QList<QGraphicsItem*> north = canvas->find_withtag("N");
+        const QList<QGraphicsItem*> rings = canvas->find_withtag("ring_label");
+        ASSERT_EQ(north.size(), 1);
+        ASSERT_GE(rings.size(), 2);
+        for (QGraphicsItem* ring : rings)
+            EXPECT_FALSE(ring->sceneBoundingRect().intersects(north[0]->sceneBoundingRect()))
+                << ring->sceneBoundingRect().x() << "," << ring->sceneBoundingRect().y();
+    }
+}
+
 TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
@@ -325,8 +344,9 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     window->calculate();
     EXPECT_EQ(enlarged_canvas()->all_items().size(), items);
     EXPECT_NE(window->enlarged_view().rose(), *window->session().current_rose_data);
+    EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b"); // opened in the dark theme
+    window->toggle_theme();                                // dark -> light
     EXPECT_EQ(enlarged_canvas()->background(), "white");
-    window->toggle_theme(); // dark -> light
     window->toggle_theme(); // light -> dark
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b");
 
@@ -339,13 +359,18 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     EXPECT_EQ(in_map_cell(), window->ui().notebook);
 }
 
-TEST_F(ChartsWindowTest, EnlargedChartStartsWhiteAndFollowsTheThemeSwitch) {
+TEST_F(ChartsWindowTest, EnlargedChartOpensOnTheThemesBackgroundAndFollowsTheSwitch) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->_open_fullscreen("chart");
-    ASSERT_TRUE(enlarged_drawn());
-    EXPECT_EQ(enlarged_canvas()->background(), "white");
+    ASSERT_TRUE(window->session().dark_theme());
+    for (const char* kind : {"chart", "rose"}) {
+        window->_open_fullscreen(kind);
+        ASSERT_TRUE(enlarged_drawn());
+        EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b") << kind;
+    }
     window->toggle_theme();
+    EXPECT_EQ(enlarged_canvas()->background(), "white");
+    window->_open_fullscreen("chart");
     EXPECT_EQ(enlarged_canvas()->background(), "white");
     window->toggle_theme();
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b");
@@ -372,13 +397,15 @@ protected:
     }
     // Answers the save dialog with the given path, recording the name it offered.
     void answer(const QString& path) {
-        set_save_dialog_hook([this, path](const QString& default_name) {
-            offered.push_back(default_name);
+        set_save_dialog_hook([this, path](const SaveRequest& request) {
+            offered.push_back(request.default_name);
+            requests.push_back(request);
             return path;
         });
     }
     QTemporaryDir out_;
     std::vector<QString> offered;
+    std::vector<SaveRequest> requests;
 };
 
 TEST_F(ChartsExportTest, WritesTheCanvasItselfAsARealPng) {
@@ -423,6 +450,45 @@ TEST_F(ChartsExportTest, PicturesTheCanvasPixelsBorderIncluded) {
     EXPECT_EQ(image.pixelColor(0, 0), QColor("#e1e8ed"));
     EXPECT_EQ(image.pixelColor(1, 1), QColor("#ff0000"));
     EXPECT_EQ(image.pixelColor(30, 30), QColor("white"));
+}
+
+TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent) {
+    const QString first_folder = save_dialog_folder();
+    ASSERT_TRUE(QDir(out_.path()).mkpath(QStringLiteral("reports")));
+    const QString reports = QDir(out_.filePath(QStringLiteral("reports"))).absolutePath();
+    answer(out_.filePath(QStringLiteral("reports/rosa.png")));
+    window->save_canvas(window->ui().rose_canvas, QStringLiteral("rosa_venti.png"));
+    answer(out_.filePath(QStringLiteral("report.pdf")));
+    window->export_report_pdf();
+    answer(out_.filePath(QStringLiteral("dati.csv")));
+    window->export_csv();
+    ASSERT_EQ(requests.size(), 3u);
+    const struct {
+        const char *title, *filter, *suffix;
+    } expected[] = {{"Salva grafico PNG", "Immagine PNG (*.png)", ".png"},
+                    {"Salva report PDF", "Documento PDF (*.pdf)", ".pdf"},
+                    {"Salva dati CSV", "File CSV (*.csv)", ".csv"}};
+    for (size_t i = 0; i < requests.size(); ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EXPECT_EQ(requests[i].title, QString::fromUtf8(expected[i].title));
+        EXPECT_EQ(requests[i].filter, QString::fromUtf8(expected[i].filter));
+        EXPECT_EQ(requests[i].default_suffix, QString::fromUtf8(expected[i].suffix));
+    }
+    // Each opens where the export before it went.
+    EXPECT_EQ(requests[0].folder, first_folder);
+    EXPECT_EQ(requests[1].folder, reports);
+    EXPECT_EQ(requests[2].folder, QDir(out_.path()).absolutePath());
+
+    // Kept between runs in the program's own settings file, in the folder the test chose.
+    EXPECT_EQ(QFileInfo(settings_file()).absolutePath(), QDir(folder_.path()).absolutePath());
+    EXPECT_EQ(QFileInfo(settings_file()).fileName(), QStringLiteral("soffiora.conf"));
+    window.reset();
+    EXPECT_EQ(save_dialog_folder(), QDir(out_.path()).absolutePath());
+    EXPECT_FALSE(QFileInfo::exists(folder_.filePath(QStringLiteral("QtProject.conf"))));
+    // A remembered folder that has gone: the dialog opens where it did at first.
+    ASSERT_TRUE(QDir(reports).removeRecursively());
+    remember_export_folder(reports + QStringLiteral("/rosa.png"));
+    EXPECT_EQ(save_dialog_folder(), first_folder);
 }
 
 TEST_F(ChartsExportTest, CancelWritesNothingAndSaysNothing) {
@@ -512,7 +578,7 @@ TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
     const QString csv_path = out_.filePath("stima.csv");
     answer(csv_path);
     window->ui().export_csv_button->click();
-    ASSERT_EQ(offered, std::vector<QString>{"Report_Torino (TO).csv"});
+    ASSERT_EQ(offered, std::vector<QString>{"Stima_Torino (TO).csv"});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::information);
     EXPECT_EQ(messages[0].text, "File CSV salvato con successo!");

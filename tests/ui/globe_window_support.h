@@ -7,6 +7,7 @@
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
+#include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "globe/globe.h"
 #include "globe/globe_geometry.h"
@@ -35,11 +36,9 @@ protected:
                                 folder_.filePath(QStringLiteral("world_countries.json"))));
         set_program_folder(folder_.path().toStdString());
         set_working_folder(folder_.path());
-        const QString closed = QStringLiteral("http://127.0.0.1:9");
-        METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
-        WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
         set_message_hook([this](const MessageRecord& m) { messages.push_back(m); });
-        window = std::make_unique<WindProductionTool>();
+        window = std::make_unique<WindProductionTool>(
+            testing::closed_endpoints(QStringLiteral("http://127.0.0.1:9")));
         ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
         ASSERT_NE(window->globe().rotation_timer(), nullptr);
         window->globe().rotation_timer()->stop();

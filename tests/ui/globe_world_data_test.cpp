@@ -1,5 +1,6 @@
 // Reading the world outlines file: rings in file order, names, and what a broken file keeps.
-#include "globe/world_data.h"
+#include "globe/globe_geometry.h"
+#include "online/world_data.h"
 
 #include "common/test_support.h"
 
@@ -155,15 +156,16 @@ TEST(GlobeWorldData, LoadReadsTheFileInTheFolderWithoutDownloading) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // Without the file and without permission to download, the tables stay empty.
-    const WorldData none =
-        load_world_data(dir.path(), dir.path(), QStringLiteral("http://127.0.0.1:1/world.json"), false);
-    EXPECT_TRUE(none.polygons.empty());
+    const Outcome<WorldData> none = load_world_data(
+        dir.path(), dir.path(), QStringLiteral("http://127.0.0.1:1/world.json"), false);
+    EXPECT_FALSE(none.ok());
     EXPECT_FALSE(QFile::exists(dir.filePath(WORLD_DATA_FILE)));
 
     ASSERT_TRUE(QFile::copy(testing::fixture(QStringLiteral("globe/two_countries.json")),
                             dir.filePath(WORLD_DATA_FILE)));
-    const WorldData data =
-        load_world_data(dir.path(), dir.path(), QStringLiteral("http://127.0.0.1:1/world.json"), false);
+    const WorldData data = load_world_data(dir.path(), dir.path(),
+                                           QStringLiteral("http://127.0.0.1:1/world.json"), false)
+                               .value_or({});
     ASSERT_EQ(data.countries.size(), 3u);
     EXPECT_EQ(data.countries[0].name, QStringLiteral("Italia"));
     EXPECT_EQ(data.countries[2].name, QStringLiteral("Francia"));
@@ -177,7 +179,11 @@ TEST(GlobeWorldData, CacheCopyFirstThenTheShippedFile) {
     const QString url = QStringLiteral("http://127.0.0.1:1/world.json");
     ASSERT_TRUE(QFile::copy(testing::fixture(QStringLiteral("globe/two_countries.json")),
                             data_dir.filePath(WORLD_DATA_FILE)));
-    const WorldData shipped = load_world_data(data_dir.path(), cache_dir.path(), url, false);
+    // The rings a copy in the cache needs here: the one of the small copy below.
+    constexpr std::size_t min_rings = 1;
+    const WorldData shipped =
+        load_world_data(data_dir.path(), cache_dir.path(), url, false, nullptr, min_rings)
+            .value_or({});
     ASSERT_EQ(shipped.countries.size(), 3u);
     EXPECT_EQ(shipped.countries[0].name, QStringLiteral("Italia"));
 
@@ -185,10 +191,13 @@ TEST(GlobeWorldData, CacheCopyFirstThenTheShippedFile) {
     {
         QFile cached(cache_dir.filePath(WORLD_DATA_FILE));
         ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
-        cached.write(R"({"features": [{"geometry": {"type": "Polygon", "coordinates":
+        cached.write(
+            R"({"type": "FeatureCollection", "features": [{"geometry": {"type": "Polygon", "coordinates":
             [[[0, 0], [1, 0], [1, 1], [0, 0]]]}, "properties": {"NAME": "Nuova"}}]})");
     }
-    const WorldData cached = load_world_data(data_dir.path(), cache_dir.path(), url, false);
+    const WorldData cached =
+        load_world_data(data_dir.path(), cache_dir.path(), url, false, nullptr, min_rings)
+            .value_or({});
     ASSERT_EQ(cached.countries.size(), 1u);
     EXPECT_EQ(cached.countries[0].name, QStringLiteral("Nuova"));
 
@@ -198,7 +207,10 @@ TEST(GlobeWorldData, CacheCopyFirstThenTheShippedFile) {
         ASSERT_TRUE(cached_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         cached_file.write("{\"features\": [");
     }
-    EXPECT_EQ(load_world_data(data_dir.path(), cache_dir.path(), url, false).countries.size(), 3u);
+    EXPECT_EQ(load_world_data(data_dir.path(), cache_dir.path(), url, false, nullptr, min_rings)
+                  .value_or({})
+                  .countries.size(),
+              3u);
 }
 
 TEST(GlobeWorldData, TrigonometryCacheFollowsTheRings) {

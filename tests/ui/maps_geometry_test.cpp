@@ -246,9 +246,11 @@ TEST(MapsTexts, HoverAndSelectionTexts) {
         {format_peak_kwh(std::nullopt), "3200"},
         {region_hover_text("Valle d'Aosta"), "Regione: Valle d'Aosta"},
         {province_hover_text("Roma", "RM"), "Provincia: Roma (RM)"},
-        {wind_hover_text("Roma", "RM", 4100.0), "Provincia: Roma (RM) - Stima: 4100.0 kWh/anno"},
+        // The figure reads as every kWh figure does: whole, ties to even, thousands pointed.
+        {wind_hover_text("Roma", "RM", 4100.0), "Provincia: Roma (RM) - Stima: 4.100 kWh/anno"},
+        {wind_hover_text("Roma", "RM", 5870.5), "Provincia: Roma (RM) - Stima: 5.870 kWh/anno"},
         {wind_hover_text("Nuova", "NU", std::nullopt),
-         "Provincia: Nuova (NU) - Stima: 3200 kWh/anno"},
+         "Provincia: Nuova (NU) - Stima: 3.200 kWh/anno"},
         {selection_hover_text(QString("Lazio"), QString("rm")), "Provincia selezionata: RM"},
         {selection_hover_text(QString("Lazio"), QString()), "Regione selezionata: Lazio"},
         {selection_hover_text(std::nullopt, std::nullopt),

@@ -4,6 +4,7 @@
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
+#include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "globe/globe.h"
 #include "maps/flat_maps.h"
@@ -15,6 +16,7 @@
 #include "online/online_services.h"
 
 #include <QFile>
+#include <QGraphicsItem>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -48,11 +50,8 @@ protected:
         set_program_folder(folder_.path().toStdString());
         set_working_folder(folder_.path());
         // Nothing here may reach the internet.
-        const QString closed = QStringLiteral("https://127.0.0.1:9");
-        METEOBLUE_BASE_URL = NOMINATIM_BASE_URL = FLAG_IMAGES_BASE_URL = closed;
-        WORLD_DATA_URL = CONNECTIVITY_PROBE_URL = closed + QStringLiteral("/x");
         set_message_hook([](const MessageRecord&) {});
-        tool = std::make_unique<WindProductionTool>();
+        tool = std::make_unique<WindProductionTool>(soffiora::testing::closed_endpoints());
         ASSERT_TRUE(wait_until([this] { return tool->startup_complete(); }, 20000));
         ASSERT_TRUE(tool->ui().region_canvas && tool->ui().province_canvas &&
                     tool->ui().wind_canvas);
@@ -288,7 +287,7 @@ TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
     EXPECT_EQ(QString::fromStdString(get_wind_color(3200)), "#9ae6e7");
 
     tool->flat_maps()._on_wind_province_enter("Nordia", "NO", 5900.0);
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia: Nordia (NO) - Stima: 5900.0 kWh/anno");
+    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia: Nordia (NO) - Stima: 5.900 kWh/anno");
     EXPECT_EQ(Canvas::outline_of(no[0]), "white");
     EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no[0]), 2);
     EXPECT_EQ(Canvas::fill_of(no[0]), "#ff1e0f");
@@ -303,7 +302,7 @@ TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
     tool->ui().notebook->setCurrentIndex(2);
     const ProjectionParams& p = tool->flat_maps().projections().at("wind");
     QTest::mouseMove(tool->ui().wind_canvas->viewport(), project(p, 15, 47.5).toPoint());
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia: Nordia (NO) - Stima: 3200 kWh/anno");
+    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia: Nordia (NO) - Stima: 3.200 kWh/anno");
     EXPECT_EQ(Canvas::fill_of(tool->flat_maps().wind_items().at("NO")[0]), "#9ae6e7");
 }
 
@@ -412,7 +411,7 @@ TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
     EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, fitted.scale * 0.85);
     EXPECT_EQ(Canvas::coords_of(no), scaled);
 
-    tool->draw_map(MapTab::provinces); // a full drawing undoes the zoom
+    tool->flat_maps().reset_zoom("provinces"); // back to the whole map
     EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, fitted.scale);
     int applied = 0;
     for (int i = 0; i < 25; ++i) {
@@ -431,6 +430,70 @@ TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
     tool->_on_canvas_click("wind", beta + QPointF(3, -2));
     EXPECT_EQ(tool->values().location.get(), "Beta (SU)");
     expect_marker_at(tool->ui().wind_canvas, beta);
+}
+
+TEST_F(MapsWindowTest, EachMapKeepsItsZoomAcrossTabsUntilADoubleClick) {
+    start_small();
+    choose_and_lay_out(ITALIA);
+    const double province_fit = tool->flat_maps().projections().at("provinces").scale;
+    const double wind_fit = tool->flat_maps().projections().at("wind").scale;
+    tool->ui().notebook->setCurrentIndex(1);
+    tool->flat_maps()._on_province_zoom(QPointF(120, 90), 120);
+    tool->flat_maps()._on_province_zoom(QPointF(120, 90), 120);
+    const ProjectionParams zoomed = tool->flat_maps().projections().at("provinces");
+    ASSERT_DOUBLE_EQ(zoomed.scale, province_fit * 1.15 * 1.15);
+    QGraphicsItem* no = tool->flat_maps().province_items().at("NO")[0];
+    const auto zoomed_corners = Canvas::coords_of(no);
+    // Away to the wind map and back: each map shows the view it was left in.
+    for (int tab : {2, 0, 1}) {
+        tool->ui().notebook->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, zoomed.scale);
+    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").offset_x, zoomed.offset_x);
+    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("wind").scale, wind_fit);
+    no = tool->flat_maps().province_items().at("NO")[0];
+    EXPECT_EQ(Canvas::coords_of(no), zoomed_corners);
+    // A double-click shows the whole map again.
+    QTest::mouseDClick(tool->ui().province_canvas->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, province_fit);
+    // A new country starts from the whole map.
+    tool->flat_maps()._on_province_zoom(QPointF(120, 90), 120);
+    choose(ITALIA);
+    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, province_fit);
+}
+
+TEST_F(MapsWindowTest, TheWindMapExplainsItsColoursWhereNoLandIs) {
+    start_shipped();
+    choose_and_lay_out(ITALIA);
+    Canvas* canvas = tool->ui().wind_canvas;
+    const auto legend_box = [canvas] {
+        const QList<QGraphicsItem*> boxes = canvas->find_withtag("wind_legend_box");
+        return boxes.size() == 1 ? boxes[0]->sceneBoundingRect() : QRectF();
+    };
+    const QRectF box = legend_box();
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_TRUE(QRectF(0, 0, canvas->canvas_width(), canvas->canvas_height()).contains(box));
+    // Over the sea: no province under it.
+    for (QGraphicsItem* province : canvas->find_withtag("wind_province"))
+        EXPECT_FALSE(QPolygonF(Canvas::coords_of(province)).intersects(QPolygonF(box)))
+            << Canvas::tags_of(province).join(',').toStdString();
+    // The map's own colour rule, at each band edge, with its figure read as kWh figures are.
+    QStringList colours, texts;
+    for (QGraphicsItem* swatch : canvas->find_withtag("wind_legend_swatch"))
+        colours << Canvas::fill_of(swatch);
+    for (QGraphicsItem* text : canvas->find_withtag("wind_legend_text"))
+        texts << Canvas::text_of(text);
+    QStringList expected_colours;
+    for (double kwh : {5900.0, 5125.0, 4350.0, 3575.0, 2800.0})
+        expected_colours << QString::fromStdString(get_wind_color(kwh));
+    EXPECT_EQ(colours, expected_colours);
+    EXPECT_EQ(texts, QStringList({"≥ 5.900", "5.125", "4.350", "3.575", "≤ 2.800"}));
+    // A zoom moves the map, not the legend.
+    tool->ui().notebook->setCurrentIndex(2);
+    tool->wind_animation().animate_wind_var().set(false);
+    tool->flat_maps()._on_wind_zoom(QPointF(200, 150), 120);
+    EXPECT_EQ(legend_box(), box);
 }
 
 TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {

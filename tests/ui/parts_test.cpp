@@ -6,12 +6,12 @@
 #include "common/test_support.h"
 #include "globe/globe.h"
 #include "globe/globe_geometry.h"
-#include "globe/world_data.h"
 #include "maps/flat_maps.h"
 #include "maps/map_style.h"
 #include "maps/projection.h"
 #include "maps/wind_animation.h"
 #include "model/locations.h"
+#include "online/world_data.h"
 
 #include <QFile>
 #include <QGridLayout>

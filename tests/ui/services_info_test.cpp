@@ -34,6 +34,10 @@ TEST(ServicesInfoDialog, TextNamesWhatGoesWhere) {
     for (const char* word : {"Orlume", "Meteoblue", "Nominatim", "coordinate", "bandiere",
                              "due lettere", "connessione", "confini", "PNG", "stime", "non misure"})
         EXPECT_TRUE(paragraphs[1].contains(QString::fromUtf8(word))) << word;
+    // Every file the program writes.
+    for (const char* file : {"world_countries.json", "Flags", "debug_log.txt", "soffiora.conf",
+                             "report PDF", "dati CSV", "immagini PNG"})
+        EXPECT_TRUE(paragraphs[1].contains(QString::fromUtf8(file))) << file;
     EXPECT_TRUE(paragraphs[2].contains(QStringLiteral("Orlume")));
     EXPECT_EQ(info_text(), paragraphs.join(QStringLiteral("\n\n")));
 }

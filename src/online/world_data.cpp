@@ -1,21 +1,17 @@
-#include "globe/world_data.h"
+#include "online/world_data.h"
+
+#include "online/http_client.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
 
-#include <cmath>
 #include <optional>
 
 namespace soffiora {
@@ -121,97 +117,95 @@ WorldData read_world_file(const QString& path) {
     return parse_world_data(bytes);
 }
 
-bool download_world_file(const QString& url, const QString& path, int timeout_ms,
-                         qint64 max_bytes) {
-    if (QThread::currentThread()->isInterruptionRequested())
-        return false;
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(timeout_ms);
-    QNetworkReply* reply = manager.get(request);
-
-    QByteArray body;
-    bool too_big = false;
-    QEventLoop loop;
-    QTimer deadline; // the transfer time-out only covers silence; this bounds the whole wait
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        body += reply->readAll();
-        if (body.size() > max_bytes) {
-            too_big = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(timeout_ms);
-    if (!reply->isFinished())
-        loop.exec();
-    deadline.stop();
-    body += reply->readAll();
-    // The loop also ends when the thread is told to quit (the window closing): an unfinished
-    // reply is a failure, whatever it holds so far.
-    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError && !too_big &&
-                    body.size() <= max_bytes;
-    delete reply;
-    if (!ok)
-        return false;
-
-    // An error page with a success status would otherwise be kept and never fetched again.
+Outcome<WorldData> read_world_outlines(const QByteArray& json, std::size_t min_rings) {
     QJsonParseError error{};
-    if (!QJsonDocument::fromJson(body, &error).isObject() ||
-        error.error != QJsonParseError::NoError)
-        return false;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return Outcome<WorldData>::failure(
+            QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+    if (!doc.isObject() ||
+        doc.object().value(QLatin1String("type")).toString() != QLatin1String("FeatureCollection"))
+        return Outcome<WorldData>::failure(QStringLiteral("not a GeoJSON FeatureCollection"));
+    WorldData data = parse_world_data(json);
+    if (data.polygons.size() < min_rings)
+        return Outcome<WorldData>::failure(
+            QStringLiteral("%1 polygon rings, fewer than the %2 of a "
+                           "world map")
+                .arg(data.polygons.size())
+                .arg(min_rings));
+    return data;
 }
 
-WorldData load_world_data(const QString& data_folder, const QString& cache_folder,
-                          const QString& url, bool may_download) {
-    const QString downloaded = QDir(cache_folder).filePath(WORLD_DATA_FILE);
-    if (QFileInfo::exists(downloaded)) {
-        WorldData data = read_world_file(downloaded);
-        if (!data.polygons.empty())
-            return data;
+Outcome<WorldData> download_world_file(const QString& url, const QString& path, int timeout_ms,
+                                       qint64 max_bytes, const std::atomic<bool>* cancelled,
+                                       std::size_t min_rings) {
+    QNetworkAccessManager nam;
+    HttpRequest request;
+    request.url = QUrl(url);
+    request.timeout_ms = timeout_ms;
+    // The transfer time-out only covers silence; the deadline bounds the whole wait.
+    request.deadline_ms = timeout_ms;
+    request.body_cap = max_bytes;
+    const HttpResponse response = http_get(nam, request, cancelled);
+    if (!response.ok)
+        return Outcome<WorldData>::failure(response.error);
+    // An error page or a message with a success status would otherwise be kept and never
+    // fetched again.
+    Outcome<WorldData> outlines = read_world_outlines(response.body, min_rings);
+    if (!outlines)
+        return Outcome<WorldData>::failure(QStringLiteral("%1 from %2").arg(outlines.error(), url));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() ||
+        !file.commit()) {
+        file.cancelWriting();
+        return Outcome<WorldData>::failure(
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     }
+    return outlines;
+}
+
+Outcome<WorldData> load_world_data(const QString& data_folder, const QString& cache_folder,
+                                   const QString& url, bool may_download,
+                                   const std::atomic<bool>* cancelled, std::size_t min_rings) {
+    const QString downloaded = QDir(cache_folder).filePath(WORLD_DATA_FILE);
     const QString shipped = QDir(data_folder).filePath(WORLD_DATA_FILE);
+    // A cache folder that is the data folder holds the shipped file, which is never removed.
+    const bool same_file =
+        QFileInfo(downloaded).canonicalFilePath() == QFileInfo(shipped).canonicalFilePath();
+    QString why;
+    if (QFileInfo::exists(downloaded) && !same_file) {
+        QFile file(downloaded);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly) && file.size() <= WORLD_FILE_MAX_BYTES)
+            bytes = file.read(WORLD_FILE_MAX_BYTES + 1);
+        file.close();
+        Outcome<WorldData> cached = read_world_outlines(bytes, min_rings);
+        if (cached)
+            return cached;
+        // A copy that does not read would be in the way for ever: it goes, and is fetched again.
+        why = QStringLiteral("%1: %2, removed").arg(downloaded, cached.error());
+        QFile::remove(downloaded);
+    }
     if (QFileInfo::exists(shipped)) {
         WorldData data = read_world_file(shipped);
         if (!data.polygons.empty())
             return data;
+        why = QStringLiteral("%1 gives no outlines").arg(shipped);
     }
-    if (!may_download || QFileInfo::exists(downloaded) || !QDir().mkpath(cache_folder))
-        return {};
-    download_world_file(url, downloaded); // a failure just leaves the tables empty
-    return read_world_file(downloaded);
-}
-
-RingTrig ring_trig(const WorldRingPtr& ring) {
-    RingTrig out{ring, {}};
-    if (!ring)
-        return out;
-    out.trig.reserve(ring->size());
-    for (const GeoPoint& p : *ring) {
-        const double lat = p.lat * DEG;
-        const double lon = p.lon * DEG;
-        out.trig.push_back({std::sin(lat), std::cos(lat), std::sin(lon), std::cos(lon)});
-    }
-    return out;
-}
-
-void GlobeOutlineCache::update(const std::vector<WorldRingPtr>& polygons) {
-    rings.resize(polygons.size());
-    for (std::size_t i = 0; i < polygons.size(); ++i)
-        if (rings[i].ring != polygons[i]) // rings are immutable: same pointer, same points
-            rings[i] = ring_trig(polygons[i]);
+    if (why.isEmpty())
+        why = QStringLiteral("no %1").arg(WORLD_DATA_FILE);
+    // A broken file in a data folder that is also the cache stays as it is.
+    if (!may_download || (same_file && QFileInfo::exists(shipped)))
+        return Outcome<WorldData>::failure(why);
+    if (!QDir().mkpath(cache_folder))
+        return Outcome<WorldData>::failure(QStringLiteral("cannot make %1").arg(cache_folder));
+    Outcome<WorldData> fetched = download_world_file(url, downloaded, WORLD_DOWNLOAD_TIMEOUT_MS,
+                                                     WORLD_FILE_MAX_BYTES, cancelled, min_rings);
+    if (!fetched)
+        return Outcome<WorldData>::failure(
+            QStringLiteral("%1; download failed: %2").arg(why, fetched.error()));
+    return fetched;
 }
 
 } // namespace soffiora

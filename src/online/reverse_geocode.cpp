@@ -1,9 +1,10 @@
-#include "globe/reverse_geocode.h"
+#include "online/reverse_geocode.h"
+
+#include "online/http_client.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QPointer>
 
 #include <charconv>
 
@@ -50,23 +51,6 @@ QString reverse_geocode(const QString& base, double lat, double lon, const QStri
     request.body_cap = REVERSE_GEOCODE_MAX_BYTES;
     const HttpResponse response = http_get(nam, request, cancelled);
     return response.ok ? reverse_geocode_place(response.body, fallback) : fallback;
-}
-
-void start_reverse_geocode(OnlineWorkers& workers, const QString& base, double lat, double lon,
-                           const QString& fallback, QObject* context,
-                           std::function<void(const QString& place)> done) {
-    QPointer<QObject> guard(context);
-    workers.start([&workers, base, lat, lon, fallback, guard,
-                   done = std::move(done)](const std::atomic<bool>& cancelled) {
-        QString place = reverse_geocode(base, lat, lon, fallback, &cancelled);
-        if (cancelled.load())
-            return;
-        // The guard is read on the thread that started the lookup, where the context lives.
-        workers.post([guard, done, place = std::move(place)] {
-            if (guard)
-                done(place);
-        });
-    });
 }
 
 } // namespace soffiora

@@ -1,16 +1,12 @@
 #pragma once
 // Reverse geocoding of a globe click: the request's address and the reading of its answer.
 
-#include "online/http_client.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <QtGlobal>
 
 #include <atomic>
-#include <functional>
-
-class QObject;
 
 namespace soffiora {
 
@@ -35,12 +31,5 @@ QString reverse_geocode_place(const QByteArray& body, const QString& fallback);
 // worker thread.
 QString reverse_geocode(const QString& base, double lat, double lon, const QString& fallback,
                         const std::atomic<bool>* cancelled = nullptr);
-
-// Starts the lookup on a worker of the set without waiting for it. done(place) is called once,
-// on the thread that made the set, with the place name or the fallback. Nothing is called once
-// context is gone, nor once the set is.
-void start_reverse_geocode(OnlineWorkers& workers, const QString& base, double lat, double lon,
-                           const QString& fallback, QObject* context,
-                           std::function<void(const QString& place)> done);
 
 } // namespace soffiora
