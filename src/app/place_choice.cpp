@@ -17,7 +17,7 @@ QString choose_current_place(const QStringList& listed, const LocationTable& tab
     const auto rank = [&table, &needle](const QString& label) {
         const QString lower = label.toLower();
         const auto it = table.find(label.toStdString());
-        if (it != table.end() && QString::fromStdString(it->second.city).toLower() == needle)
+        if (it != table.end() && QString::fromUtf8(it->second.city).toLower() == needle)
             return 0;
         return lower.startsWith(needle) ? 1 : lower.contains(needle) ? 2 : 3;
     };

@@ -48,7 +48,7 @@ QStringList location_names_for(const LocationTable& table, const QString& countr
     QStringList names;
     for (const auto& [label, record] : table)
         if (belongs_to_country(record, country))
-            names.append(QString::fromStdString(label));
+            names.append(QString::fromUtf8(label));
     return names;
 }
 
@@ -67,10 +67,9 @@ QStringList filter_location_names(const QStringList& candidates, const LocationT
             const auto it = table.find(label.toStdString());
             if (it == table.end())
                 continue;
-            if (by_region && QString::fromStdString(it->second.region).toLower() != region_key)
+            if (by_region && QString::fromUtf8(it->second.region).toLower() != region_key)
                 continue;
-            if (by_province &&
-                QString::fromStdString(it->second.province).toLower() != province_key)
+            if (by_province && QString::fromUtf8(it->second.province).toLower() != province_key)
                 continue;
         }
         if (!needle.isEmpty() && !label.toLower().contains(needle))

@@ -221,7 +221,7 @@ QStringList closest_labels(const LocationTable& table, const QString& text, int 
     std::vector<Candidate> candidates;
     candidates.reserve(table.size());
     for (const auto& [label, record] : table)
-        candidates.push_back({QString::fromStdString(label), QString::fromStdString(record.city)});
+        candidates.push_back({QString::fromUtf8(label), QString::fromUtf8(record.city)});
     return closest(candidates, text, limit);
 }
 
@@ -245,10 +245,9 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const R
     for (const auto& [label, record] : table) {
         if (!record.kwh_1kw)
             continue;
-        if (!region.isEmpty() && QString::fromStdString(record.region).toCaseFolded() != region)
+        if (!region.isEmpty() && QString::fromUtf8(record.region).toCaseFolded() != region)
             continue;
-        if (!province.isEmpty() &&
-            QString::fromStdString(record.province).toCaseFolded() != province)
+        if (!province.isEmpty() && QString::fromUtf8(record.province).toCaseFolded() != province)
             continue;
         // The detail refresh's figures for a quantity of one; the rose plays no part in them.
         ReportData data;
@@ -259,7 +258,7 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const R
         const EstimateFigures f = report_figures(data);
         const EstimateTotals totals = estimate_totals(f);
         ranked.push_back(
-            {label, &record, f.single_turbine, totals.wind.expected, totals.pv_chosen});
+            {std::string(label), record, f.single_turbine, totals.wind.expected, totals.pv_chosen});
     }
     // The table is in label order; a stable sort keeps it among equal figures.
     std::stable_sort(ranked.begin(), ranked.end(), [](const RankedPlace& a, const RankedPlace& b) {
@@ -290,9 +289,8 @@ QString rank_text(const std::vector<RankedPlace>& ranked, int kw) {
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
         rows.push_back({QString::number(i + 1), QString::fromStdString(p.label),
-                        QString::fromStdString(p.record->province),
-                        QString::fromStdString(p.record->region), kwh_text(p.single_turbine),
-                        kwh_text(p.expected), kwh_text(p.solar)});
+                        QString::fromUtf8(p.record.province), QString::fromUtf8(p.record.region),
+                        kwh_text(p.single_turbine), kwh_text(p.expected), kwh_text(p.solar)});
     }
     return aligned_table(rank_headings(kw), rows, {false, true, true, true, false, false, false});
 }
@@ -304,9 +302,9 @@ QString rank_json(const std::vector<RankedPlace>& ranked, int kw) {
         places.append(
             QJsonObject{{QStringLiteral("rank"), qint64(i + 1)},
                         {QStringLiteral("label"), QString::fromStdString(p.label)},
-                        {QStringLiteral("city"), QString::fromStdString(p.record->city)},
-                        {QStringLiteral("province"), QString::fromStdString(p.record->province)},
-                        {QStringLiteral("region"), QString::fromStdString(p.record->region)},
+                        {QStringLiteral("city"), QString::fromUtf8(p.record.city)},
+                        {QStringLiteral("province"), QString::fromUtf8(p.record.province)},
+                        {QStringLiteral("region"), QString::fromUtf8(p.record.region)},
                         {QStringLiteral("single_turbine_kwh"), p.single_turbine},
                         {QStringLiteral("expected_kwh"), whole(p.expected)},
                         {QStringLiteral("solar_kwh"), p.solar}});
@@ -323,9 +321,8 @@ QString rank_csv(const std::vector<RankedPlace>& ranked, int kw) {
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
         csv += csv_line({QString::number(i + 1), QString::fromStdString(p.label),
-                         QString::fromStdString(p.record->province),
-                         QString::fromStdString(p.record->region), plain_kwh(p.single_turbine),
-                         plain_kwh(p.expected), plain_kwh(p.solar)},
+                         QString::fromUtf8(p.record.province), QString::fromUtf8(p.record.region),
+                         plain_kwh(p.single_turbine), plain_kwh(p.expected), plain_kwh(p.solar)},
                         numeric);
     }
     return csv;
@@ -412,8 +409,8 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
     // A region or province that no place has is a typo, not an empty ranking.
     QStringList regions, provinces;
     for (const auto& [label, record] : table) {
-        regions.append(QString::fromStdString(record.region));
-        provinces.append(QString::fromStdString(record.province));
+        regions.append(QString::fromUtf8(record.region));
+        provinces.append(QString::fromUtf8(record.province));
     }
     regions.removeDuplicates();
     regions.sort();

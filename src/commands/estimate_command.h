@@ -41,7 +41,7 @@ QStringList closest_names(const QStringList& names, const QString& text, int lim
 
 struct RankedPlace {
     std::string label;
-    const LocationRecord* record = nullptr;
+    LocationRecord record;  // views into the ranked table
     int single_turbine = 0; // kWh a year of one turbine of the chosen size
     double expected = 0;    // one turbine's expected kWh a year (after the correction)
     int solar = 0;          // kWh a year of a plant of kw kWp

@@ -135,13 +135,13 @@ void word_result(ReportData& data, const EstimateFigures& figures) {
     data.pv_result = texts.pv_result;
 }
 
-ReportData offline_estimate(const std::string& label, const LocationRecord& record, int kw,
+ReportData offline_estimate(std::string_view label, const LocationRecord& record, int kw,
                             long long quantity) {
     ReportData data;
-    data.label = QString::fromStdString(label);
-    data.city = QString::fromStdString(record.city);
-    data.province = QString::fromStdString(record.province);
-    data.region = QString::fromStdString(record.region);
+    data.label = QString::fromUtf8(label);
+    data.city = QString::fromUtf8(record.city);
+    data.province = QString::fromUtf8(record.province);
+    data.region = QString::fromUtf8(record.region);
     data.latitude = record.latitude;
     data.longitude = record.longitude;
     data.kw = kw;
@@ -157,7 +157,7 @@ ReportData offline_estimate(const std::string& label, const LocationRecord& reco
     data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
     EstimateFigures f = fill_report_figures(data);
     f.region = data.region;
-    f.station = QString::fromStdString(record.station);
+    f.station = QString::fromUtf8(record.station);
     word_result(data, f);
     return data;
 }

@@ -96,7 +96,7 @@ void word_result(ReportData& data, const EstimateFigures& figures);
 // The offline estimate of a place of the table (its record must have a 1 kW figure): the
 // distribution, rose and solar data, the figures and the four texts, exactly as the window
 // shows them.
-ReportData offline_estimate(const std::string& label, const LocationRecord& record, int kw,
+ReportData offline_estimate(std::string_view label, const LocationRecord& record, int kw,
                             long long quantity);
 
 // The monthly table's seven rows: the range label, then the day counts from January.

@@ -12,8 +12,7 @@ Estimator::Estimator(Session& shared, OnlineServices& services, QObject* parent)
             [this](int id, const QString& label, const ClimateFetchData& data) {
                 _apply_online_wind_data(id, label, data.distribution, data.rose, data.clouds);
             });
-    connect(&online, &OnlineServices::fetch_failed, this,
-            &Estimator::_handle_online_fetch_failure);
+    connect(&online, &OnlineServices::fetch_failed, this, &Estimator::_handle_online_fetch_failure);
 }
 
 std::optional<int> Estimator::pending_fetch() const {
@@ -40,11 +39,12 @@ void Estimator::calculate() {
             Q_EMIT failed(NO_ONLINE_PLACE_MESSAGE);
             return;
         }
-        const LocationRecord record = it->second;
+        // A copy of its own: the place may be replaced while the window hears of it.
+        const LocationData record(it->second);
         Q_EMIT data_source_decided(true);
         locate(label, record);
         if (!record.region.empty())
-            online.load_country_flag_async(QString::fromStdString(record.region));
+            online.load_country_flag_async(QString::fromUtf8(record.region));
         _start_online_wind_fetch(label, 3000.0, record.latitude, record.longitude);
         return;
     }
@@ -70,7 +70,7 @@ void Estimator::calculate() {
 void Estimator::locate(const QString& label, const LocationRecord& record) {
     session.target_lat = record.latitude;
     session.target_lon = record.longitude;
-    session.target_name = QString::fromStdString(record.city);
+    session.target_name = QString::fromUtf8(record.city);
     Q_EMIT place_located(label, record.latitude, record.longitude, *session.target_name);
 }
 
@@ -84,9 +84,9 @@ ReportData Estimator::result_for(const QString& label, ReportSource source) cons
     const auto found = table.find(label.toStdString());
     if (found != table.end()) {
         const LocationRecord& record = found->second;
-        data.city = QString::fromStdString(record.city);
-        data.province = QString::fromStdString(record.province);
-        data.region = QString::fromStdString(record.region);
+        data.city = QString::fromUtf8(record.city);
+        data.province = QString::fromUtf8(record.province);
+        data.region = QString::fromUtf8(record.region);
         data.latitude = record.latitude;
         data.longitude = record.longitude;
     } else {
@@ -123,8 +123,8 @@ void Estimator::_update_wind_table_and_charts(const QString& city_label, double 
     shown.solar = calculate_offline_solar_data(lat, lon, record.region);
 
     EstimateFigures figures = fill_report_figures(shown);
-    figures.region = QString::fromStdString(record.region);
-    figures.station = QString::fromStdString(record.station);
+    figures.region = QString::fromUtf8(record.region);
+    figures.station = QString::fromUtf8(record.station);
     word_result(shown, figures);
     show(shown);
 }
@@ -159,9 +159,9 @@ void Estimator::_apply_online_wind_data(int fetch_id, const QString& city_label,
     const LocationTable& table = session.place_table();
     const auto found = table.find(city_label.toStdString());
     if (found != table.end()) {
-        figures.region = QString::fromStdString(found->second.region);
+        figures.region = QString::fromUtf8(found->second.region);
         if (online_place && figures.region.isEmpty())
-            figures.region = QString::fromStdString(found->second.province);
+            figures.region = QString::fromUtf8(found->second.province);
     }
     word_result(shown, figures);
     show(shown);

@@ -35,12 +35,12 @@ void FlatMaps::_on_canvas_click(const QString& map_type, QPointF pos) {
     if (!params)
         return;
     const GeoPosition clicked = unproject(*params, pos);
-    const auto* nearest = nearest_location(session.locations, clicked.lat, clicked.lng);
+    const auto nearest = nearest_location(session.locations, clicked.lat, clicked.lng);
     if (!nearest)
         return;
-    Q_EMIT place_picked(QString::fromStdString(nearest->first),
-                        QString::fromStdString(nearest->second.region),
-                        QString::fromStdString(nearest->second.province));
+    Q_EMIT place_picked(QString::fromUtf8(nearest->first),
+                        QString::fromUtf8(nearest->second.region),
+                        QString::fromUtf8(nearest->second.province));
     _on_region_leave();
     _on_province_leave();
     _on_wind_province_leave();

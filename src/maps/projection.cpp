@@ -53,9 +53,9 @@ MarkerGeometry marker_geometry(QPointF point) {
             QRectF(point.x() - 3, point.y() - 3, 6, 6)};
 }
 
-const LocationTable::value_type* nearest_location(const LocationTable& table, double lat,
-                                                  double lng) {
-    const LocationTable::value_type* best = nullptr;
+std::optional<LocationTable::value_type> nearest_location(const LocationTable& table, double lat,
+                                                          double lng) {
+    std::optional<LocationTable::value_type> best;
     double best_distance = 0;
     for (const auto& entry : table) {
         const auto& record = entry.second;
@@ -65,7 +65,7 @@ const LocationTable::value_type* nearest_location(const LocationTable& table, do
         const double dlng = lng - *record.longitude;
         const double distance = dlat * dlat + dlng * dlng;
         if (!best || distance < best_distance) {
-            best = &entry;
+            best = entry;
             best_distance = distance;
         }
     }

@@ -59,7 +59,7 @@ MarkerGeometry marker_geometry(QPointF point);
 // The place of the table nearest to (lat, lng) in squared degrees, walking the table in label
 // order; a later place wins only when strictly nearer, so ties go to the label sorting first.
 // Places without coordinates are skipped; nothing when none has them.
-const LocationTable::value_type* nearest_location(const LocationTable& table, double lat,
-                                                  double lng);
+std::optional<LocationTable::value_type> nearest_location(const LocationTable& table, double lat,
+                                                          double lng);
 
 } // namespace soffiora

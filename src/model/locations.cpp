@@ -8,7 +8,9 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <limits>
 #include <numeric>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +22,28 @@ namespace soffiora {
 
 std::optional<double> LocationRecord::kwh(int kw) const {
     return kw == 1 ? kwh_1kw : kw == 2 ? kwh_2kw : kw == 3 ? kwh_3kw : std::nullopt;
+}
+
+LocationData::LocationData(const LocationRecord& r)
+    : kwh_1kw(r.kwh_1kw), kwh_2kw(r.kwh_2kw), kwh_3kw(r.kwh_3kw), city(r.city),
+      province(r.province), region(r.region), source(r.source), station(r.station),
+      station_owner(r.station_owner), slug(r.slug), latitude(r.latitude), longitude(r.longitude) {}
+
+LocationData::operator LocationRecord() const& {
+    LocationRecord r;
+    r.kwh_1kw = kwh_1kw;
+    r.kwh_2kw = kwh_2kw;
+    r.kwh_3kw = kwh_3kw;
+    r.city = city;
+    r.province = province;
+    r.region = region;
+    r.source = source;
+    r.station = station;
+    r.station_owner = station_owner;
+    r.slug = slug;
+    r.latitude = latitude;
+    r.longitude = longitude;
+    return r;
 }
 
 namespace {
@@ -113,9 +137,7 @@ constexpr std::array<char16_t, 32> CP1252_HIGH = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::string windows_1252_to_utf8(std::string_view in) {
-    std::string out;
-    out.reserve(in.size() + in.size() / 8);
+void append_windows_1252(std::string& out, std::string_view in) {
     for (const char byte : in) {
         const auto b = static_cast<unsigned char>(byte);
         if (b < 0x80) {
@@ -130,19 +152,6 @@ std::string windows_1252_to_utf8(std::string_view in) {
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         }
         out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-// A text cell, trimmed, written straight into its field. A cell that is not UTF-8 was written
-// by something that saves Windows-1252, and is read so; `converted` tells.
-void set_text(std::string& field, std::string_view cell, bool& converted) {
-    cell = trim(cell);
-    if (is_valid_utf8(cell)) {
-        field.assign(cell);
-    } else {
-        field = windows_1252_to_utf8(cell);
-        converted = true;
     }
 }
 
@@ -416,6 +425,314 @@ std::optional<double> parse_number(std::string_view value) {
     return negative ? -result : result;
 }
 
+// ---------------------------------------------------------------- the table
+
+namespace {
+
+constexpr std::size_t MAX_TEXT = std::numeric_limits<std::uint32_t>::max();
+
+} // namespace
+
+LocationTable::value_type LocationTable::entry(std::size_t index) const {
+    const Entry& e = entries_[index];
+    const auto number = [&e](int k) -> std::optional<double> {
+        if ((e.present >> k) & 1)
+            return e.numbers[static_cast<std::size_t>(k)];
+        return std::nullopt;
+    };
+    LocationRecord r;
+    r.kwh_1kw = number(0);
+    r.kwh_2kw = number(1);
+    r.kwh_3kw = number(2);
+    r.latitude = number(3);
+    r.longitude = number(4);
+    r.city = text(e.city);
+    r.province = text(e.province);
+    r.station = text(e.station);
+    r.region = text(words_[e.region]);
+    r.station_owner = text(words_[e.station_owner]);
+    r.source = text(words_[e.source]);
+    r.slug = text(words_[e.slug]);
+    return {text(e.label), r};
+}
+
+LocationTable::Text LocationTable::add_text(std::string_view s) {
+    if (s.size() > MAX_TEXT - text_.size())
+        throw std::length_error("location table: over 4 GiB of text");
+    const Text t{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(s.size())};
+    text_.append(s);
+    return t;
+}
+
+std::uint32_t LocationTable::add_word(std::string_view s) {
+    if (s.empty())
+        return 0;
+    words_.push_back(add_text(s));
+    return static_cast<std::uint32_t>(words_.size() - 1);
+}
+
+LocationTable::Entry LocationTable::make_entry(std::string_view label,
+                                               const LocationRecord& record) {
+    Entry e;
+    e.label = add_text(label);
+    e.city = add_text(record.city);
+    e.province = add_text(record.province);
+    e.station = add_text(record.station);
+    e.region = add_word(record.region);
+    e.station_owner = add_word(record.station_owner);
+    e.source = add_word(record.source);
+    e.slug = add_word(record.slug);
+    const std::array<const std::optional<double>*, 5> numbers = {
+        &record.kwh_1kw, &record.kwh_2kw, &record.kwh_3kw, &record.latitude, &record.longitude};
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        if (*numbers[k]) {
+            e.numbers[k] = **numbers[k];
+            e.present = static_cast<std::uint8_t>(e.present | (1u << k));
+        }
+    return e;
+}
+
+LocationTable::LocationTable(
+    std::initializer_list<std::pair<std::string_view, LocationRecord>> places) {
+    for (const auto& [label, record] : places)
+        insert_or_assign(label, record);
+}
+
+LocationTable::const_iterator LocationTable::find(std::string_view label) const {
+    const auto it = std::lower_bound(
+        entries_.begin(), entries_.end(), label,
+        [this](const Entry& e, std::string_view key) { return text(e.label) < key; });
+    if (it == entries_.end() || text(it->label) != label)
+        return end();
+    return {this, static_cast<std::size_t>(it - entries_.begin())};
+}
+
+LocationRecord LocationTable::at(std::string_view label) const {
+    const auto it = find(label);
+    if (it == end())
+        throw std::out_of_range("location table: no place " + std::string(label));
+    return it->second;
+}
+
+void LocationTable::insert_or_assign(std::string_view label, const LocationRecord& record) {
+    // The record's texts may lie in this very table, whose text moves as it grows.
+    insert_or_assign(label, LocationData(record));
+}
+
+void LocationTable::insert_or_assign(std::string_view label, const LocationData& record) {
+    const std::string key(label);
+    const auto at =
+        std::lower_bound(entries_.begin(), entries_.end(), std::string_view(key),
+                         [this](const Entry& e, std::string_view k) { return text(e.label) < k; });
+    const auto index = at - entries_.begin();
+    const bool replaces = at != entries_.end() && text(at->label) == key;
+    Entry e = make_entry(key, record);
+    if (replaces)
+        entries_[static_cast<std::size_t>(index)] = e;
+    else
+        entries_.insert(entries_.begin() + index, e);
+}
+
+std::size_t LocationTable::erase(std::string_view label) {
+    const auto it = find(label);
+    if (it == end())
+        return 0;
+    entries_.erase(entries_.begin() + (it - begin()));
+    return 1;
+}
+
+void LocationTable::clear() {
+    *this = LocationTable();
+}
+
+// Reads a table text's rows straight into a table: each text cell is written once, into the
+// table's text, and each row becomes one entry; then the entries are put in label order.
+class TableBuilder {
+public:
+    TableBuilder(LocationTable& table, std::string_view source) : table_(table) {
+        source_ = table_.add_word(source);
+    }
+
+    bool converted() const { return converted_; }
+    void reserve_rows(std::size_t rows) { table_.entries_.reserve(rows); }
+
+    // A table of the places of two, in label order; where both have a label, the later one's.
+    static LocationTable merge(const LocationTable& earlier, const LocationTable& later) {
+        LocationTable merged;
+        merged.entries_.reserve(earlier.size() + later.size());
+        const auto add = [&merged](const LocationTable::value_type& place) {
+            merged.entries_.push_back(merged.make_entry(place.first, place.second));
+        };
+        auto a = earlier.begin();
+        auto b = later.begin();
+        while (a != earlier.end() || b != later.end()) {
+            if (b == later.end() || (a != earlier.end() && a->first < b->first)) {
+                add(*a++);
+            } else {
+                if (a != earlier.end() && a->first == b->first)
+                    ++a;
+                add(*b++);
+            }
+        }
+        return merged;
+    }
+
+    // One row's cells, by column.
+    template <typename Cell> void add_row(const Cell& cell) {
+        std::string& text = table_.text_;
+        LocationTable::Entry e;
+        const std::size_t start = text.size();
+        // The label, "{city} ({province})" with " - {station}" when the row has a station
+        // cell: its parts are the city, province and station themselves.
+        e.city = append_cell(cell(LUOGO), start);
+        append(" (");
+        e.province = append_cell(cell(PROVINCIA), text.size());
+        append(")");
+        // A station cell of blanks still counts as a station: the test is on the cell as read.
+        if (!cell(CENTRALINA).empty()) {
+            append(" - ");
+            e.station = append_cell(cell(CENTRALINA), text.size());
+        } else {
+            e.station = {static_cast<std::uint32_t>(text.size()), 0};
+        }
+        e.label = {static_cast<std::uint32_t>(start),
+                   static_cast<std::uint32_t>(text.size() - start)};
+        e.region = word(cell(REGIONE), last_region_);
+        e.station_owner = word(cell(ENTE), last_owner_);
+        e.source = source_;
+        const std::array<Column, 5> number_columns = {KWH1, KWH2, KWH3, LAT, LON};
+        for (std::size_t k = 0; k < number_columns.size(); ++k)
+            if (const auto v = parse_number(cell(number_columns[k]))) {
+                e.numbers[k] = *v;
+                e.present = static_cast<std::uint8_t>(e.present | (1u << k));
+            }
+        table_.entries_.push_back(e);
+    }
+
+    // Puts the entries in label order; of equal labels the last one read stays.
+    void sort() {
+        auto& entries = table_.entries_;
+        const std::size_t n = entries.size();
+        if (n > MAX_TEXT)
+            throw std::length_error("location table: too many rows");
+        // A table file comes in runs of label order (grouped by region or province, sorted
+        // within): merging the runs costs less than sorting. The merge is stable, so equal
+        // labels stay in file order.
+        std::vector<std::uint32_t> order(n);
+        std::iota(order.begin(), order.end(), std::uint32_t{0});
+        // The first eight bytes as one number settle most comparisons without a memcmp.
+        std::vector<std::uint64_t> prefix(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view label = table_.text(entries[i].label);
+            std::uint64_t p = 0;
+            for (std::size_t k = 0; k < 8; ++k)
+                p = (p << 8) | (k < label.size() ? static_cast<unsigned char>(label[k]) : 0u);
+            prefix[i] = p;
+        }
+        const auto label_of = [this, &entries](std::uint32_t i) {
+            return table_.text(entries[i].label);
+        };
+        const auto by_label = [&prefix, &label_of](std::uint32_t a, std::uint32_t b) {
+            return prefix[a] != prefix[b] ? prefix[a] < prefix[b] : label_of(a) < label_of(b);
+        };
+        std::vector<std::size_t> runs = {0};
+        for (std::size_t i = 1; i < n; ++i)
+            if (by_label(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i - 1)))
+                runs.push_back(i);
+        runs.push_back(n);
+        while (runs.size() > 2) {
+            std::vector<std::size_t> merged = {0};
+            for (std::size_t k = 0; k + 2 < runs.size(); k += 2) {
+                std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(runs[k]),
+                                   order.begin() + static_cast<std::ptrdiff_t>(runs[k + 1]),
+                                   order.begin() + static_cast<std::ptrdiff_t>(runs[k + 2]),
+                                   by_label);
+                merged.push_back(runs[k + 2]);
+            }
+            if (runs.size() % 2 == 0) // an odd number of runs: the last one waits for the next
+                merged.push_back(runs.back());
+            runs = std::move(merged);
+        }
+        prefix = {};
+        // The places that stay, in order, then those a later row of their label replaced:
+        // entry i is to become entry order[i].
+        std::size_t kept = 0;
+        std::vector<std::uint32_t> replaced;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + 1 < n && label_of(order[i + 1]) == label_of(order[i]))
+                replaced.push_back(order[i]);
+            else
+                order[kept++] = order[i];
+        }
+        std::copy(replaced.begin(), replaced.end(),
+                  order.begin() + static_cast<std::ptrdiff_t>(kept));
+        // Each entry moves once, along the cycles of the order, with no second array of them.
+        for (std::size_t i = 0; i < n; ++i) {
+            if (order[i] == i)
+                continue;
+            const LocationTable::Entry held = entries[i];
+            std::size_t j = i;
+            for (;;) {
+                const std::size_t from = order[j];
+                order[j] = static_cast<std::uint32_t>(j);
+                if (from == i) {
+                    entries[j] = held;
+                    break;
+                }
+                entries[j] = entries[from];
+                j = from;
+            }
+        }
+        entries.resize(kept);
+    }
+
+private:
+    void append(std::string_view s) {
+        if (s.size() > MAX_TEXT - table_.text_.size())
+            throw std::length_error("location table: over 4 GiB of text");
+        table_.text_.append(s);
+    }
+
+    // A text cell, trimmed, written at the end of the table's text from `start`. A cell that
+    // is not UTF-8 was written by something that saves Windows-1252, and is read so.
+    LocationTable::Text append_cell(std::string_view cell, std::size_t start) {
+        cell = trim(cell);
+        if (is_valid_utf8(cell)) {
+            append(cell);
+        } else {
+            std::string converted;
+            converted.reserve(cell.size() * 3);
+            append_windows_1252(converted, cell);
+            append(converted);
+            converted_ = true;
+        }
+        return {static_cast<std::uint32_t>(start),
+                static_cast<std::uint32_t>(table_.text_.size() - start)};
+    }
+
+    // A text that most often repeats the row before's: the same word when it does.
+    std::uint32_t word(std::string_view cell, std::uint32_t& last) {
+        std::string& text = table_.text_;
+        const std::size_t start = text.size();
+        const LocationTable::Text t = append_cell(cell, start);
+        if (t.size == 0)
+            return 0;
+        if (last != 0 && table_.text(table_.words_[last]) == table_.text(t)) {
+            text.resize(start);
+            return last;
+        }
+        table_.words_.push_back(t);
+        last = static_cast<std::uint32_t>(table_.words_.size() - 1);
+        return last;
+    }
+
+    LocationTable& table_;
+    std::uint32_t source_ = 0;
+    std::uint32_t last_region_ = 0;
+    std::uint32_t last_owner_ = 0;
+    bool converted_ = false;
+};
+
 LocationTable parse_locations(std::string_view csv_text) {
     return parse_locations(csv_text, DATA_FILES.front());
 }
@@ -453,13 +770,11 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
             return table; // not a location table: nothing in it can be trusted
         }
 
-    // Each row is read straight into a detached node of the table, so that no record is
-    // copied or moved on its way in.
-    using Node = LocationTable::node_type;
-    LocationTable nursery;
-    std::vector<Node> nodes;
-    nodes.reserve(static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n')) + 1);
-    bool converted = false;
+    TableBuilder builder(table, source);
+    // One entry a line at most; the text's room grows as it fills (room never written to takes
+    // no memory).
+    builder.reserve_rows(
+        static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n')) + 1);
     while (const auto row = reader.next_row(cells)) {
         if (*row == CsvReader::Row::broken) {
             // The row is read as the quoting has it; the lines its open quote took are not.
@@ -470,82 +785,14 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
             report.rows.push_back({reader.row_line(), cells.size() < width
                                                           ? RowProblem::missing_cells
                                                           : RowProblem::extra_cells});
-        auto cell = [&](Column column) -> std::string_view {
+        builder.add_row([&](Column column) -> std::string_view {
             const std::size_t c = index[column];
             return c < cells.size() ? cells[c] : std::string_view{};
-        };
-        Node node = nursery.extract(nursery.try_emplace(nursery.end(), std::string()));
-        LocationRecord& record = node.mapped();
-        set_text(record.city, cell(LUOGO), converted);
-        set_text(record.province, cell(PROVINCIA), converted);
-        set_text(record.region, cell(REGIONE), converted);
-        record.kwh_1kw = parse_number(cell(KWH1));
-        record.kwh_2kw = parse_number(cell(KWH2));
-        record.kwh_3kw = parse_number(cell(KWH3));
-        set_text(record.station, cell(CENTRALINA), converted);
-        set_text(record.station_owner, cell(ENTE), converted);
-        record.latitude = parse_number(cell(LAT));
-        record.longitude = parse_number(cell(LON));
-        record.source = source;
-
-        std::string& label = node.key();
-        label.reserve(record.city.size() + record.province.size() + record.station.size() + 6);
-        label += record.city;
-        label += " (";
-        label += record.province;
-        label += ')';
-        // A station cell of blanks still counts as a station: the test is on the cell as read.
-        if (!cell(CENTRALINA).empty()) {
-            label += " - ";
-            label += record.station;
-        }
-        nodes.push_back(std::move(node));
+        });
     }
-
-    if (converted)
+    if (builder.converted())
         report.encoding = TextEncoding::windows_1252;
-
-    // A table file comes in runs of label order (grouped by region or province, sorted
-    // within): merging the runs costs less than a tree search per row. The merge is stable, so
-    // equal labels stay in file order and the last of them wins.
-    const std::size_t n = nodes.size();
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    // The first eight bytes as one number settle most comparisons without a memcmp.
-    std::vector<std::uint64_t> prefix(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string& label = nodes[i].key();
-        std::uint64_t p = 0;
-        for (std::size_t k = 0; k < 8; ++k)
-            p = (p << 8) | (k < label.size() ? static_cast<unsigned char>(label[k]) : 0u);
-        prefix[i] = p;
-    }
-    const auto by_label = [&nodes, &prefix](std::size_t a, std::size_t b) {
-        return prefix[a] != prefix[b] ? prefix[a] < prefix[b] : nodes[a].key() < nodes[b].key();
-    };
-    std::vector<std::size_t> runs = {0};
-    for (std::size_t i = 1; i < n; ++i)
-        if (by_label(i, i - 1))
-            runs.push_back(i);
-    runs.push_back(n);
-    while (runs.size() > 2) {
-        std::vector<std::size_t> merged = {0};
-        for (std::size_t k = 0; k + 2 < runs.size(); k += 2) {
-            std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(runs[k]),
-                               order.begin() + static_cast<std::ptrdiff_t>(runs[k + 1]),
-                               order.begin() + static_cast<std::ptrdiff_t>(runs[k + 2]), by_label);
-            merged.push_back(runs[k + 2]);
-        }
-        if (runs.size() % 2 == 0) // an odd number of runs: the last one waits for the next round
-            merged.push_back(runs.back());
-        runs = std::move(merged);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t at = order[i];
-        if (i + 1 < n && nodes[order[i + 1]].key() == nodes[at].key())
-            continue; // a later row of the same label follows
-        table.insert(table.end(), std::move(nodes[at]));
-    }
+    builder.sort();
     return table;
 }
 
@@ -628,10 +875,8 @@ LocationTable load_locations(LoadReport& report) {
         LocationTable read = parse_locations(*text, name, notes.report);
         text.reset(); // the text is done with before the tables meet
         report.tables.push_back(std::move(notes));
-        // A later file's place replaces an earlier one of the same label; the nodes move over
-        // as they are, so no record is copied.
-        read.merge(table);
-        table = std::move(read);
+        // A later file's place replaces an earlier one of the same label.
+        table = table.empty() ? std::move(read) : TableBuilder::merge(table, read);
     }
     return table;
 }
@@ -644,7 +889,7 @@ province_peaks(const LocationTable& table,
         if (!record.kwh_1kw || (predicate && !predicate(record)))
             continue;
         // Province codes are ASCII letters: ASCII capitals are all they need.
-        std::string key = record.province;
+        std::string key(record.province);
         for (char& c : key)
             if (c >= 'a' && c <= 'z')
                 c = static_cast<char>(c - 'a' + 'A');

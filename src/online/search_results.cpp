@@ -303,8 +303,8 @@ QString online_label(const SearchPlace& place) {
              place.lon ? place.lon_text : missing);
 }
 
-LocationRecord online_record(const SearchPlace& place) {
-    LocationRecord record;
+LocationData online_record(const SearchPlace& place) {
+    LocationData record;
     record.kwh_1kw = ONLINE_KWH_1KW;
     record.city = place.name.value_or(QString()).toStdString();
     record.province = place.country.toStdString();
@@ -321,7 +321,7 @@ SearchTable build_search_table(const std::vector<SearchPlace>& places) {
     for (const SearchPlace& place : places) {
         const QString label = online_label(place);
         result.labels.append(label);
-        result.table[label.toStdString()] = online_record(place);
+        result.table.insert_or_assign(label.toStdString(), online_record(place));
     }
     return result;
 }

@@ -63,7 +63,7 @@ void sort_by_distance(std::vector<SearchPlace>& places, double lat_click, double
 
 // "{name} ({country}) [lat: {lat}, lon: {lon}]"; a missing value is written "?".
 QString online_label(const SearchPlace& place);
-LocationRecord online_record(const SearchPlace& place);
+LocationData online_record(const SearchPlace& place);
 
 struct SearchTable {
     LocationTable table; // a repeated label keeps the later place

@@ -251,7 +251,7 @@ TEST(Rank, OrderTiesFiltersAndTop) {
     // The ranking's figures are the estimate's.
     for (const size_t i : {size_t(0), size_t(100), all.size() - 1}) {
         const RankedPlace& p = all[i];
-        const ReportData data = offline_estimate(p.label, *p.record, 2, 1);
+        const ReportData data = offline_estimate(p.label, p.record, 2, 1);
         EXPECT_EQ(p.single_turbine, data.single_turbine) << p.label;
         EXPECT_DOUBLE_EQ(p.expected, data.wind_expected) << p.label;
         EXPECT_EQ(p.solar, data.pv_kwp[1]) << p.label;
@@ -260,11 +260,11 @@ TEST(Rank, OrderTiesFiltersAndTop) {
     const std::vector<RankedPlace> lazio = rank_places(table, 1, {QStringLiteral("lazio"), {}});
     EXPECT_EQ(lazio.size(), 378u); // as data/README.md counts them
     for (const RankedPlace& p : lazio)
-        EXPECT_EQ(p.record->region, "Lazio");
+        EXPECT_EQ(p.record.region, "Lazio");
     const std::vector<RankedPlace> rm = rank_places(table, 3, {{}, QStringLiteral("rm")}, 4);
     ASSERT_EQ(rm.size(), 4u);
     for (const RankedPlace& p : rm)
-        EXPECT_EQ(p.record->province, "RM");
+        EXPECT_EQ(p.record.province, "RM");
     EXPECT_EQ(rank_places(table, 3, {{}, QStringLiteral("RM")}).front().label, rm.front().label);
     EXPECT_EQ(rank_places(table, 2, {QStringLiteral("Vaticano"), {}}).size(), 1u);
 
@@ -289,7 +289,7 @@ TEST(Rank, FormsAndErrors) {
         const QStringList cells = lines[i + 1].trimmed().split(QRegularExpression(" {2,}"));
         EXPECT_EQ(cells,
                   QStringList({QString::number(i + 1), QString::fromStdString(top[size_t(i)].label),
-                               QString::fromStdString(top[size_t(i)].record->province), "Sardegna",
+                               QString::fromUtf8(top[size_t(i)].record.province), "Sardegna",
                                kwh_text(top[size_t(i)].single_turbine),
                                kwh_text(top[size_t(i)].expected), kwh_text(top[size_t(i)].solar)}));
     }

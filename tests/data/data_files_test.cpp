@@ -165,15 +165,14 @@ TEST(ShippedMaps, EveryRegionAndProvinceOfTheTableHasItsFeature) {
         }
         int places = 0;
         for (const auto& [label, r] : shipped_table()) {
-            const std::string own = r.region == "San Marino" || r.region == "Vaticano"
-                                        ? r.region
-                                        : std::string("Italia");
+            const std::string_view own =
+                r.region == "San Marino" || r.region == "Vaticano" ? r.region : "Italia";
             if (own != country)
                 continue;
             ++places;
             // The maps compare names and codes without regard to case, as here.
-            EXPECT_TRUE(regions.contains(QString::fromStdString(r.region).toLower())) << label;
-            EXPECT_TRUE(codes.contains(QString::fromStdString(r.province).toLower())) << label;
+            EXPECT_TRUE(regions.contains(QString::fromUtf8(r.region).toLower())) << label;
+            EXPECT_TRUE(codes.contains(QString::fromUtf8(r.province).toLower())) << label;
         }
         EXPECT_GT(places, 0) << country;
     }

@@ -75,8 +75,8 @@ protected:
         server.route_fixture("/en/server/bloo/modelclimate/cloud_coverage",
                              QStringLiteral("online/chart_cloud_coverage.json"));
 
-        session.locations["Alba (CN)"] = table_place();
-        session.online_locations[ROMA_LABEL.toStdString()] = online_place();
+        session.locations.insert_or_assign("Alba (CN)", table_place());
+        session.online_locations.insert_or_assign(ROMA_LABEL.toStdString(), online_place());
         QObject::connect(&estimator, &Estimator::loading, &estimator,
                          [this] { heard.events.push_back(QStringLiteral("loading")); });
         QObject::connect(&estimator, &Estimator::result_ready, &estimator,

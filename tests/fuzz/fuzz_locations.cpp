@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -31,14 +33,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(!report.missing_columns || table.empty());
 
+    // Labels come in byte order, each once.
+    std::optional<std::string_view> previous;
     for (const auto& [label, r] : table) {
+        FUZZ_CHECK(!previous || *previous < label);
+        previous = label;
         FUZZ_CHECK(is_valid_utf8(label));
-        for (const std::string* s : {&r.city, &r.province, &r.region, &r.station, &r.station_owner})
-            FUZZ_CHECK(is_valid_utf8(*s));
+        for (const std::string_view s : {r.city, r.province, r.region, r.station, r.station_owner})
+            FUZZ_CHECK(is_valid_utf8(s));
         FUZZ_CHECK(r.source == "fuzz.csv");
         // "{city} ({province})", with " - {station}" when the row had a station cell.
-        const std::string base = r.city + " (" + r.province + ")";
-        FUZZ_CHECK(label == base || label == base + " - " + r.station);
+        const std::string base = std::string(r.city) + " (" + std::string(r.province) + ")";
+        FUZZ_CHECK(label == base || label == base + " - " + std::string(r.station));
+        // The table finds each of its labels, and gives back the same place.
+        const auto found = table.find(label);
+        FUZZ_CHECK(found != table.end() && found->second.city == r.city &&
+                   found->second.kwh_1kw == r.kwh_1kw);
         for (const auto* v : {&r.kwh_1kw, &r.kwh_2kw, &r.kwh_3kw, &r.latitude, &r.longitude})
             FUZZ_CHECK(finite_or_absent(*v));
     }

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(table.labels.size() == qsizetype(places.size()));
     FUZZ_CHECK(table.table.size() <= places.size());
     for (const auto& [label, record] : table.table) {
-        FUZZ_CHECK(table.labels.contains(QString::fromStdString(label)));
+        FUZZ_CHECK(table.labels.contains(QString::fromUtf8(label)));
         FUZZ_CHECK(record.kwh_1kw == soffiora::ONLINE_KWH_1KW);
     }
 

@@ -29,7 +29,7 @@ const std::string HEADER =
 std::vector<std::string> labels(const LocationTable& table) {
     std::vector<std::string> out;
     for (const auto& entry : table)
-        out.push_back(entry.first);
+        out.emplace_back(entry.first);
     return out;
 }
 
@@ -196,7 +196,7 @@ TEST(Locations, LaterDuplicatesWinWhateverTheRowOrder) {
         }
         std::map<std::string, double> actual;
         for (const auto& [label, record] : parse_locations(csv))
-            actual[label] = record.kwh_1kw.value_or(-1);
+            actual[std::string(label)] = record.kwh_1kw.value_or(-1);
         EXPECT_EQ(actual, expected) << rows << " rows";
     }
 }

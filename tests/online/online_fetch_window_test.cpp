@@ -19,7 +19,7 @@ class OnlineFetch : public OnlineWindowTest {
 protected:
     // An online place in the table, chosen and calculated as after a search.
     void choose_online_place(const QString& label, LocationRecord record) {
-        window->session().online_locations[label.toStdString()] = std::move(record);
+        window->session().online_locations.insert_or_assign(label.toStdString(), std::move(record));
         window->values().location.set(label);
         window->calculate();
     }

@@ -82,7 +82,7 @@ TEST(SearchAnswer, ReadsPlacesWithTheirNumbersAsWritten) {
     // No coordinates and no code: the label shows what is missing.
     EXPECT_EQ(online_label(places[3]), QStringLiteral("Romainville (France) [lat: ?, lon: ?]"));
 
-    const LocationRecord roma = online_record(places[0]);
+    const LocationData roma = online_record(places[0]);
     EXPECT_EQ(roma.city, "Roma");
     EXPECT_EQ(roma.province, "Italy");
     EXPECT_EQ(roma.region, "IT");
@@ -95,7 +95,7 @@ TEST(SearchAnswer, ReadsPlacesWithTheirNumbersAsWritten) {
     EXPECT_EQ(roma.latitude, 41.9);
     EXPECT_EQ(roma.longitude, 12.5);
 
-    const LocationRecord romainville = online_record(places[3]);
+    const LocationData romainville = online_record(places[3]);
     EXPECT_EQ(romainville.region, "");
     EXPECT_FALSE(romainville.latitude.has_value());
 }

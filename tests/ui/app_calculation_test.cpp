@@ -148,7 +148,7 @@ TEST_F(AppWindowTest, OnlinePlaceSetsTheTargetAndTheOnlineChoice) {
     record.latitude = 45.76;
     record.longitude = 4.83;
     const QString label = QStringLiteral("Lione (France) [lat: 45.76, lon: 4.83]");
-    window->session().online_locations[label.toStdString()] = record;
+    window->session().online_locations.insert_or_assign(label.toStdString(), record);
     window->values().location.set(label);
     window->values().online_mode_var.set(false);
     window->calculate();

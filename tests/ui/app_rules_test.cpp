@@ -110,8 +110,8 @@ TEST(AppRules, FilterByQueryAndGeography) {
 
 TEST(AppRules, FilterKeepsCandidateOrderAndAccents) {
     LocationTable table;
-    table["Àrco (TN)"] = place("TN", "Trentino");
-    table["Zola (BO)"] = place("BO", "Emilia-Romagna");
+    table.insert_or_assign("Àrco (TN)", place("TN", "Trentino"));
+    table.insert_or_assign("Zola (BO)", place("BO", "Emilia-Romagna"));
     const QStringList candidates = {"Zola (BO)", "Àrco (TN)"};
     EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("o"), {}, {}), candidates);
     EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("àr"), {}, {}),

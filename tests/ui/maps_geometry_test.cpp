@@ -125,29 +125,30 @@ TEST(MapsMarker, IsAFourteenPixelDiscAroundASixPixelDot) {
 
 TEST(MapsNearest, PicksTheNearestAndBreaksTiesByLabelOrder) {
     LocationTable table;
-    table["Bagno (RM)"] = place(42.0, 12.0);
-    table["Aquila (AQ)"] = place(42.0, 14.0);
-    table["Zona (ZZ)"] = place(42.0, 13.0 + 1e-9);
-    table["Senza (XX)"] = LocationRecord{}; // no coordinates: never picked
+    table.insert_or_assign("Bagno (RM)", place(42.0, 12.0));
+    table.insert_or_assign("Aquila (AQ)", place(42.0, 14.0));
+    table.insert_or_assign("Zona (ZZ)", place(42.0, 13.0 + 1e-9));
+    table.insert_or_assign("Senza (XX)", LocationRecord{}); // no coordinates: never picked
     {
         // Exactly halfway between Bagno and Aquila, Zona taken out: the first label wins.
         LocationTable two = table;
         two.erase("Zona (ZZ)");
-        const auto* hit = nearest_location(two, 42.0, 13.0);
+        const auto hit = nearest_location(two, 42.0, 13.0);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->first, "Aquila (AQ)");
     }
-    const auto* hit = nearest_location(table, 42.0, 13.0);
+    const auto hit = nearest_location(table, 42.0, 13.0);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->first, "Zona (ZZ)");
     // Squared degrees with no correction for latitude: one degree east equals one north.
     LocationTable skew;
-    skew["A"] = place(43.0, 12.0);
-    skew["B"] = place(42.0, 13.2); // nearer on the ground, farther in squared degrees
+    skew.insert_or_assign("A", place(43.0, 12.0));
+    skew.insert_or_assign("B",
+                          place(42.0, 13.2)); // nearer on the ground, farther in squared degrees
     EXPECT_EQ(nearest_location(skew, 42.0, 12.0)->first, "A");
     LocationTable none;
-    none["Senza (XX)"] = LocationRecord{};
-    EXPECT_EQ(nearest_location(none, 42.0, 12.0), nullptr);
+    none.insert_or_assign("Senza (XX)", LocationRecord{});
+    EXPECT_FALSE(nearest_location(none, 42.0, 12.0));
 }
 
 TEST(MapsFiles, WalksRingsToAnyDepthAndKeepsHolesAsRingsOfTheirOwn) {

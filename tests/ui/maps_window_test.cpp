@@ -200,13 +200,12 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
     for (const auto& [label, place] : tool->session().locations) {
         if (place.region == "San Marino" || place.region == "Vaticano")
             continue;
-        const QString region = QString::fromStdString(place.region);
+        const QString region = QString::fromUtf8(place.region);
         bool found = false;
         for (const auto& entry : tool->flat_maps().region_items())
             found |= entry.first.compare(region, Qt::CaseInsensitive) == 0;
         ASSERT_TRUE(found) << place.region;
-        ASSERT_TRUE(
-            tool->flat_maps().province_items().count(QString::fromStdString(place.province)))
+        ASSERT_TRUE(tool->flat_maps().province_items().count(QString::fromUtf8(place.province)))
             << place.province;
     }
 }
