@@ -554,7 +554,10 @@ public:
     }
 
     bool converted() const { return converted_; }
-    void reserve_rows(std::size_t rows) { table_.entries_.reserve(rows); }
+    void reserve(std::size_t rows, std::size_t text) {
+        table_.entries_.reserve(rows);
+        table_.text_.reserve(std::min(text, MAX_TEXT));
+    }
 
     // A table of the places of two, in label order; where both have a label, the later one's.
     static LocationTable merge(const LocationTable& earlier, const LocationTable& later) {
@@ -771,10 +774,12 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
         }
 
     TableBuilder builder(table, source);
-    // One entry a line at most; the text's room grows as it fills (room never written to takes
-    // no memory).
-    builder.reserve_rows(
-        static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n')) + 1);
+    // One entry a line at most, and text of at most the cells' own plus a label's six bytes of
+    // punctuation a line (more only for cells read as Windows-1252): room reserved but never
+    // written to takes no memory, and no text is copied as it grows.
+    const std::size_t lines =
+        static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n')) + 1;
+    builder.reserve(lines, csv_text.size() + 6 * lines);
     while (const auto row = reader.next_row(cells)) {
         if (*row == CsvReader::Row::broken) {
             // The row is read as the quoting has it; the lines its open quote took are not.

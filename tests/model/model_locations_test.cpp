@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,85 @@ TEST(Locations, CellsThatAreNotUtf8ReadAsWindows1252) {
             EXPECT_EQ(table.begin()->second.kwh_1kw, 3000.0);
         }
     }
+}
+
+TEST(Locations, EachRowKeepsItsOwnRepeatedTexts) {
+    // Region and station owner are kept once for a run of rows that repeat them: a run that
+    // ends, comes back or is broken by a blank or converted cell must not leak into its neighbours.
+    const LocationTable table = parse_locations(
+        HEADER + "A1;TO;Piemonte;1;;;;ARPA;;\nA2;TO;Piemonte;2;;;;ARPA;;\nA3;GE;Liguria;3;;;;;;\n"
+                 "A4;TO;Piemonte;4;;;;ARPA;;\nA5;TO;;5;;;;ARPA;;\nA6;TO;Piemont\xE8;6;;;;ARPA;;\n"
+                 "A7;TO;Piemonte;7;;;;ARPA Lig;;\n",
+        "a.csv");
+    struct Row {
+        const char* label;
+        const char* region;
+        const char* owner;
+    };
+    const std::vector<Row> rows = {{"A1 (TO)", "Piemonte", "ARPA"},
+                                   {"A2 (TO)", "Piemonte", "ARPA"},
+                                   {"A3 (GE)", "Liguria", ""},
+                                   {"A4 (TO)", "Piemonte", "ARPA"},
+                                   {"A5 (TO)", "", "ARPA"},
+                                   {"A6 (TO)", "Piemontè", "ARPA"},
+                                   {"A7 (TO)", "Piemonte", "ARPA Lig"}};
+    ASSERT_EQ(table.size(), rows.size());
+    for (const Row& row : rows) {
+        const LocationRecord r = table.at(row.label);
+        EXPECT_EQ(r.region, row.region) << row.label;
+        EXPECT_EQ(r.station_owner, row.owner) << row.label;
+        EXPECT_EQ(r.source, "a.csv") << row.label;
+    }
+}
+
+TEST(LocationTableUse, FindsInsertsReplacesAndErasesInLabelOrder) {
+    LocationData alba;
+    alba.city = "Alba";
+    alba.region = "Piemonte";
+    alba.kwh_1kw = 3000;
+    LocationData zola;
+    zola.city = "Zola";
+    zola.latitude = 44.5;
+    // A repeated label keeps the later place.
+    LocationTable table = {{"Zola (BO)", zola}, {"Alba (CN)", zola}, {"Alba (CN)", alba}};
+    EXPECT_EQ(labels(table), (std::vector<std::string>{"Alba (CN)", "Zola (BO)"}));
+    EXPECT_EQ(table.at("Alba (CN)").city, "Alba");
+    EXPECT_EQ(table.at("Alba (CN)").kwh_1kw, 3000.0);
+    EXPECT_EQ(table.at("Alba (CN)").latitude, std::nullopt);
+    EXPECT_THROW(table.at("Alba"), std::out_of_range);
+    EXPECT_EQ(table.find("Alba (CN) "), table.end());
+    EXPECT_TRUE(table.contains("Zola (BO)"));
+    EXPECT_EQ(table.count("Bra (CN)"), 0u);
+
+    // A place copied from the table itself survives the table's text growing under it.
+    for (int i = 0; i < 50; ++i)
+        table.insert_or_assign("Bra " + std::to_string(i) + " (CN)", table.at("Alba (CN)"));
+    table.insert_or_assign("Alba (CN)", table.at("Zola (BO)"));
+    EXPECT_EQ(table.size(), 52u);
+    EXPECT_EQ(table.at("Bra 49 (CN)").region, "Piemonte");
+    EXPECT_EQ(table.at("Alba (CN)").city, "Zola");
+    EXPECT_EQ(table.at("Alba (CN)").latitude, 44.5);
+    const std::vector<std::string> order = labels(table);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+
+    // A copy is a table of its own.
+    const LocationTable copy = table;
+    EXPECT_EQ(table.erase("Alba (CN)"), 1u);
+    EXPECT_EQ(table.erase("Alba (CN)"), 0u);
+    EXPECT_FALSE(table.contains("Alba (CN)"));
+    EXPECT_EQ(copy.at("Alba (CN)").city, "Zola");
+
+    // A kept place owns its texts past the table's change; an iterator's place stays put.
+    const auto it = copy.find("Bra 7 (CN)");
+    const LocationRecord& held = it->second;
+    const LocationData kept(held);
+    table.clear();
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(kept.city, "Alba");
+    EXPECT_EQ(LocationRecord(kept).region, "Piemonte");
+    EXPECT_EQ(held.city, it->second.city);
+    EXPECT_EQ(std::next(it)->first, "Bra 8 (CN)");
+    EXPECT_EQ((*it).first, "Bra 7 (CN)");
 }
 
 TEST(Locations, ReportsWhenCellsWereReadAsWindows1252) {
