@@ -449,10 +449,14 @@ LocationTable::value_type LocationTable::entry(std::size_t index) const {
     r.city = text(e.city);
     r.province = text(e.province);
     r.station = text(e.station);
-    r.region = text(words_[e.region]);
-    r.station_owner = text(words_[e.station_owner]);
-    r.source = text(words_[e.source]);
-    r.slug = text(words_[e.slug]);
+    // Word 0 is the empty text, whether or not words_ holds it (a moved-from table does not).
+    const auto word = [this](std::uint32_t id) {
+        return id == 0 ? std::string_view() : text(words_[id]);
+    };
+    r.region = word(e.region);
+    r.station_owner = word(e.station_owner);
+    r.source = word(e.source);
+    r.slug = word(e.slug);
     return {text(e.label), r};
 }
 
@@ -467,6 +471,8 @@ LocationTable::Text LocationTable::add_text(std::string_view s) {
 std::uint32_t LocationTable::add_word(std::string_view s) {
     if (s.empty())
         return 0;
+    if (words_.empty()) // a moved-from table: word 0 first
+        words_.emplace_back();
     words_.push_back(add_text(s));
     return static_cast<std::uint32_t>(words_.size() - 1);
 }
@@ -550,6 +556,8 @@ void LocationTable::clear() {
 class TableBuilder {
 public:
     TableBuilder(LocationTable& table, std::string_view source) : table_(table) {
+        if (table_.words_.empty())
+            table_.words_.emplace_back();
         source_ = table_.add_word(source);
     }
 

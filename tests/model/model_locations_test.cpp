@@ -328,6 +328,12 @@ TEST(LocationTableUse, FindsInsertsReplacesAndErasesInLabelOrder) {
     const LocationData kept(held);
     table.clear();
     EXPECT_TRUE(table.empty());
+
+    // A table moved from takes places again, texts and all.
+    LocationTable moved = std::move(table);
+    table.insert_or_assign("Alba (CN)", alba); // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(table.at("Alba (CN)").region, "Piemonte");
+    EXPECT_EQ(table.at("Alba (CN)").source, "");
     EXPECT_EQ(kept.city, "Alba");
     EXPECT_EQ(LocationRecord(kept).region, "Piemonte");
     EXPECT_EQ(held.city, it->second.city);
