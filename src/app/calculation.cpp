@@ -91,8 +91,8 @@ void WindProductionTool::show_loading() {
     show_loading_chart(w.wind_chart_canvas);
     show_loading_chart(w.rose_canvas);
     // These show the loading texts, no figures: drawn plainly.
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{w.wind_table, w.wind_chart_canvas, w.rose_canvas})
+    for (QWidget* part : std::initializer_list<QWidget*>{w.details_label, w.wind_table,
+                                                         w.wind_chart_canvas, w.rose_canvas})
         set_faded(part, false);
 }
 

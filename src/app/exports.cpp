@@ -9,7 +9,9 @@
 #include "charts/enlarged_view.h"
 #include "commands/report_export.h"
 
+#include <QAbstractScrollArea>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -17,23 +19,35 @@
 
 namespace soffiora {
 
+namespace {
+// What paints a part's picture: a table's or a canvas's viewport (an effect on the scroll area
+// itself would reach its frame only), or the part itself.
+QWidget* picture_of(const QWidget* part) {
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(part))
+        return area->viewport();
+    return const_cast<QWidget*>(part);
+}
+} // namespace
+
 void set_faded(QWidget* part, bool faded) {
     if (!part)
         return;
+    QWidget* picture = picture_of(part);
     if (!faded) {
-        part->setGraphicsEffect(nullptr);
+        picture->setGraphicsEffect(nullptr);
         return;
     }
-    if (qobject_cast<QGraphicsOpacityEffect*>(part->graphicsEffect()))
+    if (qobject_cast<QGraphicsOpacityEffect*>(picture->graphicsEffect()))
         return;
-    auto* effect = new QGraphicsOpacityEffect(part);
+    auto* effect = new QGraphicsOpacityEffect(picture);
     effect->setOpacity(FADED_OPACITY);
-    part->setGraphicsEffect(effect);
+    picture->setGraphicsEffect(effect);
 }
 
 bool is_faded(const QWidget* part) {
+    const QWidget* picture = part ? picture_of(part) : nullptr;
     const auto* effect =
-        part ? qobject_cast<QGraphicsOpacityEffect*>(part->graphicsEffect()) : nullptr;
+        picture ? qobject_cast<QGraphicsOpacityEffect*>(picture->graphicsEffect()) : nullptr;
     return effect && effect->isEnabled() && effect->opacity() < 1.0;
 }
 
@@ -46,8 +60,9 @@ void WindProductionTool::set_exportable_result(std::optional<ReportData> result)
             button->setEnabled(shown);
     // What still shows belongs to other inputs: kept as a picture, faded so that it cannot be
     // taken for a result.
-    for (QWidget* part : std::initializer_list<QWidget*>{w.wind_table, w.wind_chart_canvas,
-                                                         w.rose_canvas, w.solar_chart_canvas})
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{w.details_label, w.wind_table, w.wind_chart_canvas,
+                                         w.rose_canvas, w.solar_chart_canvas})
         set_faded(part, !shown);
     if (enlarged_part && enlarged_part->active())
         set_faded(enlarged_part->component(), !shown);

@@ -293,10 +293,10 @@ double result_box(ReportPainter& r, const QRectF& box, const QString& heading,
         static const QRegularExpression figure_unit(
             QStringLiteral("(?<=\\d) (?=(kWh|kWp|kW|km/h)\\b)"));
         // Nor after the slash of "kWh/anno": a word joiner (U+2060) holds the unit together.
-        const QString shown = QString(lines[i])
-                                  .replace(figure_unit, QString(QChar::Nbsp))
-                                  .replace(QStringLiteral("kWh/anno"),
-                                           QStringLiteral("kWh/\u2060anno"));
+        const QString shown =
+            QString(lines[i])
+                .replace(figure_unit, QString(QChar::Nbsp))
+                .replace(QStringLiteral("kWh/anno"), QStringLiteral("kWh/\u2060anno"));
         y += put(y, shown, r.font(strong ? 9.5 : 9, strong), INK) + 0.5;
     }
     if (!small_print.isEmpty())

@@ -105,8 +105,8 @@ TEST_F(OnlineFetch, ADownloadInProgressOffersNoFiguresOfTheLastResult) {
     EXPECT_EQ(window->values().pv_result_text.get(), SOLAR_WAITING_TEXT);
     EXPECT_EQ(window->values().pv_details_text.get(), QString());
     EXPECT_TRUE(is_faded(w.solar_chart_canvas));
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{w.wind_table, w.wind_chart_canvas, w.rose_canvas})
+    for (QWidget* part : std::initializer_list<QWidget*>{w.details_label, w.wind_table,
+                                                         w.wind_chart_canvas, w.rose_canvas})
         EXPECT_FALSE(is_faded(part));
 
     route_roma();

@@ -31,7 +31,8 @@ protected:
     }
     std::vector<QWidget*> pictures() const {
         const auto& w = window->ui();
-        return {w.wind_table, w.wind_chart_canvas, w.rose_canvas, w.solar_chart_canvas};
+        return {w.details_label, w.wind_table, w.wind_chart_canvas, w.rose_canvas,
+                w.solar_chart_canvas};
     }
 
     // Everything a result shows: buttons on, pictures plain, the solar texts with figures.
