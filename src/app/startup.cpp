@@ -296,7 +296,10 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
         vals.location.set(location_names.constFirst());
     _build_ui(location_names);
     show_offline_choices(*this);
-    guarded("the first calculation", [this] { calculate(); });
+    guarded("the first calculation", [this] {
+        if (!start_in_offline_country(*this))
+            calculate();
+    });
     guarded("starting the globe", [this] { globe_part->_rotate_globe_loop(); });
     escape_shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape_shortcut, &QShortcut::activated, this, [this] { _close_fullscreen(); });
