@@ -10,6 +10,7 @@ if(SOFFIORA_TESTS)
         tests/common/gui_test_main.cpp
         tests/commands/qt_print.h
         tests/commands/shipped_table.h
+        tests/common/pdf_reading.h
         tests/common/table_cases.h
         tests/common/test_support.h)
     target_include_directories(test_commands PRIVATE tests)

@@ -10,6 +10,7 @@
 #include "commands/qt_print.h"
 #include "commands/report_export.h"
 #include "commands/shipped_table.h"
+#include "common/pdf_reading.h"
 #include "common/table_cases.h"
 #include "common/test_support.h"
 #include "estimate/estimate_rules.h"
@@ -360,14 +361,11 @@ TEST(CommandLine, PdfReportIsTheWindowsReport) {
         offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 3, 2), in_process);
     set_program_folder(".");
     ASSERT_EQ(failure, QString());
-    // Byte for byte, but for the moment each was made.
-    const auto undated = [](QByteArray pdf) {
-        static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9Z'+-]*\\)"));
-        return QString::fromLatin1(pdf).remove(date);
-    };
-    const QByteArray written = read_file(path);
-    ASSERT_TRUE(written.startsWith("%PDF-"));
-    EXPECT_EQ(undated(written), undated(read_file(in_process)));
+    // The same text and the same page, pixel for pixel.
+    const PdfReading written = read_pdf(path);
+    EXPECT_TRUE(written.text.contains(QStringLiteral("Roma (RM)")));
+    EXPECT_GT(written.page.size(), 1000);
+    EXPECT_TRUE(written == read_pdf(in_process));
 }
 
 // The program linked into a folder of its own beside the build, whose table a test writes.

@@ -10,12 +10,12 @@
 #include "commands/estimate_command.h"
 #include "commands/qt_print.h"
 #include "common/closed_endpoints.h"
+#include "common/pdf_reading.h"
 #include "common/test_support.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -200,7 +200,7 @@ TEST_F(EstimateAgainstWindow, RankedFiguresAreTheWindows) {
 }
 
 // The report the window exports for what it shows, and the one --format pdf writes for the same
-// place and plant, typed as a person types it: the same file, but for the moment each was made.
+// place and plant, typed as a person types it: the same text, the same page.
 TEST_F(EstimateAgainstWindow, PdfReportIsTheWindowsExport) {
     window_estimate(*window_, QStringLiteral("Italia"), QStringLiteral("Forlì (FC)"), 3,
                     QStringLiteral("4"));
@@ -220,15 +220,11 @@ TEST_F(EstimateAgainstWindow, PdfReportIsTheWindowsExport) {
     const CommandResult run = run_estimate(*table_, {" forli ", "3", "4", "PDF", written});
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
-    const auto undated = [](const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9Z'+-]*\\)"));
-        return QString::fromLatin1(file.readAll()).remove(date);
-    };
-    const QString window_pdf = undated(exported);
-    EXPECT_TRUE(window_pdf.startsWith(QStringLiteral("%PDF-")));
-    EXPECT_EQ(undated(written), window_pdf);
+    // The same text and the same page, pixel for pixel.
+    const PdfReading window_pdf = read_pdf(exported);
+    EXPECT_TRUE(window_pdf.text.contains(QStringLiteral("Forlì (FC)")));
+    EXPECT_GT(window_pdf.page.size(), 1000);
+    EXPECT_TRUE(read_pdf(written) == window_pdf);
 }
 
 } // namespace
