@@ -1,5 +1,8 @@
 // Ranking every place of the shipped table by expected wind production (soffiora --rank), and
 // the same with its text output. Target: under 50 ms for all places.
+// Answering a place the table does not know (soffiora --estimate), which searches every label
+// for the closest: a typing slip, texts of a label's length and longer, and a pasted page of
+// 131,000 characters. Target: under 0.5 s whatever the length.
 
 #include "commands/estimate_command.h"
 #include "model/locations.h"
@@ -48,6 +51,27 @@ void BM_rank_one_region(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_rank_one_region)->Unit(benchmark::kMillisecond);
+
+// The text: "Rmoa (RM)" and copies of "Roma" up to the length asked for.
+void BM_estimate_unknown_place(benchmark::State& state) {
+    const soffiora::LocationTable& table = shipped_table();
+    const qsizetype length = state.range(0);
+    const QString place = length <= 9
+                              ? QStringLiteral("Rmoa (RM)")
+                              : QStringLiteral("Rmoa").repeated(length / 4 + 1).left(length);
+    for (auto _ : state) {
+        const soffiora::CommandResult result = soffiora::run_estimate(table, {place});
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["characters"] = static_cast<double>(place.size());
+}
+BENCHMARK(BM_estimate_unknown_place)
+    ->Arg(9)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(1000)
+    ->Arg(131000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

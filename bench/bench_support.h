@@ -3,7 +3,7 @@
 // data with every outside address closed, and a started main window.
 
 #include "app/wind_production_tool.h"
-#include "canvas/fonts.h"
+#include "commands/installation.h"
 #include "charts/enlarged_view.h"
 #include "globe/globe.h"
 #include "maps/flat_maps.h"

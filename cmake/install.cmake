@@ -9,15 +9,13 @@
 #                                               copyright file and the changelog
 #   <prefix>/share/man/man1/soffiora.1.gz
 #
-# The program finds its data at ../share/soffiora from its own folder (src/app/installation.h)
+# The program finds its data at ../share/soffiora from its own folder (src/commands/installation.h)
 # and writes only to the user's standard folders.
 #
 # Expects from the including file: the executable target `soffiora`, DATA_FILES and
 # FONT_FILES, and SOFFIORA_TESTS.
 
 set(SOFFIORA_APP_ID it.orlume.Soffiora)
-
-target_compile_definitions(soffiora PRIVATE SOFFIORA_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS soffiora RUNTIME DESTINATION bin)
 install(FILES ${DATA_FILES} DESTINATION share/soffiora)

@@ -2,8 +2,6 @@
 // The window's side of the command line (the options themselves are read in src/commands): the
 // installation check that quits the program a while after its window is shown.
 
-#include "commands/command_line.h"
-
 namespace soffiora {
 
 class WindProductionTool;

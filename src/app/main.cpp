@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 #include "app/wind_production_tool.h"
-#include "canvas/fonts.h"
-#include "commands/estimate_command.h"
+#include "commands/command_line.h"
+#include "commands/command_output.h"
 #include "commands/installation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
@@ -9,18 +9,15 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // The command-line estimates run before any GUI object exists, so they need no display.
-    if (soffiora::is_estimate_command(argc, argv)) {
-        if (const std::optional<int> status = soffiora::run_command_line(argc, argv))
-            return *status;
-    }
-    // Read before any application object, so --help and --version need no display.
-    const soffiora::CommandLine command = soffiora::parse_command_line(
-        soffiora::arguments_of(argc, argv), QStringLiteral(SOFFIORA_VERSION));
-    if (command.action == soffiora::CommandLine::Action::exit)
-        return soffiora::finish_command_line(command);
+    soffiora::hold_closed_standard_streams();
+    // Read before any application object: --help, --version, a mistake and the command-line
+    // estimates need no display.
+    const soffiora::CommandLine command =
+        soffiora::parse_command_line(soffiora::arguments_of(argc, argv));
+    if (command.action != soffiora::CommandLine::Action::window)
+        return soffiora::run_command_line(command, argc, argv);
     soffiora::set_offline_only(command.offline);
-    soffiora::set_application_identity(QStringLiteral(SOFFIORA_VERSION));
+    soffiora::set_application_identity(soffiora::program_version());
 
     QApplication app(argc, argv);
     soffiora::install_qt_translations(app);

@@ -1,99 +1,247 @@
 #include "commands/command_line.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include "commands/command_output.h"
+#include "commands/installation.h"
+#include "online/debug_log.h"
+#include "online/table_load.h"
 
-#include <cstdio>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace soffiora {
 
 namespace {
 
-const QString HELP_TEXT = QStringLiteral(
-    "Uso: soffiora [opzioni]\n"
-    "\n"
-    "Stima della produzione annua di piccole turbine eoliche e piccoli impianti fotovoltaici.\n"
-    "\n"
-    "Opzioni:\n"
-    "  -h, --help     Mostra questo aiuto ed esce.\n"
-    "  -v, --version  Mostra la versione ed esce.\n"
-    "  --offline      Non usa mai la rete: nessuna verifica della connessione, nessun\n"
-    "                 download, nessuna ricerca o dato online.\n"
-    "\n"
-    "Stime senza finestra:\n"
-    "  --estimate LOCALITÀ [--kw 1|2|3] [--quantity N] [--format text|json|csv]\n"
-    "  --rank [--region NOME] [--province SIGLA] [--kw 1|2|3] [--top N] [--format ...]\n");
+enum class Takes { nothing, value };
+struct OptionSpec {
+    const char* name;
+    Takes takes;
+};
 
-QString usage_error(const QString& what) {
-    return QStringLiteral("soffiora: %1\nUsa \"soffiora --help\" per l'elenco delle opzioni.\n")
-        .arg(what);
+// The program's own options, always spelt with two dashes.
+constexpr OptionSpec OWN_OPTIONS[] = {
+    {"estimate", Takes::value},  {"rank", Takes::nothing}, {"kw", Takes::value},
+    {"quantity", Takes::value},  {"format", Takes::value}, {"region", Takes::value},
+    {"province", Takes::value},  {"top", Takes::value},    {"output", Takes::value},
+    {"offline", Takes::nothing}, {"help", Takes::nothing}, {"version", Takes::nothing},
+};
+// The options of Qt's own window classes (QGuiApplication, QApplication, the X11 platform),
+// which the window's QApplication reads from the same arguments: one dash or two, as Qt takes
+// them. Not in the help.
+constexpr OptionSpec QT_OPTIONS[] = {
+    {"platform", Takes::value},      {"platformpluginpath", Takes::value},
+    {"platformtheme", Takes::value}, {"plugin", Takes::value},
+    {"qmljsdebugger", Takes::value}, {"qwindowgeometry", Takes::value},
+    {"geometry", Takes::value},      {"qwindowicon", Takes::value},
+    {"icon", Takes::value},          {"qwindowtitle", Takes::value},
+    {"title", Takes::value},         {"session", Takes::value},
+    {"style", Takes::value},         {"stylesheet", Takes::value},
+    {"display", Takes::value},       {"name", Takes::value},
+    {"reverse", Takes::nothing},     {"widgetcount", Takes::nothing},
+    {"nograb", Takes::nothing},      {"dograb", Takes::nothing},
+    {"sync", Takes::nothing},
+};
+
+template <size_t N>
+const OptionSpec* find_option(const OptionSpec (&options)[N], const QString& name) {
+    for (const OptionSpec& option : options)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
 }
 
-void write_to(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fflush(stream);
+// An argument as the parser reads it: "--name=value", "--name", "-name".
+struct Spelling {
+    bool two_dashes = false;
+    QString name;                 // without dashes and value
+    std::optional<QString> value; // after '='
+    QString option() const {
+        return (two_dashes ? QStringLiteral("--") : QStringLiteral("-")) + name;
+    }
+};
+Spelling spelling_of(const QString& argument) {
+    Spelling s;
+    s.two_dashes = argument.startsWith(QStringLiteral("--"));
+    const QString body = argument.mid(s.two_dashes ? 2 : 1);
+    const qsizetype equals = body.indexOf(QLatin1Char('='));
+    s.name = equals < 0 ? body : body.left(equals);
+    if (equals >= 0)
+        s.value = body.mid(equals + 1);
+    return s;
+}
+
+// The option an argument names, if any: the program's own with two dashes, Qt's with one or two.
+const OptionSpec* named_option(const QString& argument) {
+    if (argument == QLatin1String("-h"))
+        return find_option(OWN_OPTIONS, QStringLiteral("help"));
+    if (argument == QLatin1String("-v"))
+        return find_option(OWN_OPTIONS, QStringLiteral("version"));
+    if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+        return nullptr;
+    const Spelling s = spelling_of(argument);
+    if (s.two_dashes)
+        if (const OptionSpec* own = find_option(OWN_OPTIONS, s.name))
+            return own;
+    return find_option(QT_OPTIONS, s.name);
+}
+
+CommandLine usage_mistake(const QString& message) {
+    CommandLine command;
+    command.action = CommandLine::Action::print;
+    command.exit_code = EXIT_USAGE;
+    command.error = error_text(message, HELP_HINT);
+    return command;
 }
 
 } // namespace
 
-CommandLine parse_command_line(const QStringList& arguments, const QString& version) {
-    QCommandLineParser parser;
-    // "-abc" is not three options: every option is spelt out, so a typo is reported.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Mostra questo aiuto ed esce."));
-    const QCommandLineOption show_version({QStringLiteral("v"), QStringLiteral("version")},
-                                          QStringLiteral("Mostra la versione ed esce."));
-    const QCommandLineOption offline(QStringLiteral("offline"),
-                                     QStringLiteral("Non usa mai la rete."));
-    parser.addOptions({help, show_version, offline});
-    // Qt's own options stay for QApplication to read (a session manager restarts programs
-    // with "-session"); they are not listed in the help.
-    for (const char* name :
-         {"platform", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
-          "style", "stylesheet", "session", "display", "name"}) {
-        QCommandLineOption qt_option(QString::fromLatin1(name), {}, QStringLiteral("valore"));
-        qt_option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qt_option);
+QString command_line_help() {
+    return QStringLiteral(
+        "Uso: soffiora [--offline]\n"
+        "     soffiora --estimate LOCALITÀ [--kw 1|2|3] [--quantity N] [--format FORMATO]\n"
+        "              [--output FILE]\n"
+        "     soffiora --rank [--region NOME] [--province SIGLA|NOME] [--kw 1|2|3]\n"
+        "              [--top N] [--format FORMATO] [--output FILE]\n"
+        "\n"
+        "Stima della produzione annua di piccole turbine eoliche e piccoli impianti\n"
+        "fotovoltaici. Senza opzioni apre la finestra del programma.\n"
+        "\n"
+        "Opzioni:\n"
+        "  --offline               non usa mai la rete: nessuna verifica della\n"
+        "                          connessione, nessun download, nessuna ricerca o dato\n"
+        "                          online\n"
+        "  -h, --help              mostra questo aiuto ed esce\n"
+        "  -v, --version           mostra la versione ed esce\n"
+        "\n"
+        "Stime dalla tabella offline, senza finestra e senza rete:\n"
+        "  --estimate LOCALITÀ     stima per una località: \"Roma (RM)\", oppure \"roma\",\n"
+        "                          \"Forli\" quando una sola località ha quel nome\n"
+        "  --rank                  località in ordine di produzione eolica attesa\n"
+        "  --kw 1|2|3              potenza della turbina e dell'impianto solare (kW);\n"
+        "                          predefinita 2\n"
+        "  --quantity N            con --estimate: numero di turbine; predefinito 1\n"
+        "  --region NOME           con --rank: solo una regione; predefinito tutte\n"
+        "  --province SIGLA|NOME   con --rank: solo una provincia (\"NU\" o \"Nuoro\");\n"
+        "                          predefinito tutte\n"
+        "  --top N                 con --rank: solo le prime N località;\n"
+        "                          predefinito tutte\n"
+        "  --format FORMATO        text, json o csv; con --estimate anche pdf, il report\n"
+        "                          di una pagina della finestra; predefinito text\n"
+        "  --output FILE           scrive in FILE invece che sullo standard output\n"
+        "                          (necessario con pdf)\n"
+        "\n"
+        "Esempi:\n"
+        "  soffiora --estimate \"Roma (RM)\" --kw 2 --quantity 3\n"
+        "  soffiora --estimate forli --format pdf --output report.pdf\n"
+        "  soffiora --rank --province Nuoro --top 5 --format csv --output nuoro.csv\n"
+        "\n"
+        "Stato di uscita: 0 riuscito; 1 tabella dei dati non trovata o illeggibile, o\n"
+        "scrittura non riuscita; 2 opzioni o valori non validi, località, regione o\n"
+        "provincia non trovata.\n");
+}
+
+QString version_text() {
+    return QStringLiteral("soffiora %1\n").arg(program_version());
+}
+
+CommandLine parse_command_line(const QStringList& arguments) {
+    std::map<QString, QString> given; // option -> its last value ("" for a flag)
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            if (i + 1 < arguments.size())
+                return usage_mistake(
+                    QStringLiteral("argomento inatteso: %1").arg(quoted(arguments[i + 1])));
+            break;
+        }
+        const OptionSpec* option = named_option(argument);
+        if (!option) {
+            if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+                return usage_mistake(
+                    QStringLiteral("argomento inatteso: %1").arg(quoted(argument)));
+            // "-estimate" is no spelling of --estimate: named as typed, without its value.
+            return usage_mistake(QStringLiteral("opzione sconosciuta: %1")
+                                     .arg(quoted(spelling_of(argument).option())));
+        }
+        const Spelling s = spelling_of(argument);
+        const bool own = find_option(QT_OPTIONS, s.name) != option;
+        const QString name = own ? QString::fromLatin1(option->name) : QString();
+        if (option->takes == Takes::nothing) {
+            if (s.value)
+                return usage_mistake(QStringLiteral("l'opzione %1 non vuole un valore: %2")
+                                         .arg(s.option(), quoted(argument)));
+            if (own)
+                given[name] = QString();
+            continue;
+        }
+        QString value;
+        if (s.value)
+            value = *s.value;
+        else if (i + 1 < arguments.size() && !named_option(arguments[i + 1]))
+            value = arguments[++i];
+        else
+            return usage_mistake(QStringLiteral("manca il valore dell'opzione %1").arg(s.option()));
+        if (own)
+            given[name] = value;
     }
-    QCommandLineOption reverse(QStringLiteral("reverse"));
-    reverse.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(reverse);
+    const auto is_set = [&given](const char* name) { return given.count(QLatin1String(name)) > 0; };
+    const auto value = [&given](const char* name) -> std::optional<QString> {
+        const auto it = given.find(QLatin1String(name));
+        return it == given.end() ? std::nullopt : std::optional<QString>(it->second);
+    };
 
     CommandLine command;
-    const QStringList args =
-        arguments.isEmpty() ? QStringList{QStringLiteral("soffiora")} : arguments;
-    const auto fail = [&command](const QString& what) {
-        command.action = CommandLine::Action::exit;
-        command.exit_code = EXIT_USAGE;
-        command.error = usage_error(what);
+    command.offline = is_set("offline");
+    if (is_set("help") || is_set("version")) {
+        command.action = CommandLine::Action::print;
+        command.output = is_set("help") ? command_line_help() : version_text();
         return command;
+    }
+    const bool estimate = is_set("estimate"), rank = is_set("rank");
+    if (estimate && rank)
+        return usage_mistake(QStringLiteral("usa --estimate oppure --rank, non entrambi"));
+    const QString both = QStringLiteral("--estimate o --rank");
+    const struct {
+        const char* option;
+        bool allowed;
+        QString commands;
+    } scopes[] = {
+        {"kw", estimate || rank, both},
+        {"format", estimate || rank, both},
+        {"output", estimate || rank, both},
+        {"quantity", estimate, QStringLiteral("--estimate")},
+        {"region", rank, QStringLiteral("--rank")},
+        {"province", rank, QStringLiteral("--rank")},
+        {"top", rank, QStringLiteral("--rank")},
     };
-    if (!parser.parse(args)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString& name = unknown.constFirst();
-            return fail(
-                QStringLiteral("opzione sconosciuta \"%1%2\".")
-                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
-        }
-        return fail(QStringLiteral("argomenti non validi (%1).").arg(parser.errorText()));
+    for (const auto& scope : scopes)
+        if (is_set(scope.option) && !scope.allowed)
+            return usage_mistake(QStringLiteral("l'opzione --%1 vale solo con %2")
+                                     .arg(QLatin1String(scope.option), scope.commands));
+    if (value("output") && value("output")->isEmpty())
+        return usage_mistake(QStringLiteral("manca il nome del file di --output"));
+    if (estimate) {
+        command.action = CommandLine::Action::estimate;
+        EstimateRequest& request = command.estimate;
+        request.place = *value("estimate");
+        request.kw = value("kw").value_or(request.kw);
+        request.quantity = value("quantity").value_or(request.quantity);
+        request.format = value("format").value_or(request.format);
+        request.output = value("output").value_or(QString());
+    } else if (rank) {
+        command.action = CommandLine::Action::rank;
+        RankRequest& request = command.rank;
+        request.region = value("region");
+        request.province = value("province");
+        request.kw = value("kw").value_or(request.kw);
+        request.top = value("top");
+        request.format = value("format").value_or(request.format);
+        request.output = value("output").value_or(QString());
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("argomento inatteso \"%1\".")
-                        .arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(help)) {
-        command.action = CommandLine::Action::exit;
-        command.output = HELP_TEXT;
-        return command;
-    }
-    if (parser.isSet(show_version)) {
-        command.action = CommandLine::Action::exit;
-        command.output = QStringLiteral("soffiora %1\n").arg(version);
-        return command;
-    }
-    command.offline = parser.isSet(offline);
     return command;
 }
 
@@ -104,12 +252,48 @@ QStringList arguments_of(int argc, char** argv) {
     return arguments;
 }
 
-int finish_command_line(const CommandLine& command) {
-    if (!command.output.isEmpty())
-        write_to(stdout, command.output);
-    if (!command.error.isEmpty())
-        write_to(stderr, command.error);
-    return command.exit_code;
+int run_command_line(const CommandLine& command, int argc, char** argv) {
+    if (command.action == CommandLine::Action::window)
+        return EXIT_DONE; // the window is main's to open
+    if (command.action == CommandLine::Action::print)
+        return write_outputs(command.output, command.error, command.exit_code);
+    // No display, and no GUI platform at all unless the PDF report needs fonts: then the
+    // offscreen one, whatever the environment asks for.
+    const bool report = command.action == CommandLine::Action::estimate &&
+                        parse_format(command.estimate.format) == OutputFormat::pdf &&
+                        !command.estimate.output.isEmpty();
+    static int app_argc = 1;
+    static char* app_argv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (report) {
+        // The standard error is the command's: not the place for what the offscreen platform
+        // says about the session it does not have (XDG_RUNTIME_DIR and the like).
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                write_error(error_text(text), EXIT_FAILED);
+        });
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(app_argc, app_argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(app_argc, app_argv);
+    }
+    const QString folder = find_data_folder(QCoreApplication::applicationDirPath());
+    set_program_folder(folder.toStdString());
+    // The window's names, so that both write the one debug log.
+    QCoreApplication::setOrganizationName(ORGANIZATION_NAME);
+    QCoreApplication::setApplicationName(APPLICATION_NAME);
+    if (report)
+        install_fonts(folder);
+    TableLoadNotes notes;
+    const LocationTable table = load_location_table(notes);
+    log_table_notes(debug_log_path(), notes);
+    if (const QString unread = unread_rows_text(notes.unread_rows); !unread.isEmpty())
+        write_error(error_text(unread), EXIT_DONE);
+
+    const CommandResult result = command.action == CommandLine::Action::estimate
+                                     ? run_estimate(table, command.estimate, notes.problem)
+                                     : run_rank(table, command.rank, notes.problem);
+    return write_outputs(result.out, result.err, result.exit_code);
 }
 
 } // namespace soffiora

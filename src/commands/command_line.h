@@ -1,33 +1,53 @@
 #pragma once
 // The program's command line, read before any application object exists, so that --help,
-// --version and a mistyped option work without a display.
+// --version, a mistyped option and the estimates all work without a display.
 //
-//   soffiora              the window
-//   soffiora --offline    the window, and no network request of any kind
-//   soffiora --help       the options (exit status 0)
-//   soffiora --version    "soffiora {version}" (exit status 0)
-// Anything else: a message on standard error and exit status 2.
+//   soffiora                      the window
+//   soffiora --offline            the window, and no network request of any kind
+//   soffiora --estimate PLACE ... one place's estimate (text, JSON, CSV or the PDF report)
+//   soffiora --rank ...           the places ranked by expected wind production
+//   soffiora --help | --version   the options, the version (exit status 0)
+// Anything else: "soffiora: {message}" and a hint on the standard error, exit status 2.
+
+#include "commands/estimate_command.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace soffiora {
 
-inline constexpr int EXIT_USAGE = 2;
-
 struct CommandLine {
-    enum class Action { run, exit };
-    Action action = Action::run;
+    enum class Action {
+        window,   // open the window
+        print,    // write `output` and `error`, end with `exit_code` (help, version, a mistake)
+        estimate, // run `estimate`
+        rank,     // run `rank`
+    };
+    Action action = Action::window;
     int exit_code = 0;
     QString output; // for standard output (help, version)
-    QString error;  // for standard error (a wrong option)
+    QString error;  // for standard error: the whole error text, hint included
     bool offline = false;
+    EstimateRequest estimate;
+    RankRequest rank;
 };
 
-// arguments: the whole argument list, program name first.
-CommandLine parse_command_line(const QStringList& arguments, const QString& version);
+// arguments: the whole argument list, program name first. Options are spelt with two dashes
+// ("--kw 2" or "--kw=2"), "-h" and "-v" being the short forms of --help and --version; Qt's own
+// window options ("-platform", "-session", ...) are accepted, with one dash or two, and left to
+// the window. An option that takes a value takes the next argument, unless that is one of the
+// options spelt out ("--estimate --kw" misses its place).
+CommandLine parse_command_line(const QStringList& arguments);
 QStringList arguments_of(int argc, char** argv);
-// Writes the outputs and gives the exit status (for Action::exit).
-int finish_command_line(const CommandLine& command);
+
+// The help text (--help) and the version line (--version: "soffiora {version}").
+QString command_line_help();
+QString version_text();
+
+// Runs what the command line asks for when it is not the window: writes the help, the version
+// or the error, or runs an estimate command on a QCoreApplication (a QGuiApplication on the
+// offscreen platform for the PDF report: never a display, never the network) and writes its
+// output. Returns the exit status.
+int run_command_line(const CommandLine& command, int argc, char** argv);
 
 } // namespace soffiora

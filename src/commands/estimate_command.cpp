@@ -1,21 +1,22 @@
 #include "commands/estimate_command.h"
 
-#include "commands/installation.h"
+#include "commands/command_output.h"
 #include "model/wind_climate.h"
-#include "online/debug_log.h"
-#include "online/table_load.h"
+#include "session/session.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <map>
 #include <tuple>
+#include <variant>
 
 namespace soffiora {
 
@@ -116,18 +117,16 @@ QString estimate_json(const ReportData& data) {
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
-// ---------------------------------------------------------------- closest names
+// ---------------------------------------------------------------- places as people type them
 
-namespace {
-
-// Without case and accents: "Città" and "CITTA" fold alike.
-QString fold(const QString& text) {
+QString fold_name(const QString& text) {
+    const QString simple = text.simplified();
     bool ascii = true;
-    for (const QChar c : text)
+    for (const QChar c : simple)
         ascii = ascii && c.unicode() < 0x80;
     if (ascii) // most names: nothing to decompose
-        return text.toLower();
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+        return simple.toCaseFolded();
+    const QString decomposed = simple.normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(decomposed.size());
     for (const QChar c : decomposed)
@@ -136,23 +135,63 @@ QString fold(const QString& text) {
     return out.toCaseFolded();
 }
 
-// Edit distance where a swap of two neighbouring letters counts as one edit (three rolling rows
-// of the usual table).
-qsizetype edit_distance(const QString& a, const QString& b) {
-    const qsizetype m = b.size();
-    std::vector<qsizetype> before(size_t(m + 1)), previous(size_t(m + 1)), current(size_t(m + 1));
-    for (qsizetype j = 0; j <= m; ++j)
+PlaceMatch find_place(const LocationTable& table, const QString& text) {
+    if (const auto it = table.find(text.toStdString()); it != table.end())
+        return {it->first, false};
+    const QString wanted = fold_name(text);
+    if (wanted.isEmpty())
+        return {};
+    std::string_view by_label, by_city;
+    int labels = 0, cities = 0;
+    for (const auto& [label, record] : table) {
+        if (fold_name(QString::fromUtf8(label)) == wanted) {
+            by_label = label;
+            ++labels;
+        }
+        if (fold_name(QString::fromUtf8(record.city)) == wanted) {
+            by_city = label;
+            ++cities;
+        }
+    }
+    if (labels == 1)
+        return {by_label, false};
+    if (labels == 0 && cities == 1)
+        return {by_city, false};
+    return {std::nullopt, labels + cities > 1};
+}
+
+namespace {
+
+// The edit distance of a and b (a swap of two neighbouring letters counts one edit) when it is
+// at most `bound`, else bound + 1. Only the band of the usual table within `bound` of its
+// diagonal is worked out, in three rolling rows, and the work stops as soon as a whole row of
+// the band is beyond the bound: the cost is the shorter text's length times the band's width.
+qsizetype bounded_edit_distance(const QString& a, const QString& b, qsizetype bound) {
+    const qsizetype n = a.size(), m = b.size(), beyond = bound + 1;
+    if (std::abs(n - m) > bound)
+        return beyond;
+    std::vector<qsizetype> before(size_t(m + 1), beyond), previous(size_t(m + 1), beyond),
+        current(size_t(m + 1), beyond);
+    for (qsizetype j = 0; j <= std::min(m, bound); ++j)
         previous[size_t(j)] = j;
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        current[0] = i;
-        for (qsizetype j = 1; j <= m; ++j) {
+    for (qsizetype i = 1; i <= n; ++i) {
+        const qsizetype from = std::max<qsizetype>(1, i - bound), to = std::min(m, i + bound);
+        // The cells just outside the band read as beyond it.
+        current[size_t(from - 1)] = from == 1 ? std::min(i, beyond) : beyond;
+        if (to < m)
+            current[size_t(to + 1)] = beyond;
+        qsizetype row_best = current[size_t(from - 1)];
+        for (qsizetype j = from; j <= to; ++j) {
             const qsizetype cost = a[i - 1] == b[j - 1] ? 0 : 1;
             qsizetype best = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1,
                                        previous[size_t(j - 1)] + cost});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 best = std::min(best, before[size_t(j - 2)] + 1);
-            current[size_t(j)] = best;
+            current[size_t(j)] = std::min(best, beyond);
+            row_best = std::min(row_best, current[size_t(j)]);
         }
+        if (row_best >= beyond)
+            return beyond;
         std::swap(before, previous);
         std::swap(previous, current);
     }
@@ -164,16 +203,18 @@ struct Candidate {
     QString name;  // what the text is most likely a spelling of
 };
 
+// The most typing slips a text may hold and still suggest a name.
+constexpr qsizetype MOST_SLIPS = 4;
+// The shortest text that suggests the names holding it: two letters are in too many.
+constexpr qsizetype SHORTEST_PART = 3;
+
 QStringList closest(const std::vector<Candidate>& candidates, const QString& text, int limit) {
-    const QString query = fold(text.trimmed());
+    const QString query = fold_name(text);
     if (query.isEmpty() || limit <= 0)
         return {};
-    // A typo in a short name, more in a long one; never half the text (a two-letter code is
-    // no typo of every code that shares one letter with it).
-    const qsizetype tolerance = std::max<qsizetype>(1, query.size() / 4);
-    const auto near = [&](qsizetype distance) {
-        return distance <= tolerance && 2 * distance < query.size();
-    };
+    // A slip in a short name, more in a long one; never half the text (a two-letter code is no
+    // slip of every code that shares one letter with it).
+    const qsizetype tolerance = std::clamp<qsizetype>(query.size() / 4, 1, MOST_SLIPS);
     struct Match {
         int rule;
         qsizetype distance;
@@ -181,20 +222,19 @@ QStringList closest(const std::vector<Candidate>& candidates, const QString& tex
     };
     std::vector<Match> matches;
     for (size_t i = 0; i < candidates.size(); ++i) {
-        const QString label = fold(candidates[i].label);
-        const QString name = fold(candidates[i].name);
-        const qsizetype distance = edit_distance(name, query);
-        int rule = -1;
-        if (name == query || label == query)
-            rule = 0;
-        else if (label.startsWith(query))
-            rule = 1;
-        else if (label.contains(query))
-            rule = 2;
-        else if (near(distance))
-            rule = 3;
-        if (rule >= 0)
-            matches.push_back({rule, distance, i});
+        const QString label = fold_name(candidates[i].label);
+        const QString name = fold_name(candidates[i].name);
+        if (name == query || label == query) {
+            matches.push_back({0, 0, i});
+        } else if (query.size() >= SHORTEST_PART && label.contains(query)) {
+            // The label holds the text: as many edits from it as it has letters more.
+            matches.push_back({label.startsWith(query) ? 1 : 2, label.size() - query.size(), i});
+        } else {
+            const qsizetype distance = std::min(bounded_edit_distance(name, query, tolerance),
+                                                bounded_edit_distance(label, query, tolerance));
+            if (distance <= tolerance && 2 * distance < query.size())
+                matches.push_back({3, distance, i});
+        }
     }
     if (matches.empty())
         return {};
@@ -237,17 +277,15 @@ QStringList closest_names(const QStringList& names, const QString& text, int lim
 
 std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const RankFilter& filter,
                                      int top) {
-    // Codes and region names are compared as the maps compare them, without regard to case.
-    const QString region = filter.region.trimmed().toCaseFolded();
-    const QString province = filter.province.trimmed().toCaseFolded();
+    const QString region = fold_name(filter.region);
+    const QString province = fold_name(filter.province);
+    const auto passes = [](std::string_view value, const QString& wanted) {
+        return wanted.isEmpty() || fold_name(QString::fromUtf8(value)) == wanted;
+    };
     std::vector<RankedPlace> ranked;
     ranked.reserve(table.size());
     for (const auto& [label, record] : table) {
-        if (!record.kwh_1kw)
-            continue;
-        if (!region.isEmpty() && QString::fromUtf8(record.region).toCaseFolded() != region)
-            continue;
-        if (!province.isEmpty() && QString::fromUtf8(record.province).toCaseFolded() != province)
+        if (!record.kwh_1kw || !passes(record.region, region) || !passes(record.province, province))
             continue;
         // The detail refresh's figures for a quantity of one; the rose plays no part in them.
         ReportData data;
@@ -288,8 +326,9 @@ QString rank_text(const std::vector<RankedPlace>& ranked, int kw) {
     rows.reserve(ranked.size());
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
-        rows.push_back({QString::number(i + 1), QString::fromStdString(p.label),
-                        QString::fromUtf8(p.record.province), QString::fromUtf8(p.record.region),
+        rows.push_back({QString::number(i + 1), printable(QString::fromStdString(p.label)),
+                        printable(QString::fromUtf8(p.record.province)),
+                        printable(QString::fromUtf8(p.record.region)),
                         kwh_text(p.single_turbine), kwh_text(p.expected), kwh_text(p.solar)});
     }
     return aligned_table(rank_headings(kw), rows, {false, true, true, true, false, false, false});
@@ -321,8 +360,9 @@ QString rank_csv(const std::vector<RankedPlace>& ranked, int kw) {
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
         csv += csv_line({QString::number(i + 1), QString::fromStdString(p.label),
-                         QString::fromUtf8(p.record.province), QString::fromUtf8(p.record.region),
-                         plain_kwh(p.single_turbine), plain_kwh(p.expected), plain_kwh(p.solar)},
+                         QString::fromUtf8(p.record.province),
+                         QString::fromUtf8(p.record.region), plain_kwh(p.single_turbine),
+                         plain_kwh(p.expected), plain_kwh(p.solar)},
                         numeric);
     }
     return csv;
@@ -330,294 +370,287 @@ QString rank_csv(const std::vector<RankedPlace>& ranked, int kw) {
 
 // ---------------------------------------------------------------- the commands
 
+std::optional<OutputFormat> parse_format(const QString& text) {
+    const QString format = text.trimmed().toLower();
+    for (const auto& [name, value] :
+         {std::pair{"text", OutputFormat::text}, std::pair{"json", OutputFormat::json},
+          std::pair{"csv", OutputFormat::csv}, std::pair{"pdf", OutputFormat::pdf}})
+        if (format == QLatin1String(name))
+            return value;
+    return std::nullopt;
+}
+
+std::vector<std::pair<QString, QString>> province_names() {
+    std::map<QString, QStringList> names_of; // code -> every map area's name
+    const QDir folder(QString::fromStdString(program_folder()));
+    for (const CountryFiles& country : COUNTRIES_DATA) {
+        if (country.province.isEmpty())
+            continue;
+        QFile file(folder.filePath(country.province));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonArray features = QJsonDocument::fromJson(file.readAll())
+                                        .object()
+                                        .value(QLatin1String("features"))
+                                        .toArray();
+        for (const QJsonValue& feature : features) {
+            const QJsonObject properties =
+                feature.toObject().value(QLatin1String("properties")).toObject();
+            const QString name = properties.value(QLatin1String("provincia")).toString();
+            const QString code = properties.value(QLatin1String("sigla")).toString();
+            if (!name.isEmpty() && !code.isEmpty())
+                names_of[code].append(name);
+        }
+    }
+    std::vector<std::pair<QString, QString>> names;
+    for (const auto& [code, areas] : names_of) {
+        if (areas.size() != 1)
+            continue;
+        names.emplace_back(areas.front(), code);
+        // "Bolzano/Bozen": either name alone too.
+        if (areas.front().contains(QLatin1Char('/')))
+            for (const QString& part : areas.front().split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                names.emplace_back(part.trimmed(), code);
+    }
+    return names;
+}
+
 namespace {
 
-constexpr int EXIT_NO_DATA = 1;
-constexpr int EXIT_USAGE = 2;
-
-CommandResult failure(int code, const QString& message) {
-    return {code, QString(), message + QLatin1Char('\n')};
+CommandResult usage_failure(const QString& message, const QString& hint = {}) {
+    return {EXIT_USAGE, QString(), error_text(message, hint)};
 }
 
-std::optional<QString> check_format(const QString& format) {
-    if (format == QLatin1String("text") || format == QLatin1String("json") ||
-        format == QLatin1String("csv"))
-        return std::nullopt;
-    return QStringLiteral("Formato non valido: '%1'. Scegli text, json o csv.").arg(format);
+QString suggestion_hint(const QStringList& suggestions) {
+    if (suggestions.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString& suggestion : suggestions)
+        shown.append(printable(suggestion));
+    return QStringLiteral("Forse: ") + shown.join(QStringLiteral(", "));
 }
 
-QString not_found(const QString& what, const QString& text, const QStringList& suggestions) {
-    QString message = QStringLiteral("%1 non trovata: '%2'.").arg(what, text);
-    if (!suggestions.isEmpty())
-        message += QStringLiteral(" Forse: ") + suggestions.join(QStringLiteral(", "));
-    return message;
+// The missing table: which folder was looked in, and why its files could not be read.
+CommandResult missing_table(const QString& table_problem) {
+    QString message =
+        QStringLiteral("file dati non trovati nella cartella %1")
+            .arg(quoted_path(
+                QFileInfo(QString::fromStdString(program_folder())).absoluteFilePath()));
+    QStringList problems = table_problem.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& problem : problems)
+        problem = printable(problem);
+    if (!problems.isEmpty())
+        message += QStringLiteral(" (%1)").arg(problems.join(QStringLiteral("; ")));
+    // The window's own advice: which columns such a file needs.
+    return {EXIT_FAILED, QString(),
+            error_text(message, NO_DATA_MESSAGE.section(QLatin1Char('\n'), 1))};
+}
+
+// The checks both commands make first, in this order: the format, the turbine's size.
+struct CommonValues {
+    OutputFormat format = OutputFormat::text;
+    int kw = 2;
+};
+std::variant<CommonValues, CommandResult> common_values(const QString& format_text,
+                                                        const QString& kw_text, bool pdf) {
+    const std::optional<OutputFormat> format = parse_format(format_text);
+    if (!format || (*format == OutputFormat::pdf && !pdf))
+        return usage_failure(
+            QStringLiteral("formato non valido per --format: %1 (scegli %2)")
+                .arg(quoted(format_text), pdf ? QStringLiteral("text, json, csv o pdf")
+                                              : QStringLiteral("text, json o csv")));
+    const std::optional<int> kw = parse_kw(kw_text);
+    if (!kw)
+        return usage_failure(QStringLiteral("potenza non valida per --kw: %1 (scegli 1, 2 o 3)")
+                                 .arg(quoted(kw_text)));
+    return CommonValues{*format, *kw};
+}
+
+// A file written, or the failure that says where and why not.
+CommandResult written_to(const QString& path, const QString& failure) {
+    if (failure.isEmpty())
+        return {};
+    return {EXIT_FAILED, QString(),
+            error_text(QStringLiteral("errore di scrittura: %1: %2")
+                           .arg(quoted_path(path), printable(failure)))};
+}
+
+// What a command made goes to the standard output, or to its file: whole or not at all, a CSV
+// file with the byte-order mark the window's CSV has.
+CommandResult deliver(const QString& text, OutputFormat format, const QString& output) {
+    if (output.isEmpty())
+        return {EXIT_DONE, text, QString()};
+    QByteArray bytes = text.toUtf8();
+    if (format == OutputFormat::csv)
+        bytes.prepend(CSV_BYTE_ORDER_MARK);
+    return written_to(output, write_file_atomically(output, bytes));
 }
 
 } // namespace
 
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
                            const QString& table_problem) {
-    if (const auto message = check_format(request.format))
-        return failure(EXIT_USAGE, *message);
-    const std::optional<int> kw = parse_kw(request.kw);
-    if (!kw)
-        return failure(EXIT_USAGE, bad_kw_message(request.kw));
-    // The calculation's own checks and messages, in its order.
+    const auto common = common_values(request.format, request.kw, true);
+    if (const auto* failed = std::get_if<CommandResult>(&common))
+        return *failed;
+    const auto [format, kw] = std::get<CommonValues>(common);
+    if (format == OutputFormat::pdf && request.output.isEmpty())
+        return usage_failure(
+            QStringLiteral("il formato pdf va scritto in un file: aggiungi --output FILE"));
+    // The calculation's own checks, in its order.
     const std::optional<long long> quantity = parse_quantity(request.quantity);
-    if (!quantity)
-        return failure(EXIT_USAGE, quantity_message(request.quantity));
-    if (table.empty())
-        return failure(EXIT_NO_DATA, NO_DATA_MESSAGE + table_problem);
-    const auto it = table.find(request.place.toStdString());
-    if (it == table.end())
-        return failure(EXIT_USAGE, not_found(QStringLiteral("Località"), request.place,
-                                             closest_labels(table, request.place)));
-    if (!it->second.kwh_1kw)
-        return failure(EXIT_USAGE, INVALID_PLACE_MESSAGE);
-
-    const ReportData data = offline_estimate(it->first, it->second, *kw, *quantity);
-    CommandResult result;
-    if (request.format == QLatin1String("json"))
-        result.out = estimate_json(data);
-    else if (request.format == QLatin1String("csv"))
-        result.out = estimate_csv(data);
-    else
-        result.out = estimate_text(data);
-    return result;
-}
-
-CommandResult run_rank(const LocationTable& table, const RankRequest& request,
-                       const QString& table_problem) {
-    if (const auto message = check_format(request.format))
-        return failure(EXIT_USAGE, *message);
-    const std::optional<int> kw = parse_kw(request.kw);
-    if (!kw)
-        return failure(EXIT_USAGE, bad_kw_message(request.kw));
-    int top = 0;
-    if (!request.top.isEmpty()) {
-        const std::optional<long long> n = parse_whole_number(request.top);
-        if (!n || *n <= 0)
-            return failure(EXIT_USAGE,
-                           QStringLiteral("Numero di località non valido: '%1'. "
-                                          "Inserisci un numero intero maggiore di zero.")
-                               .arg(request.top));
-        top = static_cast<int>(std::min<long long>(*n, std::numeric_limits<int>::max()));
+    if (!quantity) {
+        const QString rule = check_quantity(request.quantity) == QuantityCheck::too_large
+                                 ? QStringLiteral("le stime restano esatte fino a %1 unità")
+                                       .arg(kwh_text(double(MAX_EXACT_QUANTITY)))
+                                 : QStringLiteral("un numero intero maggiore di zero");
+        return usage_failure(QStringLiteral("quantità non valida per --quantity: %1 (%2)")
+                                 .arg(quoted(request.quantity), rule));
     }
     if (table.empty())
-        return failure(EXIT_NO_DATA, NO_DATA_MESSAGE + table_problem);
-
-    // A region or province that no place has is a typo, not an empty ranking.
-    QStringList regions, provinces;
-    for (const auto& [label, record] : table) {
-        regions.append(QString::fromUtf8(record.region));
-        provinces.append(QString::fromUtf8(record.province));
+        return missing_table(table_problem);
+    const PlaceMatch match = find_place(table, request.place);
+    if (!match.label) {
+        const QStringList suggestions = closest_labels(table, request.place);
+        return usage_failure(
+            (match.ambiguous ? QStringLiteral("località ambigua: %1")
+                             : QStringLiteral("località non trovata: %1"))
+                .arg(quoted(request.place)),
+            suggestions.isEmpty()
+                ? QStringLiteral("Usa \"soffiora --rank\" per l'elenco delle località.")
+                : suggestion_hint(suggestions));
     }
-    regions.removeDuplicates();
-    regions.sort();
-    provinces.removeDuplicates();
-    provinces.sort();
-    const auto known = [](const QStringList& names, const QString& name) {
-        return names.contains(name.trimmed(), Qt::CaseInsensitive);
-    };
-    if (!request.region.isEmpty() && !known(regions, request.region))
-        return failure(EXIT_USAGE, not_found(QStringLiteral("Regione"), request.region,
-                                             closest_names(regions, request.region)));
-    if (!request.province.isEmpty() && !known(provinces, request.province))
-        return failure(EXIT_USAGE, not_found(QStringLiteral("Provincia"), request.province,
-                                             closest_names(provinces, request.province)));
+    const LocationRecord& record = table.at(*match.label);
+    if (!record.kwh_1kw)
+        return usage_failure(QStringLiteral("la località %1 non ha una stima di produzione")
+                                 .arg(quoted(QString::fromUtf8(*match.label))));
 
-    const std::vector<RankedPlace> ranked =
-        rank_places(table, *kw, {request.region, request.province}, top);
-    CommandResult result;
-    if (request.format == QLatin1String("json"))
-        result.out = rank_json(ranked, *kw);
-    else if (request.format == QLatin1String("csv"))
-        result.out = rank_csv(ranked, *kw);
-    else
-        result.out = rank_text(ranked, *kw);
-    return result;
-}
-
-QString command_line_help() {
-    return QStringLiteral(
-        "Uso: soffiora [opzioni]\n"
-        "\n"
-        "Senza opzioni apre la finestra del programma.\n"
-        "\n"
-        "Stime dalla tabella offline, senza finestra e senza rete:\n"
-        "  --estimate LOCALITÀ     stima per una località della tabella, per esempio \"Roma "
-        "(RM)\"\n"
-        "  --rank                  località in ordine di produzione eolica attesa\n"
-        "  --kw 1|2|3              potenza della turbina e dell'impianto solare (kW); 2 se omessa\n"
-        "  --quantity N            numero di turbine, con --estimate; 1 se omesso\n"
-        "  --region NOME           con --rank: solo le località di una regione\n"
-        "  --province SIGLA        con --rank: solo le località di una provincia\n"
-        "  --top N                 con --rank: solo le prime N località\n"
-        "  --format text|json|csv  forma dell'uscita; text se omessa\n"
-        "  -h, --help              questo aiuto\n"
-        "  --version               la versione del programma\n"
-        "\n"
-        "Stato di uscita: 0 riuscito, 1 tabella dei dati non trovata, 2 opzioni non valide o\n"
-        "località, regione o provincia non trovata.\n");
+    ReportData data = offline_estimate(*match.label, record, kw, *quantity);
+    switch (format) {
+    case OutputFormat::pdf:
+        return written_to(request.output, write_report_pdf(data, request.output));
+    case OutputFormat::json:
+        return deliver(estimate_json(data), format, request.output);
+    case OutputFormat::csv:
+        return deliver(estimate_csv(data), format, request.output);
+    case OutputFormat::text:
+        break;
+    }
+    // The texts name the region and the station: the table's bytes, never a terminal's command.
+    const QString station = QString::fromUtf8(record.station);
+    if (has_control_characters(data.region) || has_control_characters(station)) {
+        EstimateFigures figures = report_figures(data);
+        figures.region = printable(data.region);
+        figures.station = printable(station);
+        word_result(data, figures);
+    }
+    return deliver(estimate_text(data), format, request.output);
 }
 
 namespace {
 
-void write_utf8(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+// The one name of `names` a text stands for, compared folded, or the failure that names the
+// closest ones.
+std::variant<QString, CommandResult> known_name(const QStringList& names, const QString& text,
+                                                const QString& what) {
+    const QString wanted = fold_name(text);
+    for (const QString& name : names)
+        if (!wanted.isEmpty() && fold_name(name) == wanted)
+            return name;
+    return usage_failure(what.arg(quoted(text)), suggestion_hint(closest_names(names, text)));
 }
 
-int usage_error(const QString& message) {
-    write_utf8(stderr, message + QStringLiteral("\nUsa --help per l'elenco delle opzioni.\n"));
-    return EXIT_USAGE;
-}
-
-// The options of Qt's own window classes (QGuiApplication, QApplication, the X11 platform),
-// which the window's QApplication reads from the same arguments.
-void add_window_options(QCommandLineParser& parser) {
-    for (const char* name :
-         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-          "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session",
-          "style", "stylesheet", "display", "name"}) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+// A province by its code, else by its name (the one code all places of that name share).
+std::variant<QString, CommandResult> known_province(const QStringList& codes, const QString& text) {
+    const QString wanted = fold_name(text);
+    for (const QString& code : codes)
+        if (!wanted.isEmpty() && fold_name(code) == wanted)
+            return code;
+    QStringList named; // "Nuoro (NU)", the names offered
+    QString found;
+    for (const auto& [name, code] : province_names()) {
+        if (!codes.contains(code))
+            continue;
+        if (fold_name(name) == wanted && (found.isEmpty() || found == code))
+            found = code;
+        named.append(QStringLiteral("%1 (%2)").arg(name, code));
     }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    if (!found.isEmpty())
+        return found;
+    std::vector<Candidate> candidates;
+    for (const QString& label : named)
+        candidates.push_back({label, label.section(QStringLiteral(" ("), 0, 0)});
+    for (const QString& code : codes)
+        candidates.push_back({code, code});
+    return usage_failure(QStringLiteral("provincia non trovata: %1").arg(quoted(text)),
+                         suggestion_hint(closest(candidates, text, 5)));
 }
 
 } // namespace
 
-bool is_estimate_command(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        for (const std::string_view name : {"--estimate", "--rank", "--kw", "--quantity",
-                                            "--format", "--region", "--province", "--top"})
-            if (arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                                arg[name.size()] == '='))
-                return true;
+CommandResult run_rank(const LocationTable& table, const RankRequest& request,
+                       const QString& table_problem) {
+    const auto common = common_values(request.format, request.kw, false);
+    if (const auto* failed = std::get_if<CommandResult>(&common))
+        return *failed;
+    const auto [format, kw] = std::get<CommonValues>(common);
+    int top = 0;
+    if (request.top) {
+        const std::optional<long long> n = parse_whole_number(*request.top);
+        if (!n || *n <= 0)
+            return usage_failure(
+                QStringLiteral(
+                    "numero non valido per --top: %1 (un numero intero maggiore di zero)")
+                    .arg(quoted(*request.top)));
+        top = static_cast<int>(std::min<long long>(*n, std::numeric_limits<int>::max()));
     }
-    return false;
-}
+    if (table.empty())
+        return missing_table(table_problem);
 
-std::optional<int> run_command_line(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // A region or province that no place has is a mistake, not an empty ranking.
+    QStringList regions, codes;
+    for (const auto& [label, record] : table) {
+        regions.append(QString::fromUtf8(record.region));
+        codes.append(QString::fromUtf8(record.province));
+    }
+    for (QStringList* names : {&regions, &codes}) {
+        names->removeDuplicates();
+        names->sort();
+    }
+    RankFilter filter;
+    QStringList given; // the filters as typed, for a ranking they leave empty
+    if (request.region) {
+        const auto region =
+            known_name(regions, *request.region, QStringLiteral("regione non trovata: %1"));
+        if (const auto* failed = std::get_if<CommandResult>(&region))
+            return *failed;
+        filter.region = std::get<QString>(region);
+        given.append(QStringLiteral("--region ") + quoted(*request.region));
+    }
+    if (request.province) {
+        const auto province = known_province(codes, *request.province);
+        if (const auto* failed = std::get_if<CommandResult>(&province))
+            return *failed;
+        filter.province = std::get<QString>(province);
+        given.append(QStringLiteral("--province ") + quoted(*request.province));
+    }
 
-    QCommandLineParser parser;
-    // "-platform offscreen", as Qt writes its own options, and "--kw 2" alike.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption estimate(QStringLiteral("estimate"), QString(),
-                                      QStringLiteral("località"));
-    const QCommandLineOption rank(QStringLiteral("rank"));
-    const QCommandLineOption kw(QStringLiteral("kw"), QString(), QStringLiteral("kw"));
-    const QCommandLineOption quantity(QStringLiteral("quantity"), QString(), QStringLiteral("n"));
-    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("formato"));
-    const QCommandLineOption region(QStringLiteral("region"), QString(), QStringLiteral("nome"));
-    const QCommandLineOption province(QStringLiteral("province"), QString(),
-                                      QStringLiteral("sigla"));
-    const QCommandLineOption top(QStringLiteral("top"), QString(), QStringLiteral("n"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({estimate, rank, kw, quantity, format, region, province, top, help, version});
-    add_window_options(parser);
-
-    // An option that needs a value, given last without one.
-    if (arguments.size() > 1) {
-        const QString last = arguments.back();
-        for (const QCommandLineOption* option :
-             {&estimate, &kw, &quantity, &format, &region, &province, &top}) {
-            const QString name = option->names().first();
-            if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
-                return usage_error(QStringLiteral("Manca il valore dell'opzione --%1.").arg(name));
-        }
+    const std::vector<RankedPlace> ranked = rank_places(table, kw, filter, top);
+    if (ranked.empty())
+        return {EXIT_FAILED, QString(),
+                error_text(given.isEmpty() ? QStringLiteral("nessuna località da elencare")
+                                           : QStringLiteral("nessuna località da elencare con %1")
+                                                 .arg(given.join(QStringLiteral(" e "))))};
+    switch (format) {
+    case OutputFormat::json:
+        return deliver(rank_json(ranked, kw), format, request.output);
+    case OutputFormat::csv:
+        return deliver(rank_csv(ranked, kw), format, request.output);
+    case OutputFormat::text:
+    case OutputFormat::pdf:
+        break;
     }
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            return usage_error(QStringLiteral("Opzione sconosciuta: '--%1'.").arg(unknown.first()));
-        return usage_error(QStringLiteral("Argomenti non validi: %1").arg(parser.errorText()));
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usage_error(
-            QStringLiteral("Argomento inatteso: '%1'.").arg(parser.positionalArguments().first()));
-    if (parser.isSet(help)) {
-        write_utf8(stdout, command_line_help());
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        write_utf8(stdout, INFO_HEADING + QStringLiteral(" - ") + INFO_VERSION + QLatin1Char('\n'));
-        return 0;
-    }
-    const bool is_estimate = parser.isSet(estimate), is_rank = parser.isSet(rank);
-    if (is_estimate && is_rank)
-        return usage_error(QStringLiteral("Usa --estimate oppure --rank, non entrambi."));
-    const auto only_with = [&](const QCommandLineOption& option, bool allowed,
-                               const QString& commands) -> std::optional<int> {
-        if (parser.isSet(option) && !allowed)
-            return usage_error(QStringLiteral("L'opzione --%1 vale solo con %2.")
-                                   .arg(option.names().first(), commands));
-        return std::nullopt;
-    };
-    const QString both = QStringLiteral("--estimate o --rank");
-    for (const auto& [option, allowed, commands] :
-         {std::tuple{&kw, is_estimate || is_rank, both},
-          std::tuple{&format, is_estimate || is_rank, both},
-          std::tuple{&quantity, is_estimate, QStringLiteral("--estimate")},
-          std::tuple{&region, is_rank, QStringLiteral("--rank")},
-          std::tuple{&province, is_rank, QStringLiteral("--rank")},
-          std::tuple{&top, is_rank, QStringLiteral("--rank")}})
-        if (const auto code = only_with(*option, allowed, commands))
-            return code;
-    if (!is_estimate && !is_rank)
-        return std::nullopt; // the window
-
-    // No GUI platform: this runs where there is no display.
-    int core_argc = argc;
-    QCoreApplication app(core_argc, argv);
-    set_program_folder(find_data_folder(QCoreApplication::applicationDirPath()).toStdString());
-    // The window's names, so that both write the one debug log.
-    QCoreApplication::setOrganizationName(ORGANIZATION_NAME);
-    QCoreApplication::setApplicationName(APPLICATION_NAME);
-    TableLoadNotes notes;
-    const LocationTable table = load_location_table(notes);
-    log_table_notes(debug_log_path(), notes);
-    if (const QString unread = unread_rows_text(notes.unread_rows); !unread.isEmpty())
-        write_utf8(stderr, QStringLiteral("soffiora: %1\n").arg(unread));
-
-    CommandResult result;
-    if (is_estimate) {
-        EstimateRequest request;
-        request.place = parser.value(estimate);
-        if (parser.isSet(kw))
-            request.kw = parser.value(kw);
-        if (parser.isSet(quantity))
-            request.quantity = parser.value(quantity);
-        if (parser.isSet(format))
-            request.format = parser.value(format);
-        result = run_estimate(table, request, notes.problem);
-    } else {
-        RankRequest request;
-        request.region = parser.value(region);
-        request.province = parser.value(province);
-        if (parser.isSet(kw))
-            request.kw = parser.value(kw);
-        request.top = parser.value(top);
-        if (parser.isSet(format))
-            request.format = parser.value(format);
-        result = run_rank(table, request, notes.problem);
-    }
-    write_utf8(stdout, result.out);
-    if (!result.err.isEmpty())
-        write_utf8(stderr, result.err);
-    return result.exit_code;
+    return deliver(rank_text(ranked, kw), format, request.output);
 }
 
 } // namespace soffiora

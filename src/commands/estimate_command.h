@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace soffiora {
@@ -28,13 +29,32 @@ QString estimate_text(const ReportData& data);
 // and the monthly table.
 QString estimate_json(const ReportData& data);
 
-// Up to `limit` labels of the table close to a text it does not know, best first. The text and
-// the labels are compared without regard to case and accents, by the first rule that finds any:
-// the place's name or whole label equal to the text; labels starting with it; labels holding it;
-// place names within a small edit distance of it (a swap of two letters counts one edit). Within
-// a rule, the nearer name by edit distance first, then label order.
+// --- Places as people type them ---
+
+// Folded for comparison: without case, accents, surrounding blanks, and with every run of
+// blanks inside as one blank ("  Città  del Vaticano " and "citta del vaticano" fold alike).
+QString fold_name(const QString& text);
+
+// The place a text names, found as a person means it: the label exactly as the table writes
+// it; else the one label that folds like the text; else the one place whose city name folds
+// like it ("roma", "Forli"). Absent when none or several do.
+struct PlaceMatch {
+    std::optional<std::string_view> label; // the table's label (a view into it), when one was found
+    bool ambiguous = false;             // several places answer to the text
+};
+PlaceMatch find_place(const LocationTable& table, const QString& text);
+
+// Up to `limit` labels of the table close to a text that names no single place, best first. The
+// text and the labels are compared folded, by the first rule that finds any: the place's name
+// or whole label equal to the text; labels starting with it, then labels holding it (for a text
+// of three letters or more: two are in too many names); labels or place
+// names within a few typing slips of it (edit distance, a swap of two neighbouring letters
+// counting one edit: a quarter of the text's length, at most 4, and never half of it). Within a
+// rule, the nearer first, then label order. The work is bounded whatever the text's length: a
+// text far longer than any label is within no edit distance of it and is not compared letter
+// by letter.
 QStringList closest_labels(const LocationTable& table, const QString& text, int limit = 5);
-// The same rules over a plain list of names (regions, province codes).
+// The same rules over a plain list of names (regions, provinces).
 QStringList closest_names(const QStringList& names, const QString& text, int limit = 5);
 
 // --- Ranking ---
@@ -48,8 +68,8 @@ struct RankedPlace {
 };
 
 struct RankFilter {
-    QString region;   // "" for every region; else compared without regard to case
-    QString province; // "" for every province; else the code, without regard to case
+    QString region;   // "" for every region; else compared folded (see fold_name)
+    QString province; // "" for every province; else the code, compared folded
 };
 
 // The places of the table that pass the filter and have a 1 kW figure, by expected wind
@@ -64,45 +84,61 @@ QString rank_csv(const std::vector<RankedPlace>& ranked, int kw);
 
 // --- The commands ---
 
-// What a command printed and how it ended: 0 done, 1 no location table, 2 invalid arguments or
-// an unknown place, region or province.
+// The output formats. The PDF report exists for one place only, and only as a file.
+enum class OutputFormat { text, json, csv, pdf };
+// "text", "json", "csv" or "pdf", in any case and with blanks around.
+std::optional<OutputFormat> parse_format(const QString& text);
+
+// What a command printed and how it ended (EXIT_DONE, EXIT_FAILED for no location table or a
+// file that could not be written, EXIT_USAGE for invalid values or an unknown place, region or
+// province).
 struct CommandResult {
     int exit_code = 0;
     QString out; // standard output
-    QString err; // standard error, one message a line
+    QString err; // standard error: "soffiora: {message}" and at most one hint line
 };
 
 struct EstimateRequest {
     QString place;
-    QString kw = QStringLiteral("2");
-    QString quantity = QStringLiteral("1");
-    QString format = QStringLiteral("text");
+    QString kw;
+    QString quantity;
+    QString format;
+    // "" for the standard output; else the file written (whole or not at all). A CSV file
+    // starts with a byte-order mark, as the window's does; the PDF report needs a file.
+    QString output;
+
+    // The defaults are the command line's: 2 kW, one turbine, text.
+    EstimateRequest(QString place_ = {}, QString kw_ = QStringLiteral("2"),
+                    QString quantity_ = QStringLiteral("1"),
+                    QString format_ = QStringLiteral("text"), QString output_ = {})
+        : place(std::move(place_)), kw(std::move(kw_)), quantity(std::move(quantity_)),
+          format(std::move(format_)), output(std::move(output_)) {}
 };
-// `table_problem` follows the missing-table message: why the table's files were not read.
+// Runs one place's estimate. `table_problem` follows the missing-table message: why the table's
+// files were not read. The PDF report needs a QGuiApplication (its fonts), no widget.
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
                            const QString& table_problem = {});
 
 struct RankRequest {
-    QString region;
-    QString province;
-    QString kw = QStringLiteral("2");
-    QString top; // "" for every place
-    QString format = QStringLiteral("text");
+    std::optional<QString> region;   // a region's name, in any case; absent for every region
+    std::optional<QString> province; // a province's code or name, in any case; absent for all
+    QString kw;
+    std::optional<QString> top; // absent for every place
+    QString format;
+    QString output; // as for EstimateRequest
+
+    RankRequest(std::optional<QString> region_ = {}, std::optional<QString> province_ = {},
+                QString kw_ = QStringLiteral("2"), std::optional<QString> top_ = {},
+                QString format_ = QStringLiteral("text"), QString output_ = {})
+        : region(std::move(region_)), province(std::move(province_)), kw(std::move(kw_)),
+          top(std::move(top_)), format(std::move(format_)), output(std::move(output_)) {}
 };
 CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                        const QString& table_problem = {});
 
-// The program's help text.
-QString command_line_help();
-
-// Reads the arguments before any GUI object exists. When they ask for a command (--estimate,
-// --rank, --help, --version) or are not valid, runs it on a QCoreApplication only (no GUI
-// platform, no display needed, no network) and returns the exit status; the texts go to the
-// standard output and error as UTF-8. Without a command returns nothing: the window starts.
-// Qt's own window options (-platform, -style, ...) are accepted and left to the QApplication.
-// Whether the arguments ask for a command-line estimate (--estimate, --rank or one of their
-// options), which run_command_line() handles; everything else is the window's command line.
-bool is_estimate_command(int argc, char** argv);
-std::optional<int> run_command_line(int argc, char** argv);
+// The provinces' names by code ("Nuoro" -> "NU"), from the province maps of the program folder;
+// "Bolzano/Bozen" gives both names. A code that several map areas share (San Marino's
+// castelli) has no name. Missing map files give fewer names, never an error.
+std::vector<std::pair<QString, QString>> province_names();
 
 } // namespace soffiora

@@ -3,12 +3,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace soffiora {
+
+QString program_version() {
+    return QStringLiteral(SOFFIORA_VERSION);
+}
+
+const QString INFO_VERSION = QStringLiteral("Versione Beta ") + QStringLiteral(SOFFIORA_VERSION);
 
 void set_application_identity(const QString& version) {
     QCoreApplication::setOrganizationName(ORGANIZATION_NAME);
@@ -37,6 +45,24 @@ QString find_data_folder(const QString& executable_folder) {
     if (QFileInfo::exists(installed.filePath(DATA_FOLDER_MARKER)))
         return QDir::cleanPath(installed.absolutePath());
     return QDir::cleanPath(beside.absolutePath());
+}
+
+QStringList install_fonts(const QString& program_folder) {
+    QStringList families;
+    const QDir folder(QDir(program_folder).filePath(QStringLiteral("fonts")));
+    const QStringList files = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                                               QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
+        if (id < 0)
+            continue; // a damaged font file costs its glyphs, nothing more
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            if (!families.contains(family))
+                families.append(family);
+    }
+    QFont::removeSubstitutions(QStringLiteral("Segoe UI"));
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI"), SEGOE_UI_STAND_INS);
+    return families;
 }
 
 } // namespace soffiora

@@ -3,6 +3,7 @@
 // QStandardPaths know it by) and where its shipped files are.
 
 #include <QString>
+#include <QStringList>
 
 class QCoreApplication;
 
@@ -15,11 +16,14 @@ inline const QString APPLICATION_ID = QStringLiteral("it.orlume.Soffiora");
 inline const QString ORGANIZATION_NAME = QStringLiteral("orlume");
 inline const QString APPLICATION_NAME = QStringLiteral("soffiora");
 
-// Where the shipped files lie relative to the executable once installed (bin/ beside share/).
-// The program's name and version as the information dialog and --version show them.
+// The program's version, "0.7": the project's, the one number --version, the information
+// dialog, the package and the desktop know.
+QString program_version();
+// The program's name and version as the information dialog shows them ("Versione Beta 0.7").
 inline const QString INFO_HEADING = QStringLiteral("Orlume Soffiora");
-inline const QString INFO_VERSION = QStringLiteral("Versione Beta 0.7");
+extern const QString INFO_VERSION;
 
+// Where the shipped files lie relative to the executable once installed (bin/ beside share/).
 inline const QString INSTALLED_DATA_FOLDER = QStringLiteral("../share/soffiora");
 // A file every data folder holds: how a folder is recognised as one.
 inline const QString DATA_FOLDER_MARKER = QStringLiteral("comuni_italia.csv");
@@ -39,5 +43,20 @@ QString find_data_folder(const QString& executable_folder);
 // the program. The translator belongs to the application. Returns whether they were found;
 // without them the dialogs stay in English and nothing else changes.
 bool install_qt_translations(QCoreApplication& app);
+
+// The families that stand in for "Segoe UI", the font the interface, the charts and the report
+// ask for, in the order their glyphs are tried: Open Sans for text, Noto Color Emoji for
+// pictographs ("🌙"), Symbola for the symbols Open Sans lacks ("●"), DejaVu Sans for anything
+// else.
+inline const QStringList SEGOE_UI_STAND_INS = {
+    QStringLiteral("Open Sans"), QStringLiteral("Noto Color Emoji"), QStringLiteral("Symbola"),
+    QStringLiteral("DejaVu Sans")};
+
+// Registers every font file of <program_folder>/fonts with the application and makes the
+// stand-ins replace "Segoe UI". Needs a QGuiApplication (no widget: the command line's PDF report
+// calls it too); call it on the GUI thread before anything is drawn. Returns the families it
+// registered (a missing folder gives none, and the program then uses whatever the system
+// offers).
+QStringList install_fonts(const QString& program_folder);
 
 } // namespace soffiora

@@ -1,28 +1,31 @@
 // The built program run as a user runs it from a shell: no display, no QT_QPA_PLATFORM, the
-// shipped table beside it. Its output is the in-process commands' output, and every wrong
-// argument ends with a message and status 2 before any window could start.
+// shipped table beside it. Its output is the in-process commands' output; every mistake ends with
+// one "soffiora: ..." line (and at most one hint) and status 2 before any window could start; a
+// write that fails is never a silent success.
 
-#include "app/shell_rules.h"
+#include "commands/command_line.h"
+#include "commands/command_output.h"
 #include "commands/estimate_command.h"
 #include "commands/installation.h"
-#include "estimate/estimate_rules.h"
 #include "commands/qt_print.h"
+#include "commands/report_export.h"
 #include "commands/shipped_table.h"
+#include "common/pdf_reading.h"
+#include "common/table_cases.h"
 #include "common/test_support.h"
+#include "estimate/estimate_rules.h"
 #include "model/locations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <functional>
 
 namespace soffiora::testing {
 namespace {
@@ -30,24 +33,47 @@ namespace {
 struct ProgramRun {
     int status = -1;
     QString out, err;
+    QByteArray out_bytes;
 };
 
-// `program`: the built program, or a link to it in a folder of its own (its table beside it);
-// `data_home`: where its debug log goes, when not the user's own.
-ProgramRun run_program(const QStringList& arguments, bool debug_plugins = false,
-                       const QString& program = QStringLiteral(SOFFIORA_EXECUTABLE),
-                       const QString& data_home = {}) {
+struct RunOptions {
+    bool debug_plugins = false; // Qt names every plugin it looks for: a GUI platform would show
+    QString program = QStringLiteral(SOFFIORA_EXECUTABLE); // or a link to it with its own table
+    QString data_home; // where its debug log goes, when not the user's own
+    QString folder;    // the working folder, when not the test's
+    QString shell;     // a bash script that runs "$0" "$@", for what QProcess cannot set up
+};
+
+RunOptions showing_plugins() {
+    RunOptions options;
+    options.debug_plugins = true;
+    return options;
+}
+RunOptions through_shell(const QString& script, const QString& folder = {}) {
+    RunOptions options;
+    options.shell = script;
+    options.folder = folder;
+    return options;
+}
+
+ProgramRun run_program(const QStringList& arguments, const RunOptions& options = RunOptions()) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!data_home.isEmpty())
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data_home);
+    if (!options.data_home.isEmpty())
+        env.insert(QStringLiteral("XDG_DATA_HOME"), options.data_home);
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
-    // Qt then names every plugin it looks for: a GUI platform would show here.
-    if (debug_plugins)
+    if (options.debug_plugins)
         env.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
-    process.start(program, arguments);
+    if (!options.folder.isEmpty())
+        process.setWorkingDirectory(options.folder);
+    if (options.shell.isEmpty())
+        process.start(options.program, arguments);
+    else
+        process.start(QStringLiteral("bash"),
+                      QStringList{QStringLiteral("-c"), options.shell, options.program} +
+                          arguments);
     ProgramRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -55,9 +81,15 @@ ProgramRun run_program(const QStringList& arguments, bool debug_plugins = false,
         return run;
     }
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.out_bytes = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.out_bytes);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(CommandLine, EstimatesWithoutADisplay) {
@@ -72,10 +104,15 @@ TEST(CommandLine, EstimatesWithoutADisplay) {
         {{"--estimate=Samone (TN)", "--kw=3", "--format=json"}, {"Samone (TN)", "3", "1", "json"}},
         {{"--format", "csv", "--quantity", " 12 ", "--estimate", "Chiesanuova (RSM)"},
          {"Chiesanuova (RSM)", "2", " 12 ", "csv"}},
+        // --offline goes with every option and changes nothing for an estimate.
+        {{"--offline", "--estimate", "Roma (RM)", "--kw", "3"}, {"Roma (RM)", "3", "1", "text"}},
+        // Places as people type them, the format in any case.
+        {{"--estimate", "  roma (rm) "}, {"Roma (RM)", "2", "1", "text"}},
+        {{"--estimate", "Forli", "--format", "JSON"}, {"Forlì (FC)", "2", "1", "json"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const ProgramRun run = run_program(c.arguments, true);
+        const ProgramRun run = run_program(c.arguments, showing_plugins());
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const CommandResult expected = run_estimate(shipped_table(), c.request);
         ASSERT_EQ(expected.exit_code, 0);
@@ -85,62 +122,250 @@ TEST(CommandLine, EstimatesWithoutADisplay) {
 }
 
 TEST(CommandLine, RanksWithoutADisplay) {
-    const ProgramRun run = run_program(
-        {"--rank", "--region", "Puglia", "--kw", "1", "--top", "10", "--format", "csv"}, true);
+    const ProgramRun run =
+        run_program({"--rank", "--region", "puglia", "--kw", "1", "--top", "10", "--format", "csv"},
+                    showing_plugins());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, run_rank(shipped_table(), {"Puglia", "", "1", "10", "csv"}).out);
+    EXPECT_EQ(run.out, run_rank(shipped_table(), {"Puglia", {}, "1", "10", "csv"}).out);
     EXPECT_EQ(run.out.count(QStringLiteral("\r\n")), 11);
     EXPECT_FALSE(run.err.contains(QStringLiteral("platforms"))) << run.err.toStdString();
 
-    const ProgramRun all = run_program({"--rank"});
+    // Every place on a pipe, and on a terminal too: nothing is cut or paged.
+    const ProgramRun all = run_program({"--rank", "--offline"});
     ASSERT_EQ(all.status, 0);
     EXPECT_EQ(all.out.count(QLatin1Char('\n')), 7907); // the heading and every place
+    const ProgramRun terminal =
+        run_program({"--rank"}, through_shell(QStringLiteral("script -qec \"$0 $*\" /dev/null")));
+    ASSERT_EQ(terminal.status, 0) << terminal.err.toStdString();
+    EXPECT_EQ(terminal.out.count(QLatin1Char('\n')), 7907);
+
+    const ProgramRun province = run_program({"--rank", "--province", "Nuoro", "--top", "3"});
+    EXPECT_EQ(province.out, run_rank(shipped_table(), {{}, "NU", "2", "3", "text"}).out);
 }
 
-TEST(CommandLine, WrongArgumentsEndWithStatusTwo) {
+// Every mistake: its status, its one line, its hint (if any), nothing on the standard output.
+TEST(CommandLine, EveryErrorIsOneLineAndAHint) {
     struct Case {
         QStringList arguments;
         int status;
-        QString message; // the first line of the standard error
+        QString message; // the standard error's first line
+        QString hint;    // its second line, "" for none
     };
+    const QString help = HELP_HINT;
     const Case cases[] = {
-        {{"--estimate", "Roma"}, 2, "Località non trovata: 'Roma'. Forse: Roma (RM)"},
+        {{"--estimate", "Rmoa (RM)"},
+         2,
+         "soffiora: località non trovata: \"Rmoa (RM)\"",
+         "Forse: Roma (RM)"},
+        {{"--estimate", "samone"},
+         2,
+         "soffiora: località ambigua: \"samone\"",
+         "Forse: Samone (TN), Samone (TO)"},
         {{"--estimate", "Roma (RM)", "--kw", "7"},
          2,
-         "Potenza della turbina non valida: '7'. Scegli 1, 2 o 3 (kW)."},
-        {{"--estimate", "Roma (RM)", "--quantity", "0"},
+         "soffiora: potenza non valida per --kw: \"7\" (scegli 1, 2 o 3)",
+         ""},
+        {{"--estimate", "Roma (RM)", "--quantity", "-2"},
          2,
-         "Inserisci una quantità valida maggiore di zero."},
+         "soffiora: quantità non valida per --quantity: \"-2\" (un numero intero maggiore di "
+         "zero)",
+         ""},
         {{"--estimate", "Roma (RM)", "--format", "yaml"},
          2,
-         "Formato non valido: 'yaml'. Scegli text, json o csv."},
-        {{"--rank", "--province", "ZZ"}, 2, "Provincia non trovata: 'ZZ'."},
+         "soffiora: formato non valido per --format: \"yaml\" (scegli text, json, csv o pdf)",
+         ""},
+        {{"--estimate", "Roma (RM)", "--format", "pdf"},
+         2,
+         "soffiora: il formato pdf va scritto in un file: aggiungi --output FILE",
+         ""},
+        {{"--rank", "--province", "ZZ"}, 2, "soffiora: provincia non trovata: \"ZZ\"", ""},
+        {{"--rank", "--region", "Lazo"},
+         2,
+         "soffiora: regione non trovata: \"Lazo\"",
+         "Forse: Lazio"},
         {{"--rank", "--top", "-3"},
          2,
-         "Numero di località non valido: '-3'. Inserisci un numero intero maggiore di zero."},
-        // Without an estimate the arguments are the window's, read by its own command line.
-        {{"--frobnicate"}, 2, "soffiora: opzione sconosciuta \"--frobnicate\"."},
-        {{"--estimate", "Roma (RM)", "--colour"}, 2, "Opzione sconosciuta: '--colour'."},
-        {{"Roma (RM)"}, 2, "soffiora: argomento inatteso \"Roma (RM)\"."},
-        {{"--estimate", "Roma (RM)", "--rank"}, 2, "Usa --estimate oppure --rank, non entrambi."},
-        {{"--estimate", "Roma (RM)", "--top", "3"}, 2, "L'opzione --top vale solo con --rank."},
-        {{"--rank", "--quantity", "3"}, 2, "L'opzione --quantity vale solo con --estimate."},
-        {{"--kw", "2"}, 2, "L'opzione --kw vale solo con --estimate o --rank."},
+         "soffiora: numero non valido per --top: \"-3\" (un numero intero maggiore di zero)",
+         ""},
+        {{"--rank", "--top", ""},
+         2,
+         "soffiora: numero non valido per --top: \"\" (un numero intero maggiore di zero)",
+         ""},
+        {{"--rank", "--province", "NU", "--region", "Lazio"},
+         1,
+         "soffiora: nessuna località da elencare con --region \"Lazio\" e --province \"NU\"",
+         ""},
+        {{"--frobnicate"}, 2, "soffiora: opzione sconosciuta: \"--frobnicate\"", help},
+        {{"--estimate", "Roma (RM)", "--colour"},
+         2,
+         "soffiora: opzione sconosciuta: \"--colour\"",
+         help},
+        {{"-estimate", "Roma (RM)"}, 2, "soffiora: opzione sconosciuta: \"-estimate\"", help},
+        {{"Roma (RM)"}, 2, "soffiora: argomento inatteso: \"Roma (RM)\"", help},
+        {{"--estimate", "Roma (RM)", "--rank"},
+         2,
+         "soffiora: usa --estimate oppure --rank, non entrambi",
+         help},
+        {{"--estimate", "Roma (RM)", "--top", "3"},
+         2,
+         "soffiora: l'opzione --top vale solo con --rank",
+         help},
+        {{"--kw", "2"}, 2, "soffiora: l'opzione --kw vale solo con --estimate o --rank", help},
+        // The terminal gets the escapes, never the control characters.
+        {{"--estimate", "Roma\x1b]2;titolo\x07\n(RM)"},
+         2,
+         "soffiora: località non trovata: \"Roma\\x1B]2;titolo\\x07\\n(RM)\"",
+         "Usa \"soffiora --rank\" per l'elenco delle località."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const ProgramRun run = run_program(c.arguments);
         EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0), c.message) << run.err.toStdString();
+        const QStringList lines = run.err.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), c.hint.isEmpty() ? 2 : 3) << run.err.toStdString();
+        EXPECT_EQ(lines[0], c.message);
+        EXPECT_EQ(lines[1], c.hint);
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_FALSE(has_control_characters(QString(run.err).remove(QLatin1Char('\n'))));
     }
-    for (const char* option :
-         {"--estimate", "--kw", "--quantity", "--format", "--region", "--province", "--top"}) {
+    for (const char* option : {"--estimate", "--kw", "--quantity", "--format", "--region",
+                               "--province", "--top", "--output"}) {
         const ProgramRun missing = run_program({"--rank", QString::fromLatin1(option)});
         EXPECT_EQ(missing.status, 2) << option;
-        EXPECT_EQ(missing.err.section('\n', 0, 0),
-                  QStringLiteral("Manca il valore dell'opzione %1.").arg(QLatin1String(option)));
+        EXPECT_EQ(missing.err, QStringLiteral("soffiora: manca il valore dell'opzione %1\n%2\n")
+                                   .arg(QLatin1String(option), help));
     }
+}
+
+// A text far longer than any label: the suggestion search does not compare it letter by letter
+// with every label (its time is measured by bench_place_search), and the message quotes its
+// beginning only.
+TEST(CommandLine, AVeryLongPlaceIsAnsweredAndQuotedShort) {
+    const QString place = QStringLiteral("Roma").repeated(32750);
+    const ProgramRun run = run_program({"--estimate", place});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QStringLiteral("soffiora: località non trovata: \"%1…\"\nUsa \"soffiora "
+                                      "--rank\" per l'elenco delle località.\n")
+                           .arg(place.left(100)));
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const ProgramRun help = run_program({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, command_line_help());
+    EXPECT_EQ(run_program({"-h"}).out, help.out);
+    EXPECT_EQ(run_program({"--rank", "--help"}).out, help.out);
+    const ProgramRun version = run_program({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("soffiora %1\n").arg(program_version()));
+    EXPECT_EQ(run_program({"--estimate", "Roma (RM)", "--version"}).out, version.out);
+}
+
+// The help's examples, run as they are written (in a folder of their own, for their files).
+TEST(CommandLine, HelpExamplesRun) {
+    const QString help = command_line_help();
+    const QString examples =
+        help.section(QStringLiteral("Esempi:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    const QStringList lines = examples.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const QString command = line.trimmed();
+        ASSERT_TRUE(command.startsWith(QStringLiteral("soffiora ")));
+        const ProgramRun run = run_program(
+            {}, through_shell(QStringLiteral("\"$0\" ") + command.mid(9), folder.path()));
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        const QRegularExpressionMatch output =
+            QRegularExpression(QStringLiteral("--output (\\S+)")).match(command);
+        if (output.hasMatch())
+            EXPECT_GT(QFileInfo(folder.filePath(output.captured(1))).size(), 100);
+        else
+            EXPECT_FALSE(run.out.isEmpty());
+    }
+}
+
+// --output: every format to a file, whole or not at all; a CSV file starts with the byte-order
+// mark the window's CSV has, a CSV on the standard output does not.
+TEST(CommandLine, OutputGoesToAFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        QStringList arguments;
+        bool mark;
+    };
+    const Case cases[] = {
+        {{"--estimate", "Roma (RM)"}, false},
+        {{"--estimate", "Roma (RM)", "--format", "json"}, false},
+        {{"--estimate", "Roma (RM)", "--format", "csv", "--quantity", "4"}, true},
+        {{"--rank", "--region", "Molise"}, false},
+        {{"--rank", "--format", "json", "--top", "4"}, false},
+        {{"--rank", "--format", "CSV", "--province", "RM"}, true},
+    };
+    const QString path = folder.filePath(QStringLiteral("uscita"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QFile::remove(path);
+        const ProgramRun to_stdout = run_program(c.arguments);
+        ASSERT_EQ(to_stdout.status, 0);
+        EXPECT_FALSE(to_stdout.out_bytes.startsWith(CSV_BYTE_ORDER_MARK));
+        const ProgramRun to_file = run_program(c.arguments + QStringList{"--output", path});
+        ASSERT_EQ(to_file.status, 0) << to_file.err.toStdString();
+        EXPECT_TRUE(to_file.out.isEmpty());
+        EXPECT_TRUE(to_file.err.isEmpty()) << to_file.err.toStdString();
+        EXPECT_EQ(read_file(path),
+                  (c.mark ? QByteArray(CSV_BYTE_ORDER_MARK) : QByteArray()) + to_stdout.out_bytes);
+    }
+    // The window's CSV of the same estimate, byte for byte.
+    const ReportData data = offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 2, 4);
+    const QString window_csv = folder.filePath(QStringLiteral("finestra.csv"));
+    ASSERT_EQ(write_estimate_csv(data, window_csv), QString());
+    ASSERT_EQ(run_program({"--estimate", "Roma (RM)", "--format", "csv", "--quantity", "4",
+                           "--output", path})
+                  .status,
+              0);
+    EXPECT_EQ(read_file(path), read_file(window_csv));
+
+    // A folder that is not there: the message names the file, nothing is written.
+    const QString nowhere = folder.filePath(QStringLiteral("manca/uscita.txt"));
+    const ProgramRun failed = run_program({"--estimate", "Roma (RM)", "--output", nowhere});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.err.startsWith(
+        QStringLiteral("soffiora: errore di scrittura: \"%1\": ").arg(nowhere)))
+        << failed.err.toStdString();
+    EXPECT_EQ(failed.err.count(QLatin1Char('\n')), 1);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    // A mistake writes nothing either, not even an empty file.
+    EXPECT_EQ(run_program({"--estimate", "Rmoa", "--output", nowhere}).status, 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+// The PDF report of the command line is the one the window's export writes for the same
+// estimate: the same writer, the same fonts, without a display.
+TEST(CommandLine, PdfReportIsTheWindowsReport) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Report_Roma (RM).pdf"));
+    const ProgramRun run = run_program({"--estimate", "roma", "--kw", "3", "--quantity", "2",
+                                        "--format", "pdf", "--output", path});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString(); // no word from the platform
+
+    install_fonts(QStringLiteral(SOFFIORA_DATA_DIR));
+    set_program_folder(SOFFIORA_DATA_DIR);
+    const QString in_process = folder.filePath(QStringLiteral("finestra.pdf"));
+    const QString failure = write_report_pdf(
+        offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 3, 2), in_process);
+    set_program_folder(".");
+    ASSERT_EQ(failure, QString());
+    // The same text and the same page, pixel for pixel.
+    const PdfReading written = read_pdf(path);
+    EXPECT_TRUE(written.text.contains(QStringLiteral("Roma (RM)")));
+    EXPECT_GT(written.page.size(), 1000);
+    EXPECT_TRUE(written == read_pdf(in_process));
 }
 
 // The program linked into a folder of its own beside the build, whose table a test writes.
@@ -152,73 +377,108 @@ protected:
     }
     QString program() const { return folder_.filePath(QStringLiteral("soffiora")); }
     QString table() const { return folder_.filePath(QStringLiteral("comuni_italia.csv")); }
+    void write_table(const QByteArray& rows) {
+        QFile file(table());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n" + rows);
+    }
+    ProgramRun run(const QStringList& arguments, const QString& shell = {}) {
+        RunOptions options = through_shell(shell);
+        options.program = program();
+        options.data_home = folder_.path();
+        return run_program(arguments, options);
+    }
+    QByteArray debug_log() const {
+        return read_file(QDir(folder_.path())
+                             .filePath(ORGANIZATION_NAME + QStringLiteral("/") + APPLICATION_NAME +
+                                       QStringLiteral("/debug_log.txt")));
+    }
 
     QTemporaryDir folder_{QFileInfo(QStringLiteral(SOFFIORA_EXECUTABLE)).absolutePath() +
                           QStringLiteral("/table-test-XXXXXX")};
 };
 
-TEST_F(ProgramWithTable, TableThatIsNoFileIsTheMissingTableWithItsReason) {
-    struct Case {
-        const char* name;
-        std::function<bool(const QString&)> make;
-    };
-    const Case cases[] = {
-        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
-        {"pipe",
-         [](const QString& path) { return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0; }},
-        {"endless device",
-         [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
-    };
-    for (const Case& c : cases) {
+TEST_F(ProgramWithTable, TableThatIsNoFileIsTheMissingTableWithItsFolderAndReason) {
+    for (const NotAFileCase& c : not_a_file_tables()) {
         SCOPED_TRACE(c.name);
-        QDir(table()).removeRecursively();
-        QFile::remove(table());
-        ASSERT_TRUE(c.make(table()));
+        ASSERT_TRUE(make_not_a_file(c, table()));
         for (const QStringList& arguments :
              {QStringList{"--rank"}, QStringList{"--estimate", "Roma (RM)"}}) {
-            const ProgramRun run = run_program(arguments, false, program(), folder_.path());
-            EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.err, NO_DATA_MESSAGE +
-                                   QStringLiteral("\ncomuni_italia.csv: non è un file normale\n"));
-            EXPECT_TRUE(run.out.isEmpty());
+            const ProgramRun r = run(arguments);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, QStringLiteral(
+                                 "soffiora: file dati non trovati nella cartella \"%1\" (%2)\n%3\n")
+                                 .arg(folder_.path(), NOT_A_FILE_REASON,
+                                      NO_DATA_MESSAGE.section(QLatin1Char('\n'), 1)));
+            EXPECT_TRUE(r.out.isEmpty());
         }
     }
 }
 
 TEST_F(ProgramWithTable, RowsNotReadAreOneWarningAndNamedInTheLog) {
-    QFile file(table());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
-               "Alba;CN;Piemonte;3100;6200;9300\n"
-               "\"Bra;CN;Piemonte;2900;5800;8700\n"
-               "Cuneo;CN;Piemonte;3000;6000;9000\n");
-    file.close();
-    const ProgramRun run = run_program({"--rank"}, false, program(), folder_.path());
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err,
-              QStringLiteral("soffiora: 2 righe del file dati non lette (vedi registro)\n"));
+    write_table("Alba;CN;Piemonte;3100;6200;9300\n"
+                "\"Bra;CN;Piemonte;2900;5800;8700\n"
+                "Cuneo;CN;Piemonte;3000;6000;9000\n");
+    const ProgramRun r = run({"--rank"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QStringLiteral("soffiora: 2 righe del file dati non lette (vedi registro)\n"));
     // The window's debug log.
-    QFile log(QDir(folder_.path())
-                  .filePath(ORGANIZATION_NAME + QStringLiteral("/") + APPLICATION_NAME +
-                            QStringLiteral("/debug_log.txt")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
-    const QByteArray entries = log.readAll();
+    const QByteArray entries = debug_log();
     EXPECT_TRUE(entries.contains("comuni_italia.csv, line 3: a quote opens and never closes"));
     EXPECT_TRUE(entries.contains("comuni_italia.csv, line 4: not read"));
 }
 
-TEST(CommandLine, HelpAndVersion) {
-    const ProgramRun help = run_program({"--help"});
-    EXPECT_EQ(help.status, 0);
-    // The window's help, which names the two estimate commands too.
-    for (const char* part : {"--estimate", "--rank", "--offline"})
-        EXPECT_TRUE(help.out.contains(QLatin1String(part))) << part;
-    EXPECT_EQ(run_program({"-h"}).out, help.out);
-    // Each estimate command's own help.
-    EXPECT_EQ(run_program({"--rank", "--help"}).out, command_line_help());
-    const ProgramRun version = run_program({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("soffiora "))) << version.out.toStdString();
+// A table's names with line breaks and terminal commands in them are shown escaped.
+TEST_F(ProgramWithTable, ControlCharactersInTheTableNeverReachTheTerminal) {
+    write_table("\"Al\x1b[2Jba\";CN;\"Pie\nmonte\";3100;6200;9300\n");
+    for (const QStringList& arguments :
+         {QStringList{"--rank"}, QStringList{"--estimate", "al\x1b[2jba"},
+          QStringList{"--estimate", "Al\x1b[2J"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun r = run(arguments);
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Al\\x1B[2Jba")) ||
+                    r.out.contains(QStringLiteral("Pie\\nmonte")) ||
+                    r.err.contains(QStringLiteral("Al\\x1B[2Jba")))
+            << r.out.toStdString() << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QLatin1Char('\x1b')));
+        EXPECT_FALSE(r.err.contains(QLatin1Char('\x1b')));
+    }
+}
+
+// Writes that fail end with status 1 and say so; none is a silent success.
+TEST_F(ProgramWithTable, FailedWritesAreSaid) {
+    write_table("Alba;CN;Piemonte;3100;6200;9300\n"
+                "Bra;CN;Piemonte\n"); // one row not read: the debug log is opened and written
+    const QString written = QStringLiteral("soffiora: errore di scrittura: standard output: ");
+    struct Case {
+        const char* name;
+        QString shell;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"full disk", QStringLiteral("\"$0\" \"$@\" > /dev/full"), {"--rank"}},
+        {"full disk, help", QStringLiteral("\"$0\" \"$@\" > /dev/full"), {"--help"}},
+        {"closed output", QStringLiteral("\"$0\" \"$@\" >&-"), {"--estimate", "Alba (CN)"}},
+        {"closed output, version", QStringLiteral("\"$0\" \"$@\" >&-"), {"--version"}},
+        // SIGPIPE ignored, as some shells and services leave it: the write fails with EPIPE. The
+        // pipe's reading end is closed before the program starts.
+        {"closed pipe",
+         QStringLiteral("f=$(mktemp -u); mkfifo \"$f\"; exec 3<>\"$f\" 4>\"$f\" 3<&-; rm \"$f\"; "
+                        "trap '' PIPE; \"$0\" \"$@\" >&4"),
+         {"--estimate", "Alba (CN)", "--format", "json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun r = run(c.arguments, c.shell);
+        EXPECT_EQ(r.status, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(written)) << r.err.toStdString();
+    }
+    // A closed standard output is no matter when the output goes to a file.
+    const QString file = folder_.filePath(QStringLiteral("stima.txt"));
+    const ProgramRun to_file =
+        run({"--estimate", "Alba (CN)", "--output", file}, QStringLiteral("\"$0\" \"$@\" >&-"));
+    EXPECT_EQ(to_file.status, 0) << to_file.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(read_file(file)), run({"--estimate", "Alba (CN)"}).out);
 }
 
 } // namespace

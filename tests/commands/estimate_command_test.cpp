@@ -1,8 +1,7 @@
 // The command-line estimates without the program around them: the figures and texts, the three
 // output forms, the hint for an unknown place, the ranking and every error with its status.
 
-#include "app/shell_rules.h"
-#include "charts/wind_table.h"
+#include "commands/command_output.h"
 #include "commands/estimate_command.h"
 #include "commands/qt_print.h"
 #include "commands/shipped_table.h"
@@ -21,8 +20,6 @@
 
 namespace soffiora::testing {
 namespace {
-
-const QString BAD_QUANTITY = QStringLiteral("Inserisci una quantità valida maggiore di zero.");
 
 // A few places, one without its 1 kW figure.
 const LocationTable& small_table() {
@@ -108,59 +105,183 @@ TEST(ClosestLabels, HintsForUnknownPlaces) {
         {"Milno", {"Milano (MI)", "Milo (CT)"}},
         {"Bolgona", {"Bologna (BO)"}},
         {"Lampedusa", {"Lampedusa e Linosa (AG)"}},
+        // Slips in the whole label, the province code included.
+        {"Rmoa (RM)", {"Roma (RM)"}},
+        {"Bologna (OB)", {"Bologna (BO)", "Vogogna (VB)"}}, // the nearer first
         {"xyzzy", {}},
         {"", {}},
+        // Far longer than any label: within no edit distance of one.
+        {"Roma Roma Roma Roma Roma Roma Roma Roma Roma Roma Roma Roma Roma Roma Roma Roma Roma",
+         {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(closest_labels(shipped_table(), QString::fromUtf8(c.text)), c.expected) << c.text;
-    // A common beginning offers a few, never the whole list.
+    // A common beginning offers a few, never the whole list; the shortest first.
     const QStringList san = closest_labels(shipped_table(), QStringLiteral("San"));
     EXPECT_EQ(san.size(), 5);
     for (const QString& label : san)
         EXPECT_TRUE(label.startsWith(QStringLiteral("San"))) << label.toStdString();
+    EXPECT_TRUE(std::is_sorted(san.begin(), san.end(), [](const QString& a, const QString& b) {
+        return a.size() < b.size();
+    })) << san.join(", ").toStdString();
     EXPECT_EQ(closest_names({"Lazio", "Liguria", "Molise"}, QStringLiteral("lazo")),
               QStringList{"Lazio"});
+    // At most four slips, however long the name.
+    EXPECT_EQ(closest_names({"Friuli-Venezia Giulia"}, QStringLiteral("friuli venezia giulia")),
+              QStringList{"Friuli-Venezia Giulia"});
+    EXPECT_EQ(closest_names({"Friuli-Venezia Giulia"}, QStringLiteral("Fruili Venezai Guilia")),
+              QStringList{"Friuli-Venezia Giulia"});
+    EXPECT_EQ(closest_names({"Friuli-Venezia Giulia"}, QStringLiteral("fxiuxi-vxnezxa gxulia")),
+              QStringList{});
+    // A text of two letters is found in too many names to hint at any of them.
+    EXPECT_EQ(closest_names({"Arezzo (AR)", "ZA"}, QStringLiteral("zz")), QStringList{});
+}
+
+TEST(FindPlace, AsPeopleTypeIt) {
+    struct Case {
+        const char* text;
+        const char* label; // "" when none is found
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        {"Roma (RM)", "Roma (RM)", false},
+        {"roma (rm)", "Roma (RM)", false},
+        {"  Roma (RM) ", "Roma (RM)", false},
+        {"ROMA  (RM)", "Roma (RM)", false},
+        {"citta del vaticano (scv)", "Città del Vaticano (SCV)", false},
+        {"Roma", "Roma (RM)", false},
+        {"Forli", "Forlì (FC)", false},
+        {" forlì ", "Forlì (FC)", false},
+        {"Samone", "", true},      // in Trentino and in Piedmont
+        {"Chiesanuova", "", true}, // in San Marino and in Piedmont
+        {"Rmoa (RM)", "", false},  // a slip is suggested, never taken
+        {"Roma (MI)", "", false},
+        {"", "", false},
+        {"   ", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PlaceMatch match = find_place(shipped_table(), QString::fromUtf8(c.text));
+        EXPECT_EQ(match.label ? std::string(*match.label) : std::string(), c.label);
+        EXPECT_EQ(match.ambiguous, c.ambiguous);
+    }
+    // A label that only differs by case from another is not taken by its folded form.
+    const LocationTable twins =
+        parse_locations("luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+                        "Alba;CN;Piemonte;3100;6200;9300\n"
+                        "ALBA;CN;Piemonte;3100;6200;9300\n");
+    EXPECT_EQ(*find_place(twins, QStringLiteral("ALBA (CN)")).label, "ALBA (CN)");
+    EXPECT_TRUE(find_place(twins, QStringLiteral("alba (cn)")).ambiguous);
+    // A station's place by its city's name.
+    EXPECT_EQ(*find_place(small_table(), QStringLiteral("alba")).label, "Alba (CN) - Alba Est");
+    EXPECT_EQ(*find_place(small_table(), QStringLiteral("bra")).label, "Bra (CN)");
 }
 
 TEST(EstimateCommand, ErrorsAndTheirStatus) {
     struct Case {
         EstimateRequest request;
         int status;
-        QString message;
+        QString err;
     };
-    const QString bad_kw =
-        QStringLiteral("Potenza della turbina non valida: '%1'. Scegli 1, 2 o 3 (kW).");
+    const QString kw =
+        QStringLiteral("soffiora: potenza non valida per --kw: \"%1\" (scegli 1, 2 o 3)\n");
+    const QString quantity =
+        QStringLiteral("soffiora: quantità non valida per --quantity: \"%1\" (%2)\n");
+    const QString whole = QStringLiteral("un numero intero maggiore di zero");
+    const QString format = QStringLiteral(
+        "soffiora: formato non valido per --format: \"%1\" (scegli text, json, csv o pdf)\n");
+    const QString list = QStringLiteral("Usa \"soffiora --rank\" per l'elenco delle località.\n");
     const Case cases[] = {
-        {{"Roma", "2", "1", "text"}, 2, "Località non trovata: 'Roma'. Forse: Roma (RM)"},
-        {{"Nowhere (XX)", "2", "1", "text"}, 2, "Località non trovata: 'Nowhere (XX)'."},
-        {{"", "2", "1", "text"}, 2, "Località non trovata: ''."},
-        {{"Roma (RM)", "4", "1", "text"}, 2, bad_kw.arg("4")},
-        {{"Roma (RM)", "0", "1", "text"}, 2, bad_kw.arg("0")},
-        {{"Roma (RM)", "due", "1", "text"}, 2, bad_kw.arg("due")},
-        {{"Roma (RM)", "2", "0", "text"}, 2, BAD_QUANTITY},
-        {{"Roma (RM)", "2", "-1", "text"}, 2, BAD_QUANTITY},
-        {{"Roma (RM)", "2", "1.5", "text"}, 2, BAD_QUANTITY},
-        {{"Roma (RM)", "2", "", "text"}, 2, BAD_QUANTITY},
-        {{"Roma (RM)", "2", "abc", "text"}, 2, BAD_QUANTITY},
-        {{"Roma (RM)", "2", "341803250408", "text"}, 2, QUANTITY_TOO_LARGE_MESSAGE},
-        {{"Roma (RM)", "2", "1", "xml"}, 2, "Formato non valido: 'xml'. Scegli text, json o csv."},
+        {{"Rmoa (RM)"}, 2, "soffiora: località non trovata: \"Rmoa (RM)\"\nForse: Roma (RM)\n"},
+        {{"Samone"},
+         2,
+         "soffiora: località ambigua: \"Samone\"\nForse: Samone (TN), Samone (TO)\n"},
+        {{"Nowhere (XX)"}, 2, "soffiora: località non trovata: \"Nowhere (XX)\"\n" + list},
+        {{""}, 2, "soffiora: località non trovata: \"\"\n" + list},
+        {{"A\nB\x1b[2J"}, 2, "soffiora: località non trovata: \"A\\nB\\x1B[2J\"\n" + list},
+        {{"Roma (RM)", "4"}, 2, kw.arg("4")},
+        {{"Roma (RM)", "0"}, 2, kw.arg("0")},
+        {{"Roma (RM)", "due"}, 2, kw.arg("due")},
+        {{"Roma (RM)", ""}, 2, kw.arg("")},
+        {{"Roma (RM)", "2", "0"}, 2, quantity.arg("0", whole)},
+        {{"Roma (RM)", "2", "-2"}, 2, quantity.arg("-2", whole)},
+        {{"Roma (RM)", "2", "1.5"}, 2, quantity.arg("1.5", whole)},
+        {{"Roma (RM)", "2", ""}, 2, quantity.arg("", whole)},
+        {{"Roma (RM)", "2", "abc"}, 2, quantity.arg("abc", whole)},
+        {{"Roma (RM)", "2", "341803250408"},
+         2,
+         quantity.arg("341803250408", "le stime restano esatte fino a 341.803.250.407 unità")},
+        {{"Roma (RM)", "2", "1", "xml"}, 2, format.arg("xml")},
+        {{"Roma (RM)", "2", "1", ""}, 2, format.arg("")},
+        {{"Roma (RM)", "2", "1", "pdf"},
+         2,
+         "soffiora: il formato pdf va scritto in un file: aggiungi --output FILE\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request.place.toStdString() + " / " + c.request.kw.toStdString() + " / " +
                      c.request.quantity.toStdString() + " / " + c.request.format.toStdString());
         const CommandResult result = run_estimate(shipped_table(), c.request);
         EXPECT_EQ(result.exit_code, c.status);
-        EXPECT_EQ(result.err, c.message + QLatin1Char('\n'));
+        EXPECT_EQ(result.err, c.err);
         EXPECT_TRUE(result.out.isEmpty());
     }
-    const CommandResult invalid = run_estimate(small_table(), {"Senzadati (PD)", "2", "1", "text"});
+    const CommandResult invalid = run_estimate(small_table(), {"Senzadati (PD)"});
     EXPECT_EQ(invalid.exit_code, 2);
-    EXPECT_EQ(invalid.err, QStringLiteral("Seleziona una località valida.\n"));
-    const CommandResult no_data = run_estimate({}, {"Roma (RM)", "2", "1", "text"});
-    EXPECT_EQ(no_data.exit_code, 1);
-    EXPECT_EQ(no_data.err, QStringLiteral("File dati non trovati.\nCrea almeno un file CSV con le "
-                                          "colonne luogo, provincia, regione, kwh_1kw_annui, "
-                                          "kwh_2kw_annui, kwh_3kw_annui.\n"));
+    EXPECT_EQ(invalid.err, QStringLiteral("soffiora: la località \"Senzadati (PD)\" non ha una "
+                                          "stima di produzione\n"));
+}
+
+TEST(EstimateCommand, MissingTableNamesTheFolderAndWhy) {
+    set_program_folder(SOFFIORA_FIXTURES_DIR);
+    const QString folder = QStringLiteral(SOFFIORA_FIXTURES_DIR);
+    const CommandResult estimate = run_estimate({}, {"Roma (RM)"});
+    const CommandResult rank =
+        run_rank({}, {}, QStringLiteral("\ncomuni_italia.csv: non è un file normale"));
+    set_program_folder(".");
+    const QString advice = QStringLiteral(
+        "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
+        "kwh_2kw_annui, kwh_3kw_annui.\n");
+    EXPECT_EQ(estimate.exit_code, 1);
+    EXPECT_EQ(
+        estimate.err,
+        QStringLiteral("soffiora: file dati non trovati nella cartella \"%1\"\n").arg(folder) +
+            advice);
+    EXPECT_EQ(rank.exit_code, 1);
+    EXPECT_EQ(rank.err, QStringLiteral("soffiora: file dati non trovati nella cartella \"%1\" "
+                                       "(comuni_italia.csv: non è un file normale)\n")
+                                .arg(folder) +
+                            advice);
+}
+
+// A table whose names hold control characters: the text forms show them escaped.
+TEST(EstimateCommand, ControlCharactersInTheTableAreShownEscaped) {
+    const LocationTable table = parse_locations(
+        "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui;centralina;ente;"
+        "latitude;longitude\n"
+        "\"Al\x1b[31mba\";CN;\"Pie\nmonte\";3100;6200;9300;\"Est\x1b]0;x\x07\";ARPA;44.71;8.05\n");
+    ASSERT_EQ(table.size(), 1u);
+    const std::string label = table.begin()->first;
+    const CommandResult text = run_estimate(table, {QString::fromStdString(label)});
+    ASSERT_EQ(text.exit_code, 0) << text.err.toStdString();
+    EXPECT_FALSE(has_control_characters(QString(text.out).remove(QLatin1Char('\n'))));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Pie\\nmonte - produzione singola turbina")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("centralina: Est\\x1B]0;x\\x07")));
+    // The figures stay those of the table's own bytes.
+    const ReportData data = offline_estimate(label, table.begin()->second, 2, 1);
+    EXPECT_TRUE(text.out.contains(kwh_text(data.wind_expected)));
+
+    const CommandResult rank = run_rank(table, {});
+    ASSERT_EQ(rank.exit_code, 0) << rank.err.toStdString();
+    const QStringList lines = rank.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("  Al\\x1B[31mba (CN) - Est\\x1B]0;x\\x07  CN  ")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("  Pie\\nmonte  "))) << lines[1].toStdString();
+    // JSON escapes them itself; CSV hands the cells on as they are, quoted.
+    EXPECT_FALSE(
+        has_control_characters(run_rank(table, {{}, {}, "2", {}, "json"}).out.remove('\n')));
+    EXPECT_TRUE(
+        run_rank(table, {{}, {}, "2", {}, "csv"}).out.contains(QStringLiteral("\"Pie\nmonte\"")));
 }
 
 TEST(EstimateCommand, QuantityReadAsTheWindowReadsIt) {
@@ -279,7 +400,7 @@ TEST(Rank, OrderTiesFiltersAndTop) {
 
 TEST(Rank, FormsAndErrors) {
     const LocationTable& table = shipped_table();
-    const CommandResult text = run_rank(table, {"Sardegna", "", "1", "3", "text"});
+    const CommandResult text = run_rank(table, {"Sardegna", {}, "1", "3", "text"});
     ASSERT_EQ(text.exit_code, 0) << text.err.toStdString();
     const QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
@@ -294,7 +415,7 @@ TEST(Rank, FormsAndErrors) {
                                kwh_text(top[size_t(i)].expected), kwh_text(top[size_t(i)].solar)}));
     }
 
-    const CommandResult csv = run_rank(table, {"", "CA", "2", "", "csv"});
+    const CommandResult csv = run_rank(table, {{}, "CA", "2", {}, "csv"});
     ASSERT_EQ(csv.exit_code, 0);
     const QStringList csv_lines = csv.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(csv_lines[0],
@@ -308,7 +429,7 @@ TEST(Rank, FormsAndErrors) {
     EXPECT_EQ(first[5], plain_kwh(ca[0].expected));
     EXPECT_FALSE(first[5].contains('.'));
 
-    const CommandResult json = run_rank(table, {"", "", "3", "2", "json"});
+    const CommandResult json = run_rank(table, {{}, {}, "3", "2", "json"});
     ASSERT_EQ(json.exit_code, 0);
     const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
     const QJsonArray places = root["places"].toArray();
@@ -319,31 +440,64 @@ TEST(Rank, FormsAndErrors) {
     EXPECT_EQ(places[1].toObject()["rank"].toInt(), 2);
     EXPECT_EQ(places[1].toObject()["solar_kwh"].toInt(), best[1].solar);
 
+    // Regions in any case; provinces by code or name, in any case.
+    const CommandResult nu = run_rank(table, {{}, "NU", "2", "4", "text"});
+    ASSERT_EQ(nu.exit_code, 0);
+    for (const char* province : {"nu", " Nuoro ", "NUORO"})
+        EXPECT_EQ(run_rank(table, {{}, province, "2", "4", "text"}).out, nu.out) << province;
+    EXPECT_EQ(run_rank(table, {"sardegna", "nuoro", "2", "4", "text"}).out, nu.out);
+    EXPECT_EQ(run_rank(table, {{}, "Bozen", "2", "1", "text"}).out,
+              run_rank(table, {{}, "BZ", "2", "1", "text"}).out);
+    EXPECT_EQ(run_rank(table, {{}, "Città del Vaticano", "2", {}, "text"}).out,
+              run_rank(table, {{}, "SCV", "2", {}, "text"}).out);
+    // Any case for the format, as for the values.
+    EXPECT_EQ(run_rank(table, {{}, "NU", "2", "4", " CSV "}).out,
+              run_rank(table, {{}, "NU", "2", "4", "csv"}).out);
+
     struct Case {
         RankRequest request;
         int status;
-        QString message;
+        QString err;
     };
+    const QString bad_top = QStringLiteral(
+        "soffiora: numero non valido per --top: \"%1\" (un numero intero maggiore di zero)\n");
     const Case cases[] = {
-        {{"Lazo", "", "2", "", "text"}, 2, "Regione non trovata: 'Lazo'. Forse: Lazio"},
-        {{"", "XY", "2", "", "text"}, 2, "Provincia non trovata: 'XY'."},
-        {{"", "", "5", "", "text"},
+        {{"Lazo", {}, "2", {}, "text"},
          2,
-         "Potenza della turbina non valida: '5'. Scegli 1, 2 o 3 (kW)."},
-        {{"", "", "2", "0", "text"},
+         "soffiora: regione non trovata: \"Lazo\"\nForse: Lazio\n"},
+        {{"", {}, "2", {}, "text"}, 2, "soffiora: regione non trovata: \"\"\n"},
+        {{{}, "XY", "2", {}, "text"}, 2, "soffiora: provincia non trovata: \"XY\"\n"},
+        {{{}, "Nuro", "2", {}, "text"},
          2,
-         "Numero di località non valido: '0'. Inserisci un numero intero maggiore di zero."},
-        {{"", "", "2", "dieci", "text"},
+         "soffiora: provincia non trovata: \"Nuro\"\nForse: Nuoro (NU)\n"},
+        {{{}, "", "2", {}, "text"}, 2, "soffiora: provincia non trovata: \"\"\n"},
+        {{{}, {}, "5", {}, "text"},
          2,
-         "Numero di località non valido: 'dieci'. Inserisci un numero intero maggiore di zero."},
-        {{"", "", "2", "", "pdf"}, 2, "Formato non valido: 'pdf'. Scegli text, json o csv."},
+         "soffiora: potenza non valida per --kw: \"5\" (scegli 1, 2 o 3)\n"},
+        {{{}, {}, "2", "0", "text"}, 2, bad_top.arg("0")},
+        {{{}, {}, "2", "dieci", "text"}, 2, bad_top.arg("dieci")},
+        {{{}, {}, "2", "", "text"}, 2, bad_top.arg("")},
+        {{{}, {}, "2", {}, "pdf"},
+         2,
+         "soffiora: formato non valido per --format: \"pdf\" (scegli text, json o csv)\n"},
+        // Filters that each name places but none together: said, and no table printed.
+        {{"Lazio", "NU", "2", {}, "text"},
+         1,
+         "soffiora: nessuna località da elencare con --region \"Lazio\" e --province \"NU\"\n"},
     };
     for (const Case& c : cases) {
         const CommandResult result = run_rank(table, c.request);
-        EXPECT_EQ(result.exit_code, c.status) << c.message.toStdString();
-        EXPECT_EQ(result.err, c.message + '\n');
+        EXPECT_EQ(result.exit_code, c.status) << c.err.toStdString();
+        EXPECT_EQ(result.err, c.err);
         EXPECT_TRUE(result.out.isEmpty());
     }
+    // No place with a 1 kW figure: nothing to rank.
+    const CommandResult none = run_rank(
+        parse_locations("luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
+                        "Senzadati;PD;Veneto;;;\n"),
+        {});
+    EXPECT_EQ(none.exit_code, 1);
+    EXPECT_EQ(none.err, QStringLiteral("soffiora: nessuna località da elencare\n"));
     EXPECT_EQ(run_rank({}, {}).exit_code, 1);
 }
 

@@ -1,9 +1,8 @@
 // The CSV and the PDF report read back: the CSV cell by cell, the PDF through poppler-utils
 // (pdfinfo for its page, pdftotext for its text), for an offline and an online estimate.
 
-#include "canvas/fonts.h"
-#include "charts/wind_table.h"
 #include "commands/estimate_command.h"
+#include "commands/installation.h"
 #include "commands/qt_print.h"
 #include "commands/report_export.h"
 #include "commands/shipped_table.h"

@@ -2,7 +2,7 @@
 
 #include "common/test_support.h"
 
-#include "canvas/fonts.h"
+#include "commands/installation.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -1,5 +1,6 @@
 #include "app/shell_rules.h"
 #include "app_test_support.h"
+#include "common/table_cases.h"
 #include "estimate/estimate_rules.h"
 #include "online/debug_log.h"
 
@@ -15,10 +16,6 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
-
-#include <sys/stat.h>
-
-#include <functional>
 
 namespace soffiora::testing {
 namespace {
@@ -309,28 +306,13 @@ namespace soffiora::testing {
 namespace {
 
 TEST_F(AppWindowTest, TableThatIsNoFileStartsAndSaysWhy) {
-    struct Case {
-        const char* name;
-        std::function<bool(const QString&)> make;
-    };
-    const Case cases[] = {
-        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
-        // A pipe nobody writes to: an ordinary open would wait for ever.
-        {"pipe",
-         [](const QString& path) { return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0; }},
-        {"endless device",
-         [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
-    };
-    for (const Case& c : cases) {
+    for (const NotAFileCase& c : not_a_file_tables()) {
         SCOPED_TRACE(c.name);
-        const QString table = folder_.filePath(QStringLiteral("comuni_italia.csv"));
-        QDir(table).removeRecursively();
-        QFile::remove(table);
-        ASSERT_TRUE(c.make(table));
+        ASSERT_TRUE(make_not_a_file(c, folder_.filePath(QStringLiteral("comuni_italia.csv"))));
         start({});
         choose_country(QStringLiteral("Italia"));
         EXPECT_EQ(window->values().result_text.get(),
-                  NO_DATA_MESSAGE + QStringLiteral("\ncomuni_italia.csv: non è un file normale"));
+                  NO_DATA_MESSAGE + QLatin1Char('\n') + NOT_A_FILE_REASON);
         EXPECT_EQ(window->values().details_text.get(), QString());
         window.reset();
     }

@@ -1,6 +1,5 @@
-// The command line (read before any application object) and the installed program's identity
-// and folders: where it finds its shipped files and where it writes.
-#include "app/command_line.h"
+// The installed program's identity and folders: where it finds its shipped files and where it
+// writes. (The options themselves are the command line's, tested with it.)
 #include "app/dialogs.h"
 #include "commands/installation.h"
 #include "online/endpoints.h"
@@ -14,78 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 namespace soffiora {
 namespace {
-
-struct CommandCase {
-    const char* name;
-    QStringList arguments; // after the program name
-    CommandLine::Action action;
-    int exit_code;
-    bool offline;
-    const char* output_has; // "" when nothing goes to standard output
-    const char* error_has;  // "" when nothing goes to standard error
-};
-
-// Test listings show the case's name rather than its bytes.
-void PrintTo(const CommandCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class CommandLineCases : public ::testing::TestWithParam<CommandCase> {};
-
-TEST_P(CommandLineCases, ActionStatusAndTexts) {
-    const CommandCase& c = GetParam();
-    const CommandLine command = parse_command_line(
-        QStringList{QStringLiteral("/usr/bin/soffiora")} + c.arguments, QStringLiteral("9.8"));
-    EXPECT_EQ(command.action, c.action);
-    EXPECT_EQ(command.exit_code, c.exit_code);
-    EXPECT_EQ(command.offline, c.offline);
-    if (*c.output_has)
-        EXPECT_TRUE(command.output.contains(QString::fromUtf8(c.output_has)))
-            << command.output.toStdString();
-    else
-        EXPECT_TRUE(command.output.isEmpty()) << command.output.toStdString();
-    if (*c.error_has)
-        EXPECT_TRUE(command.error.contains(QString::fromUtf8(c.error_has)))
-            << command.error.toStdString();
-    else
-        EXPECT_TRUE(command.error.isEmpty()) << command.error.toStdString();
-}
-
-using A = CommandLine::Action;
-const CommandCase COMMAND_CASES[] = {
-    {"Nothing", {}, A::run, 0, false, "", ""},
-    {"Offline", {"--offline"}, A::run, 0, true, "", ""},
-    {"Help", {"--help"}, A::exit, 0, false, "--offline", ""},
-    {"ShortHelp", {"-h"}, A::exit, 0, false, "Uso: soffiora", ""},
-    {"HelpWinsOverOffline", {"--offline", "--help"}, A::exit, 0, false, "--version", ""},
-    {"Version", {"--version"}, A::exit, 0, false, "soffiora 9.8\n", ""},
-    {"ShortVersion", {"-v"}, A::exit, 0, false, "soffiora 9.8\n", ""},
-    {"UnknownLongOption", {"--onffline"}, A::exit, 2, false, "", "sconosciuta \"--onffline\""},
-    {"UnknownShortOption", {"-x"}, A::exit, 2, false, "", "opzione sconosciuta \"-x\""},
-    {"UnknownBesideHelp", {"--help", "--bad"}, A::exit, 2, false, "", "--bad"},
-    {"UnexpectedArgument", {"Roma"}, A::exit, 2, false, "", "argomento inatteso \"Roma\""},
-    {"ValueForAFlag", {"--offline=yes"}, A::exit, 2, false, "", "soffiora --help"},
-    // Qt's own options are left for the application object, as a session manager passes them.
-    {"QtSessionOption", {"-session", "1a2b"}, A::run, 0, false, "", ""},
-    {"QtPlatformOption", {"-platform", "offscreen", "--offline"}, A::run, 0, true, "", ""},
-};
-INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCases, ::testing::ValuesIn(COMMAND_CASES),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(CommandLine, HelpListsEveryOptionAndNoQtOption) {
-    const CommandLine command =
-        parse_command_line({QStringLiteral("soffiora"), QStringLiteral("--help")}, "1");
-    for (const char* option : {"--help", "--version", "--offline"})
-        EXPECT_TRUE(command.output.contains(QLatin1String(option))) << option;
-    for (const char* hidden : {"session", "platform", "style"})
-        EXPECT_FALSE(command.output.contains(QLatin1String(hidden))) << hidden;
-}
 
 // A folder with the marker file in it: a data folder.
 void make_data_folder(const QString& path) {

@@ -1,5 +1,6 @@
-// The estimate's tests run on a QGuiApplication alone (offscreen): the estimate library links no
-// widgets, and this program could not link if it needed them.
+// One offscreen QGuiApplication for the whole run, for the test programs that link no widget (the
+// estimate's, the command line's): fonts, painters and PDF writers, no window. They could not
+// link if they needed one.
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>

@@ -1,12 +1,16 @@
 // The command line's estimate against the real window's: for places all over the shipped table
 // and each turbine size, the text output must hold, line for line, the texts and the monthly
-// table the window shows after its offline calculation.
+// table the window shows after its offline calculation; its PDF report is the one the window's
+// "Esporta report PDF…" writes.
 
+#include "app/dialogs.h"
+#include "app/settings.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "commands/estimate_command.h"
 #include "commands/qt_print.h"
 #include "common/closed_endpoints.h"
+#include "common/pdf_reading.h"
 #include "common/test_support.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
@@ -193,6 +197,34 @@ TEST_F(EstimateAgainstWindow, RankedFiguresAreTheWindows) {
                 << shown.pv_result.toStdString();
         }
     }
+}
+
+// The report the window exports for what it shows, and the one --format pdf writes for the same
+// place and plant, typed as a person types it: the same text, the same page.
+TEST_F(EstimateAgainstWindow, PdfReportIsTheWindowsExport) {
+    window_estimate(*window_, QStringLiteral("Italia"), QStringLiteral("Forlì (FC)"), 3,
+                    QStringLiteral("4"));
+    const QString exported = work_->filePath(QStringLiteral("finestra.pdf"));
+    std::vector<MessageRecord> messages;
+    set_settings_folder(work_->path());
+    set_save_dialog_hook([&exported](const SaveRequest&) { return exported; });
+    set_message_hook([&messages](const MessageRecord& m) { messages.push_back(m); });
+    window_->export_report_pdf();
+    set_save_dialog_hook({});
+    set_message_hook({});
+    set_settings_folder(QString());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Report salvato con successo!"));
+
+    const QString written = work_->filePath(QStringLiteral("riga di comando.pdf"));
+    const CommandResult run = run_estimate(*table_, {" forli ", "3", "4", "PDF", written});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    // The same text and the same page, pixel for pixel.
+    const PdfReading window_pdf = read_pdf(exported);
+    EXPECT_TRUE(window_pdf.text.contains(QStringLiteral("Forlì (FC)")));
+    EXPECT_GT(window_pdf.page.size(), 1000);
+    EXPECT_TRUE(read_pdf(written) == window_pdf);
 }
 
 } // namespace

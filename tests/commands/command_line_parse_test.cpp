@@ -1,0 +1,241 @@
+// The arguments as the program reads them, before any application object: which action they
+// ask for, with which values, and the one form of every mistake.
+
+#include "commands/command_line.h"
+#include "commands/command_output.h"
+#include "commands/installation.h"
+#include "commands/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace soffiora {
+namespace {
+
+using A = CommandLine::Action;
+
+struct ParseCase {
+    const char* name;
+    QStringList arguments; // after the program name
+    A action;
+    int exit_code;
+    bool offline;
+    const char* error; // the whole standard error, "" for none
+};
+
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ParseCases : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCases, ActionStatusAndError) {
+    const ParseCase& c = GetParam();
+    const CommandLine command =
+        parse_command_line(QStringList{QStringLiteral("/usr/bin/soffiora")} + c.arguments);
+    EXPECT_EQ(command.action, c.action);
+    EXPECT_EQ(command.exit_code, c.exit_code);
+    EXPECT_EQ(command.offline, c.offline);
+    EXPECT_EQ(command.error, QString::fromUtf8(c.error));
+    // Only --help and --version print to the standard output.
+    EXPECT_EQ(command.output.isEmpty(), c.exit_code != 0 || c.action != A::print);
+}
+
+#define HINT "\nUsa \"soffiora --help\" per l'elenco delle opzioni.\n"
+const ParseCase PARSE_CASES[] = {
+    {"Nothing", {}, A::window, 0, false, ""},
+    {"Offline", {"--offline"}, A::window, 0, true, ""},
+    {"Help", {"--help"}, A::print, 0, false, ""},
+    {"ShortHelp", {"-h"}, A::print, 0, false, ""},
+    {"HelpWinsOverTheRest", {"--offline", "--estimate", "Roma", "--help"}, A::print, 0, true, ""},
+    {"Version", {"--version"}, A::print, 0, false, ""},
+    {"ShortVersion", {"-v"}, A::print, 0, false, ""},
+    // --offline goes with every option; the estimates never use the network anyway.
+    {"OfflineEstimate", {"--offline", "--estimate", "Roma (RM)"}, A::estimate, 0, true, ""},
+    {"EstimateOffline", {"--estimate", "Roma (RM)", "--offline"}, A::estimate, 0, true, ""},
+    {"OfflineRank", {"--rank", "--top", "3", "--offline"}, A::rank, 0, true, ""},
+    {"ValueAfterEquals", {"--estimate=Roma", "--kw=3"}, A::estimate, 0, false, ""},
+    {"NegativeValue", {"--estimate", "Roma", "--quantity", "-2"}, A::estimate, 0, false, ""},
+    // Qt's own options are left for the application object, as a session manager passes them.
+    {"QtSessionOption", {"-session", "1a2b"}, A::window, 0, false, ""},
+    {"QtPlatformOption", {"-platform", "offscreen", "--offline"}, A::window, 0, true, ""},
+    {"QtOptionTwoDashes", {"--platform", "offscreen"}, A::window, 0, false, ""},
+    {"QtOptionBesideEstimate", {"--estimate", "Roma", "-reverse"}, A::estimate, 0, false, ""},
+    // Mistakes: one line, quoted as typed, and the hint.
+    {"UnknownLongOption",
+     {"--onffline"},
+     A::print,
+     2,
+     false,
+     "soffiora: opzione sconosciuta: \"--onffline\"" HINT},
+    {"UnknownShortOption",
+     {"-x"},
+     A::print,
+     2,
+     false,
+     "soffiora: opzione sconosciuta: \"-x\"" HINT},
+    {"OneDashIsNoSpelling",
+     {"-estimate", "X"},
+     A::print,
+     2,
+     false,
+     "soffiora: opzione sconosciuta: \"-estimate\"" HINT},
+    {"OneDashWithValue",
+     {"-kw=2"},
+     A::print,
+     2,
+     false,
+     "soffiora: opzione sconosciuta: \"-kw\"" HINT},
+    {"UnknownBesideHelp",
+     {"--help", "--bad"},
+     A::print,
+     2,
+     false,
+     "soffiora: opzione sconosciuta: \"--bad\"" HINT},
+    {"UnknownWithControls",
+     {"--\x1b[2Jx"},
+     A::print,
+     2,
+     false,
+     "soffiora: opzione sconosciuta: \"--\\x1B[2Jx\"" HINT},
+    {"UnexpectedArgument",
+     {"Roma"},
+     A::print,
+     2,
+     false,
+     "soffiora: argomento inatteso: \"Roma\"" HINT},
+    {"UnexpectedAfterDashes",
+     {"--", "--rank"},
+     A::print,
+     2,
+     false,
+     "soffiora: argomento inatteso: \"--rank\"" HINT},
+    {"LoneDash", {"-"}, A::print, 2, false, "soffiora: argomento inatteso: \"-\"" HINT},
+    {"ValueForAFlag",
+     {"--offline=yes"},
+     A::print,
+     2,
+     false,
+     "soffiora: l'opzione --offline non vuole un valore: \"--offline=yes\"" HINT},
+    {"MissingValueAtTheEnd",
+     {"--rank", "--top"},
+     A::print,
+     2,
+     false,
+     "soffiora: manca il valore dell'opzione --top" HINT},
+    {"MissingValueBeforeAnOption",
+     {"--estimate", "--kw", "2"},
+     A::print,
+     2,
+     false,
+     "soffiora: manca il valore dell'opzione --estimate" HINT},
+    {"EmptyOutput",
+     {"--rank", "--output", ""},
+     A::print,
+     2,
+     false,
+     "soffiora: manca il nome del file di --output" HINT},
+    {"BothCommands",
+     {"--estimate", "Roma (RM)", "--rank"},
+     A::print,
+     2,
+     false,
+     "soffiora: usa --estimate oppure --rank, non entrambi" HINT},
+    {"TopWithEstimate",
+     {"--estimate", "Roma (RM)", "--top", "3"},
+     A::print,
+     2,
+     false,
+     "soffiora: l'opzione --top vale solo con --rank" HINT},
+    {"QuantityWithRank",
+     {"--rank", "--quantity", "3"},
+     A::print,
+     2,
+     false,
+     "soffiora: l'opzione --quantity vale solo con --estimate" HINT},
+    {"KwAlone",
+     {"--kw", "2"},
+     A::print,
+     2,
+     false,
+     "soffiora: l'opzione --kw vale solo con --estimate o --rank" HINT},
+    {"OutputWithTheWindow",
+     {"--offline", "--output", "x.txt"},
+     A::print,
+     2,
+     false,
+     "soffiora: l'opzione --output vale solo con --estimate o --rank" HINT},
+};
+#undef HINT
+INSTANTIATE_TEST_SUITE_P(Arguments, ParseCases, ::testing::ValuesIn(PARSE_CASES),
+                         [](const ::testing::TestParamInfo<ParseCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+QStringList with_program(const QStringList& arguments) {
+    return QStringList{QStringLiteral("soffiora")} + arguments;
+}
+
+TEST(ParseCommandLine, RequestsCarryTheValuesAsTyped) {
+    const CommandLine estimate =
+        parse_command_line(with_program({"--kw", "1", "--estimate", " roma ", "--quantity=+3",
+                                         "--format", "PDF", "--output", "r.pdf", "--kw", "3"}));
+    ASSERT_EQ(estimate.action, A::estimate);
+    EXPECT_EQ(estimate.estimate.place, QStringLiteral(" roma "));
+    EXPECT_EQ(estimate.estimate.kw, QStringLiteral("3")); // the last one given
+    EXPECT_EQ(estimate.estimate.quantity, QStringLiteral("+3"));
+    EXPECT_EQ(estimate.estimate.format, QStringLiteral("PDF"));
+    EXPECT_EQ(estimate.estimate.output, QStringLiteral("r.pdf"));
+
+    const CommandLine defaults = parse_command_line(with_program({"--estimate", "Roma (RM)"}));
+    EXPECT_EQ(defaults.estimate.kw, QStringLiteral("2"));
+    EXPECT_EQ(defaults.estimate.quantity, QStringLiteral("1"));
+    EXPECT_EQ(defaults.estimate.format, QStringLiteral("text"));
+    EXPECT_TRUE(defaults.estimate.output.isEmpty());
+
+    const CommandLine rank = parse_command_line(
+        with_program({"--rank", "--province", "Nuoro", "--top", "", "--region=lazio"}));
+    ASSERT_EQ(rank.action, A::rank);
+    EXPECT_EQ(rank.rank.region, std::optional<QString>("lazio"));
+    EXPECT_EQ(rank.rank.province, std::optional<QString>("Nuoro"));
+    // Given empty is not left out: the command says what is wrong with it.
+    EXPECT_EQ(rank.rank.top, std::optional<QString>(""));
+    const CommandLine all = parse_command_line(with_program({"--rank"}));
+    EXPECT_FALSE(all.rank.region || all.rank.province || all.rank.top);
+}
+
+TEST(ParseCommandLine, OneHelpAndOneVersion) {
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--rank", "--help"},
+          QStringList{"--estimate", "Roma (RM)", "-h"}})
+        EXPECT_EQ(parse_command_line(with_program(arguments)).output, command_line_help());
+    for (const QStringList& arguments :
+         {QStringList{"--version"}, QStringList{"-v"}, QStringList{"--rank", "--version"}})
+        EXPECT_EQ(parse_command_line(with_program(arguments)).output,
+                  QStringLiteral("soffiora %1\n").arg(program_version()));
+    // The window's information dialog shows the same number, in its own words.
+    EXPECT_EQ(INFO_VERSION, QStringLiteral("Versione Beta ") + program_version());
+}
+
+TEST(ParseCommandLine, HelpGivesDefaultsAndExamplesAndNoQtOption) {
+    const QString help = command_line_help();
+    EXPECT_TRUE(help.endsWith(QLatin1Char('\n')));
+    EXPECT_FALSE(help.endsWith(QStringLiteral("\n\n")));
+    for (const char* part :
+         {"--offline", "--estimate", "--rank", "--kw", "--quantity", "--region", "--province",
+          "--top", "--format", "--output", "--help", "--version", "predefinita 2",
+          "numero di turbine; predefinito 1",
+          "solo le prime N località;\n                          predefinito tutte",
+          "predefinito text", "Esempi:"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(part))) << part;
+    for (const char* hidden : {"session", "platform", "style"})
+        EXPECT_FALSE(help.contains(QLatin1String(hidden))) << hidden;
+    // No line wider than a terminal's 80 columns.
+    for (const QString& line : help.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+}
+
+} // namespace
+} // namespace soffiora
