@@ -260,7 +260,7 @@ TEST(EstimateCommand, ControlCharactersInTheTableAreShownEscaped) {
         "latitude;longitude\n"
         "\"Al\x1b[31mba\";CN;\"Pie\nmonte\";3100;6200;9300;\"Est\x1b]0;x\x07\";ARPA;44.71;8.05\n");
     ASSERT_EQ(table.size(), 1u);
-    const std::string label = table.begin()->first;
+    const std::string label(table.begin()->first);
     const CommandResult text = run_estimate(table, {QString::fromStdString(label)});
     ASSERT_EQ(text.exit_code, 0) << text.err.toStdString();
     EXPECT_FALSE(has_control_characters(QString(text.out).remove(QLatin1Char('\n'))));
