@@ -49,6 +49,8 @@ struct EstimateInputs;
 class FlatMaps;
 class Globe;
 class OnlineServices;
+class RankingDialog;
+struct RankingScope;
 class WindAnimation;
 struct ClimateFetchData;
 
@@ -109,6 +111,7 @@ public:
         QLabel* logo_label = nullptr;
         QLabel* hover_label = nullptr;
         QPushButton* calculate_button = nullptr;
+        QPushButton* rank_button = nullptr; // "Classifica località"; off for the online places
         QPushButton* export_pdf_button = nullptr; // enabled while a result is shown
         QPushButton* export_csv_button = nullptr;
         QWidget* theme_switch = nullptr;
@@ -130,6 +133,12 @@ public:
     void export_report_pdf();
     void export_csv();
     void show_info();
+    // Opens the ranking of the places of the geographical filter ("Classifica località"), or
+    // brings it forward; nothing in the online-places mode, which has no table to rank.
+    void open_ranking();
+    // What a chosen row of the ranking does: its place becomes the window's, and is calculated
+    // (its country chosen first when it is another country's).
+    void choose_ranked_place(const QString& label);
     void save_canvas(Canvas* canvas, const QString& default_name);
     // Opens the enlarged view of "table", "chart", "rose" or "solar".
     void _open_fullscreen(const QString& comp_type);
@@ -162,6 +171,8 @@ public:
     Estimator& estimator() { return *estimator_part; }
     EnlargedView& enlarged_view() { return *enlarged_part; }
     QWidget* info_dialog_window() const { return info_dialog; }
+    // The ranking dialog once it has been opened; null before.
+    RankingDialog* ranking_dialog() const { return ranking; }
     QTimer* connectivity_cycle() const;
     bool connectivity_probe_running() const;
     const QImage& logo() const { return logo_image; }
@@ -212,6 +223,12 @@ private:
     void _apply_search_results(const QStringList& labels);
     void _apply_flag_image(const QImage& image);
     void on_place_picked(const QString& label, const QString& region, const QString& province);
+    // What the ranking lists now: the geographical filter, the turbine size, the quantity (the
+    // last valid one while the entry holds none).
+    RankingScope ranking_scope() const;
+    // Keeps the ranking's button and an open ranking in step with the country, the filter, the
+    // turbine size and the quantity.
+    void follow_ranking_scope();
     void _apply_globe_click_search(const QString& query, double lat, double lon);
 
     Session shared;
@@ -242,6 +259,7 @@ private:
 
     // The information dialog while it is open.
     QWidget* info_dialog = nullptr;
+    RankingDialog* ranking = nullptr;
 };
 
 } // namespace soffiora

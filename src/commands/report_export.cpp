@@ -129,10 +129,7 @@ QString estimate_csv(const ReportData& data) {
     return csv;
 }
 
-namespace {
-
-// Writes the bytes whole or not at all.
-QString write_atomically(const QString& path, const QByteArray& bytes) {
+QString write_file_atomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -146,10 +143,8 @@ QString write_atomically(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-} // namespace
-
 QString write_estimate_csv(const ReportData& data, const QString& path) {
-    return write_atomically(path, QByteArray("\xEF\xBB\xBF") + estimate_csv(data).toUtf8());
+    return write_file_atomically(path, CSV_BYTE_ORDER_MARK + estimate_csv(data).toUtf8());
 }
 
 QString report_note(const ReportData& data) {

@@ -33,6 +33,13 @@ QString csv_line(const QStringList& cells, const std::vector<bool>& numeric = {}
 // thousands separator), then an empty line and the monthly table with its heading row.
 QString estimate_csv(const ReportData& data);
 
+// The UTF-8 byte-order mark a CSV file starts with, so that spreadsheets read the accents right.
+inline constexpr char CSV_BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+
+// Writes the bytes through QSaveFile: the file is whole or not there (an older file of that
+// name stays as it was). Returns the failure's message, or "" on success.
+QString write_file_atomically(const QString& path, const QByteArray& bytes);
+
 // Writes the CSV through QSaveFile (whole or not at all), UTF-8 with a byte-order mark so that
 // spreadsheets read the accents right. Returns the failure's message, or "" on success.
 QString write_estimate_csv(const ReportData& data, const QString& path);
