@@ -17,9 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace soffiora {
 
@@ -324,6 +328,8 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
             view->setCurrentIndex(proxy->index(0, place));
         else
             read_out_current_row();
+        if (view->currentIndex().isValid())
+            view->scrollTo(view->currentIndex());
     });
     connect(view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { choose(index.row()); });
@@ -336,12 +342,29 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     QWidget::setTabOrder(view, export_csv_button);
     QWidget::setTabOrder(export_csv_button, close_button);
 
-    // Room for every column of a long place name on a laptop screen.
-    const QFontMetrics metrics(view->font());
-    const int widths[column_count] = {9, 30, 9, 22, 16, 18, 16};
-    for (int c = 0; c < column_count; ++c)
-        view->setColumnWidth(c, metrics.averageCharWidth() * widths[c]);
-    resize(metrics.averageCharWidth() * 130, 560);
+    resize(1000, 560);
+}
+
+void RankingDialog::fit_columns() {
+    // Each column as wide as its heading, and room for a long place name and region.
+    const int chars[column_count] = {6, 30, 6, 22, 10, 10, 10};
+    const int char_width = view->fontMetrics().averageCharWidth();
+    QHeaderView* header = view->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < column_count; ++c) {
+        const int width = std::max(char_width * chars[c], header->sectionSizeHint(c) + char_width);
+        view->setColumnWidth(c, width);
+        total += width;
+    }
+    // The dialog opens wide enough for all of them, within the screen.
+    if (!isVisible()) {
+        int wanted = total + view->verticalScrollBar()->sizeHint().width() +
+                     2 * view->frameWidth() + layout()->contentsMargins().left() +
+                     layout()->contentsMargins().right();
+        if (const QScreen* where = screen())
+            wanted = std::min(wanted, where->availableGeometry().width() - 40);
+        resize(std::max(width(), wanted), height());
+    }
 }
 
 RankingDialog::~RankingDialog() = default;
@@ -361,6 +384,7 @@ void RankingDialog::rank() {
     ranked = true;
     heading->setText(ranking_scope_text(current));
     model->set_rows(ranking_rows(table, current), current.kw, current.quantity);
+    fit_columns();
     show_counts();
     if (proxy->rowCount() > 0)
         view->setCurrentIndex(proxy->index(0, place));

@@ -95,6 +95,7 @@ protected:
 
 private:
     void rank();
+    void fit_columns();
     void choose(int shown_row);
     void show_counts();
     void read_out_current_row();
