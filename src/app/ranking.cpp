@@ -61,7 +61,7 @@ void WindProductionTool::open_ranking() {
     if (!ranking) {
         ranking = new RankingDialog(shared.locations, this);
         connect(ranking, &RankingDialog::place_chosen, this,
-                &WindProductionTool::choose_ranked_place);
+                &WindProductionTool::choose_table_place);
     }
     ranking->set_scope(ranking_scope());
     if (ranking->isVisible()) {
@@ -71,7 +71,7 @@ void WindProductionTool::open_ranking() {
         ranking->show();
 }
 
-void WindProductionTool::choose_ranked_place(const QString& label) {
+void WindProductionTool::choose_table_place(const QString& label) {
     const auto it = shared.locations.find(label.toStdString());
     if (it == shared.locations.end() || shared.online_places())
         return;

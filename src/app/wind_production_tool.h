@@ -51,6 +51,8 @@ class Globe;
 class OnlineServices;
 class RankingDialog;
 struct RankingScope;
+struct RememberedState;
+struct SavedPlace;
 class WindAnimation;
 struct ClimateFetchData;
 
@@ -136,9 +138,9 @@ public:
     // Opens the ranking of the places of the geographical filter ("Classifica località"), or
     // brings it forward; nothing in the online-places mode, which has no table to rank.
     void open_ranking();
-    // What a chosen row of the ranking does: its place becomes the window's, and is calculated
-    // (its country chosen first when it is another country's).
-    void choose_ranked_place(const QString& label);
+    // A place of the shipped table becomes the window's, and is calculated (its country chosen
+    // first when it is another country's): a chosen row of the ranking, a restored place.
+    void choose_table_place(const QString& label);
     void save_canvas(Canvas* canvas, const QString& default_name);
     // Opens the enlarged view of "table", "chart", "rose" or "solar".
     void _open_fullscreen(const QString& comp_type);
@@ -229,6 +231,12 @@ private:
     // Keeps the ranking's button and an open ranking in step with the country, the filter, the
     // turbine size and the quantity.
     void follow_ranking_scope();
+
+    // Settings that last: the saved state applied at start (true when that calculated), the
+    // listeners that save each item when it changes, and the place as it would be saved.
+    bool restore_settings(const RememberedState& state);
+    void keep_settings();
+    std::optional<SavedPlace> saved_place() const;
     void _apply_globe_click_search(const QString& query, double lat, double lon);
 
     Session shared;

@@ -221,13 +221,13 @@ TEST_F(Ranking, ChoosingARowCalculatesThatPlaceAndTheRankingStaysOpen) {
 TEST_F(Ranking, ARowOfAnotherCountryChoosesItsCountryFirst) {
     RankingDialog* dialog = open_in_italy();
     ASSERT_NE(dialog, nullptr);
-    window->choose_ranked_place(QStringLiteral("Borgo Maggiore (RSM)"));
+    window->choose_table_place(QStringLiteral("Borgo Maggiore (RSM)"));
     EXPECT_EQ(window->values().country_var.get(), QStringLiteral("San Marino"));
     EXPECT_EQ(window->values().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_EQ(window->exportable_result()->label, QStringLiteral("Borgo Maggiore (RSM)"));
     // A label that is no place of the table changes nothing.
-    window->choose_ranked_place(QStringLiteral("Atlantide (XX)"));
+    window->choose_table_place(QStringLiteral("Atlantide (XX)"));
     EXPECT_EQ(window->values().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
 }
 
