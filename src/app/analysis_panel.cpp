@@ -293,8 +293,11 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         w.wind_table->setSelectionMode(QAbstractItemView::SingleSelection);
         w.wind_table->setSelectionBehavior(QAbstractItemView::SelectRows);
         w.wind_table->setWordWrap(false);
-        // Asks its grid for the width of all 13 columns, so a window with room shows them all.
-        w.wind_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        // Its size hint (above) asks for the width of all 13 columns, so a window with room shows
+        // them all. The columns keep their widths, so a new result's texts change nothing the
+        // layout needs to know: the table does not ask for a new layout on each refill (which
+        // would lay out and repaint the whole notebook on every keystroke).
+        w.wind_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
         w.wind_table->setAccessibleName(QStringLiteral("Giorni al mese per velocità del vento"));
         w.wind_table->setAccessibleDescription(
             QStringLiteral("Sette fasce di velocità, dodici mesi; doppio clic o Invio per "

@@ -27,8 +27,7 @@
 namespace soffiora {
 
 EstimateInputs WindProductionTool::estimate_inputs() const {
-    return {vals.location.get(), vals.turbine_kw.get(), vals.quantity.get(),
-            vals.online_mode_var.get()};
+    return {vals.turbine_kw.get(), vals.quantity.get(), vals.online_mode_var.get()};
 }
 
 void WindProductionTool::calculate() {

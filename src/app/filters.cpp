@@ -20,7 +20,7 @@
 namespace soffiora {
 
 QStringList WindProductionTool::get_filtered_location_names() const {
-    return location_names_for(shared.locations, shared.selected_country);
+    return location_names_for(shared.locations, shared.selected_country.get());
 }
 
 void WindProductionTool::show_offline_map_tabs(bool shown) {
@@ -58,8 +58,7 @@ void WindProductionTool::show_offline_map_tabs(bool shown) {
 }
 
 void WindProductionTool::on_country_changed() {
-    shared.selected_country = vals.country_var.get();
-    const CountryFiles* files = country_files(shared.selected_country);
+    const CountryFiles* files = country_files(shared.selected_country.get());
 
     // The flag, read anew; the blank one prepared at start-up when there is none to read.
     QImage image;
@@ -70,7 +69,7 @@ void WindProductionTool::on_country_changed() {
             image.loadFromData(file.readAll());
     }
     if (image.isNull())
-        image = flags[shared.selected_country];
+        image = flags[shared.selected_country.get()];
     flag_img = image;
     if (w.flag_label)
         w.flag_label->setPixmap(QPixmap::fromImage(flag_img));
@@ -95,7 +94,7 @@ void WindProductionTool::on_country_changed() {
         set_combo_values(w.location_combo, filtered_location_names, vals.location.get());
 
     shared.province_wind =
-        province_peaks(shared.locations, peak_predicate(shared.selected_country));
+        province_peaks(shared.locations, peak_predicate(shared.selected_country.get()));
 
     draw_map(MapTab::regions);
     draw_map(MapTab::provinces);

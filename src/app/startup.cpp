@@ -151,7 +151,7 @@ WindProductionTool::WindProductionTool(Endpoints endpoints) {
 
     // 9. The loader, once the event loop has drawn the splash; its steps run on workers and
     // hand back what they read.
-    const QString start_country = shared.selected_country;
+    const QString start_country = shared.selected_country.get();
     QTimer::singleShot(0, this, [this, start_country] { _threaded_init_loader(start_country); });
 }
 

@@ -68,12 +68,16 @@ class WindProductionTool : public QMainWindow {
     Q_OBJECT
 public:
     // What the inputs show and edit, and the texts the results show.
+    // The chosen place and country are the Session's own values, seen here by their widgets'
+    // names.
     struct Values {
+        explicit Values(Session& session)
+            : location(session.location), country_var(session.selected_country) {}
         Var<int> turbine_kw{2};
         Var<QString> quantity{QStringLiteral("1")};
-        Var<QString> location;
+        Var<QString>& location;
         Var<bool> online_mode_var{false};
-        Var<QString> country_var{ONLINE_COUNTRY};
+        Var<QString>& country_var;
         Var<QString> search_text;
         Var<QString> result_text, details_text;
         Var<QString> pv_details_text;
@@ -240,7 +244,7 @@ private:
     void _apply_globe_click_search(const QString& query, double lat, double lon);
 
     Session shared;
-    Values vals;
+    Values vals{shared};
     Widgets w;
     QStringList filtered_location_names;
     std::map<QString, QImage> flags;

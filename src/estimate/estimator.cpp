@@ -29,7 +29,7 @@ void Estimator::calculate() {
         Q_EMIT failed(message);
         return;
     }
-    const QString& label = inputs.place;
+    const QString label = session.location.get();
     const std::string key = label.toStdString();
 
     // The one decision: a place of the last online search always takes the weather website's

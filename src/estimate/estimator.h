@@ -22,9 +22,8 @@ namespace soffiora {
 class OnlineServices;
 struct ClimateFetchData;
 
-// What one estimate is asked for.
+// What one estimate is asked for, besides the chosen place, which is the Session's.
 struct EstimateInputs {
-    QString place;                       // the label of the chosen place, as in the place list
     int kw = 2;                          // the turbine size (and the solar plant's kWp)
     QString quantity = QStringLiteral("1"); // as typed
     bool online_data = false;            // the data-source choice, for the places of the table

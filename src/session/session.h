@@ -6,6 +6,7 @@
 #include "model/locations.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
+#include "session/var.h"
 
 #include <QString>
 
@@ -33,10 +34,14 @@ struct Session {
     LocationTable online_locations;              // the places of the last online search
     std::map<std::string, double> province_wind; // province code -> peak 1 kW figure
 
-    QString selected_country = ONLINE_COUNTRY;
+    // The chosen country and the chosen place (its label, as the place list shows it): one value
+    // each, held here. The drop-downs are bound to them; the estimate, the maps' marker and the
+    // exports follow them.
+    Var<QString> selected_country{ONLINE_COUNTRY};
+    Var<QString> location;
     std::optional<QString> selected_region, selected_province;
 
-    // The place of the current result.
+    // Where the current result stands (the chosen place, found in its table by the estimate).
     std::optional<double> target_lat, target_lon;
     std::optional<QString> target_name;
 
@@ -47,7 +52,7 @@ struct Session {
     QString current_theme = QStringLiteral("dark");
 
     // The one decision between the online places (globe, search) and the shipped table.
-    bool online_places() const { return selected_country == ONLINE_COUNTRY; }
+    bool online_places() const { return selected_country.get() == ONLINE_COUNTRY; }
     bool dark_theme() const { return current_theme == QLatin1String("dark"); }
     // The table the chosen country's labels come from.
     const LocationTable& place_table() const {

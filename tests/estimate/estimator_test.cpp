@@ -97,8 +97,9 @@ protected:
 
     void estimate(const QString& place, bool online_places, bool online_data = false,
                   const QString& quantity = QStringLiteral("1")) {
-        session.selected_country = online_places ? ONLINE_COUNTRY : QStringLiteral("Italia");
-        estimator.set_inputs({place, 2, quantity, online_data});
+        session.selected_country.set(online_places ? ONLINE_COUNTRY : QStringLiteral("Italia"));
+        session.location.set(place);
+        estimator.set_inputs({2, quantity, online_data});
         estimator.calculate();
     }
     // Waits until every worker has ended and its posted step has run.

@@ -74,6 +74,13 @@ protected:
         ASSERT_TRUE(wait_until([this, size] { return window->size() == size; }));
         QCoreApplication::processEvents();
     }
+    // The window (started on the first call) at the given screen size, its layout settled.
+    void resize_to(QSize screen) {
+        if (!window)
+            start_at(screen);
+        window->resize(screen);
+        ASSERT_TRUE(wait_until([this, screen] { return window->size() == screen; }));
+    }
     QWidget* focused() const { return QApplication::focusWidget(); }
     // The widgets Tab visits from the quantity entry until it comes back to it (at most 200).
     std::vector<QWidget*> tab_round(Qt::Key key = Qt::Key_Tab) {
@@ -96,10 +103,7 @@ TEST_F(AccessWindow, EveryButtonLiesOnALaptopScreen) {
     for (const QSize screen : {QSize(1366, 768), QSize(1280, 720), MINIMUM_WINDOW_SIZE}) {
         SCOPED_TRACE(
             QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
-        if (!window)
-            start_at(screen);
-        window->resize(screen);
-        ASSERT_TRUE(wait_until([this, screen] { return window->size() == screen; }));
+        ASSERT_NO_FATAL_FAILURE(resize_to(screen));
         QCoreApplication::processEvents();
         const QRect window_extent = access(window.get())->rect();
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
@@ -143,10 +147,7 @@ TEST_F(AccessWindow, TheMonthlyTableShowsEveryMonthOnALaptopScreen) {
     for (const QSize screen : {QSize(1366, 768), QSize(1280, 720)}) {
         SCOPED_TRACE(
             QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
-        if (!window)
-            start_at(screen);
-        window->resize(screen);
-        ASSERT_TRUE(wait_until([this, screen] { return window->size() == screen; }));
+        ASSERT_NO_FATAL_FAILURE(resize_to(screen));
         for (int theme = 0; theme < 2; ++theme) {
             SCOPED_TRACE(window->session().current_theme.toStdString());
             QCoreApplication::processEvents();

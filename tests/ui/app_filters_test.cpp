@@ -37,7 +37,7 @@ protected:
 
 TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
     choose_country(QStringLiteral("San Marino"));
-    EXPECT_EQ(window->session().selected_country, QStringLiteral("San Marino"));
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("San Marino"));
     EXPECT_TRUE(window->ui().notebook->isTabVisible(1));
     EXPECT_TRUE(window->ui().notebook->isTabVisible(2));
     EXPECT_EQ(window->ui().notebook->indexOf(window->ui().province_tab), 1);

@@ -39,7 +39,7 @@ TEST_P(AppStartup, FinishesWhateverTheLocationFile) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tool produzione turbine eoliche"));
     EXPECT_EQ(window->minimumSize(), MINIMUM_WINDOW_SIZE);
-    EXPECT_EQ(window->session().selected_country, QStringLiteral("Altre località online"));
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Altre località online"));
     EXPECT_EQ(window->session().current_theme, QStringLiteral("dark"));
     ASSERT_NE(window->ui().location_combo, nullptr);
     const int places = GetParam().places;

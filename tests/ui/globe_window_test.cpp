@@ -22,7 +22,7 @@ TEST_F(GlobeWindowTest, StartUpLoadsTheOutlinesAndDrawsThem) {
     EXPECT_EQ(window->globe().countries()[1].name, QStringLiteral("Italia"));
     EXPECT_EQ(window->globe().countries()[2].name, QStringLiteral("Francia"));
     EXPECT_FALSE(window->globe().highlighted_country());
-    EXPECT_EQ(window->session().selected_country, ONLINE_COUNTRY);
+    EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
     window->globe()._redraw_active_globe();
     EXPECT_EQ(items(globe_style::TAG_OUTLINE).size(), 3); // all three face the initial view
     EXPECT_TRUE(items(globe_style::TAG_FALLBACK).isEmpty());
@@ -229,7 +229,7 @@ TEST_F(GlobeWindowTest, ArrowKeysStepAndClamp) {
 }
 
 TEST_F(GlobeWindowTest, NothingMovesOutsideTheOnlineMode) {
-    window->session().selected_country = QStringLiteral("Italia");
+    window->session().selected_country.set(QStringLiteral("Italia"));
     window->globe().set_last_drag(7);
     window->globe()._on_globe_drag_start(QPointF(10, 10));
     window->globe()._on_globe_drag(QPointF(90, 90));

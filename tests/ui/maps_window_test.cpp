@@ -364,7 +364,7 @@ TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
 TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
     start_small();
     // Before any flat map was drawn, a click does nothing.
-    tool->session().selected_country = ITALIA;
+    tool->session().selected_country.set(ITALIA);
     tool->flat_maps().clear_projections();
     const QString before = tool->values().location.get();
     tool->_on_canvas_click("provinces", QPointF(100, 100));
@@ -515,7 +515,7 @@ TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
                      project(tool->flat_maps().projections().at("provinces"), 12.5, 42));
 
     // Online: no marker; the globe turns to the target when there is one.
-    tool->session().selected_country = ONLINE_COUNTRY;
+    tool->session().selected_country.set(ONLINE_COUNTRY);
     tool->session().target_lat.reset();
     tool->session().target_lon.reset();
     const double lat0 = tool->globe().center_lat(), lon0 = tool->globe().center_lon();
@@ -535,7 +535,7 @@ TEST_F(MapsWindowTest, OnlineModeDrawsTheGlobeAndLeavesTheMapStateAlone) {
     choose(ITALIA);
     const auto regions = tool->flat_maps().region_items();
     const double scale = tool->flat_maps().projections().at("provinces").scale;
-    tool->session().selected_country = ONLINE_COUNTRY;
+    tool->session().selected_country.set(ONLINE_COUNTRY);
     tool->draw_map(MapTab::regions);
     tool->draw_map(MapTab::provinces);
     tool->draw_map(MapTab::wind);

@@ -43,7 +43,7 @@ struct ThreeCanvases {
 
 TEST(FlatMapsPart, DrawsFromItsFilesAndReportsAPickedPlace) {
     Session session;
-    session.selected_country = QStringLiteral("Italia");
+    session.selected_country.set(QStringLiteral("Italia"));
     session.locations = small_table();
     ThreeCanvases canvases;
     FlatMaps maps(session, &canvases.regions, &canvases.provinces, &canvases.wind);
@@ -75,7 +75,7 @@ TEST(FlatMapsPart, DrawsFromItsFilesAndReportsAPickedPlace) {
 
 TEST(WindAnimationPart, RunsOnlyWhileTheWindMapIsShown) {
     Session session;
-    session.selected_country = QStringLiteral("Italia");
+    session.selected_country.set(QStringLiteral("Italia"));
     session.locations = small_table();
     session.province_wind = province_peaks(session.locations, [](const auto&) { return true; });
     ThreeCanvases canvases;
@@ -136,7 +136,7 @@ TEST(GlobePart, TurnsOnlyInTheOnlineModeAndReportsTheClickedCountry) {
     EXPECT_EQ(globe.highlighted_country(), QStringLiteral("Italia"));
 
     // With the shipped table chosen the globe holds still and hears no click.
-    session.selected_country = QStringLiteral("Italia");
+    session.selected_country.set(QStringLiteral("Italia"));
     globe._on_globe_key(Qt::Key_Left);
     EXPECT_EQ(globe.center_lon(), 12.5 * DEG);
     globe._on_globe_click(QPointF(rome.x, rome.y));
