@@ -76,7 +76,7 @@ void WindProductionTool::choose_table_place(const QString& label) {
     if (it == shared.locations.end() || shared.online_places())
         return;
     // A place of San Marino chosen from the whole table while Italy is shown: its country first.
-    if (!belongs_to_country(it->second, shared.selected_country)) {
+    if (!belongs_to_country(it->second, shared.selected_country.get())) {
         for (const CountryFiles& country : COUNTRIES_DATA) {
             if (country.name != ONLINE_COUNTRY && belongs_to_country(it->second, country.name)) {
                 vals.country_var.set(country.name);

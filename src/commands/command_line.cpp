@@ -19,6 +19,10 @@ const QString HELP_TEXT = QStringLiteral(
     "  -v, --version  Mostra la versione ed esce.\n"
     "  --offline      Non usa mai la rete: nessuna verifica della connessione, nessun\n"
     "                 download, nessuna ricerca o dato online.\n"
+    "  --reset-settings  Dimentica le impostazioni salvate (soffiora.conf nella cartella di\n"
+    "                 configurazione: nazione, località, turbina, quantità, sorgente dati,\n"
+    "                 tema, schede, animazione, finestra, ultima cartella di esportazione)\n"
+    "                 e apre la finestra come al primo avvio.\n"
     "\n"
     "Stime senza finestra:\n"
     "  --estimate LOCALITÀ [--kw 1|2|3] [--quantity N] [--format text|json|csv]\n"
@@ -47,7 +51,9 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
                                           QStringLiteral("Mostra la versione ed esce."));
     const QCommandLineOption offline(QStringLiteral("offline"),
                                      QStringLiteral("Non usa mai la rete."));
-    parser.addOptions({help, show_version, offline});
+    const QCommandLineOption reset_settings(QStringLiteral("reset-settings"),
+                                            QStringLiteral("Dimentica le impostazioni salvate."));
+    parser.addOptions({help, show_version, offline, reset_settings});
     // Qt's own options stay for QApplication to read (a session manager restarts programs
     // with "-session"); they are not listed in the help.
     for (const char* name :
@@ -94,6 +100,7 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& vers
         return command;
     }
     command.offline = parser.isSet(offline);
+    command.reset_settings = parser.isSet(reset_settings);
     return command;
 }
 

@@ -4,6 +4,7 @@
 //
 //   soffiora              the window
 //   soffiora --offline    the window, and no network request of any kind
+//   soffiora --reset-settings  the window as at a first start, the saved settings forgotten
 //   soffiora --help       the options (exit status 0)
 //   soffiora --version    "soffiora {version}" (exit status 0)
 // Anything else: a message on standard error and exit status 2.
@@ -22,6 +23,7 @@ struct CommandLine {
     QString output; // for standard output (help, version)
     QString error;  // for standard error (a wrong option)
     bool offline = false;
+    bool reset_settings = false; // forget the saved settings before the window starts
 };
 
 // arguments: the whole argument list, program name first.

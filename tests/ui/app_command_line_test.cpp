@@ -87,6 +87,20 @@ TEST(CommandLine, HelpListsEveryOptionAndNoQtOption) {
         EXPECT_FALSE(command.output.contains(QLatin1String(hidden))) << hidden;
 }
 
+TEST(CommandLine, ResetSettingsOpensTheWindowAndIsInTheHelp) {
+    const CommandLine reset = parse_command_line(
+        {QStringLiteral("soffiora"), QStringLiteral("--reset-settings"), QStringLiteral("--offline")},
+        "1");
+    EXPECT_EQ(reset.action, CommandLine::Action::run);
+    EXPECT_TRUE(reset.reset_settings);
+    EXPECT_TRUE(reset.offline);
+    EXPECT_FALSE(parse_command_line({QStringLiteral("soffiora")}, "1").reset_settings);
+    const CommandLine help =
+        parse_command_line({QStringLiteral("soffiora"), QStringLiteral("--help")}, "1");
+    EXPECT_TRUE(help.output.contains(QStringLiteral("--reset-settings")));
+    EXPECT_TRUE(help.output.contains(QStringLiteral("soffiora.conf")));
+}
+
 // A folder with the marker file in it: a data folder.
 void make_data_folder(const QString& path) {
     ASSERT_TRUE(QDir().mkpath(path));
