@@ -172,8 +172,12 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
 }
 
 void WindProductionTool::keep_settings() {
-    vals.country_var.on_change(this,
-                               [](const QString& c) { remember_value(setting::COUNTRY, c); });
+    // A new country keeps the place when the label stays the same (the online places list
+    // Italy's until a search): the place is saved with the country as well.
+    vals.country_var.on_change(this, [this](const QString& c) {
+        remember_value(setting::COUNTRY, c);
+        remember_place(saved_place());
+    });
     vals.location.on_change(this, [this](const QString&) { remember_place(saved_place()); });
     vals.online_mode_var.on_change(this, [](bool online) {
         remember_value(setting::ONLINE_DATA,

@@ -94,6 +94,22 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(Settings, TheFirstPlaceOfACountryIsSavedWithIt) {
+    start_with_table();
+    // The online places list Italy's until a search: the same label stays the place.
+    const QString first = window->values().location.get();
+    choose_country(QStringLiteral("Italia"));
+    ASSERT_EQ(window->values().location.get(), first);
+    EXPECT_EQ(QSettings(settings_file(), QSettings::IniFormat)
+                  .value(QStringLiteral("place/label"))
+                  .toString(),
+              first);
+    restart();
+    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->values().location.get(), first);
+    ASSERT_NE(window->exportable_result(), nullptr);
+}
+
 TEST_F(Settings, AnOnlineDataSourceDownloadsAgainExceptUnderOffline) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
