@@ -344,8 +344,10 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
             QStringLiteral("Salva il risultato come report PDF di una pagina."));
         w.export_csv_button->setAccessibleDescription(
             QStringLiteral("Salva cifre e tabella mensile come CSV per i fogli di calcolo."));
-        for (QPushButton* export_button : {w.export_pdf_button, w.export_csv_button})
-            export_button->setEnabled(false); // until a result is shown
+        // Until a result is shown, like the copy and the saves.
+        for (QPushButton* b :
+             {copy_data, save_chart, save_rose, w.export_pdf_button, w.export_csv_button})
+            b->setEnabled(false);
         connect(w.export_pdf_button, &QPushButton::clicked, this, [this] { export_report_pdf(); });
         connect(w.export_csv_button, &QPushButton::clicked, this, [this] { export_csv(); });
         auto* copy_row = new QWidget(w.wind_details_tab);
@@ -364,6 +366,9 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         QWidget::setTabOrder(save_chart, save_rose);
         g->addWidget(save_chart, 1, 1, Qt::AlignHCenter);
         g->addWidget(save_rose, 1, 2, Qt::AlignHCenter);
+        w.copy_data_button = copy_data;
+        w.save_chart_button = save_chart;
+        w.save_rose_button = save_rose;
 
         w.legend_frame = new QWidget(w.wind_details_tab);
         w.legend_frame->setObjectName(QStringLiteral("legend_frame"));
@@ -426,6 +431,8 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         connect(save_solar, &QPushButton::clicked, this, [this] {
             save_canvas(w.solar_chart_canvas, QStringLiteral("grafico_solare.png"));
         });
+        save_solar->setEnabled(false); // until a result is shown
+        w.save_solar_button = save_solar;
         g->addWidget(save_solar, 1, 1, Qt::AlignRight);
     }
     w.details_notebook->addTab(w.solar_details_tab,

@@ -24,6 +24,8 @@
 #include <QPixmap>
 #include <QTableWidget>
 
+#include <initializer_list>
+
 namespace soffiora {
 
 EstimateInputs WindProductionTool::estimate_inputs() const {
@@ -87,6 +89,10 @@ void WindProductionTool::show_loading() {
     vals.details_text.set(FETCH_LOADING_DETAILS);
     show_loading_chart(w.wind_chart_canvas);
     show_loading_chart(w.rose_canvas);
+    // These show the loading texts, no figures: drawn plainly.
+    for (QWidget* part : std::initializer_list<QWidget*>{w.details_label, w.wind_table,
+                                                         w.wind_chart_canvas, w.rose_canvas})
+        set_faded(part, false);
 }
 
 void WindProductionTool::_perform_online_location_search(std::optional<double> lat_click,

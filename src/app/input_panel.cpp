@@ -7,6 +7,7 @@
 #include "app/wind_production_tool.h"
 #include "app/wrapping_label.h"
 #include "canvas/fonts.h"
+#include "estimate/estimate_rules.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +53,25 @@ QLabel* input_label(const QString& text, QWidget* buddy, QWidget* parent) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
+
+// A line entry that can be marked as holding input the calculation cannot use: its frame is
+// drawn again in the theme's error colour, over the style's, so nothing moves.
+class CheckedLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (!property(INVALID_INPUT_PROPERTY).toBool())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(error_color(palette()), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 2, 2);
+    }
+};
 
 void name_for_access(QWidget* widget, const QString& name) {
     widget->setAccessibleName(name);
@@ -215,13 +236,15 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
 
     // Row 4: vals.quantity.
     QWidget* quantity_frame = row_frame(left, row);
-    w.quantity_entry = new QLineEdit(quantity_frame);
+    w.quantity_entry = new CheckedLineEdit(quantity_frame);
     bind_line_edit(w.quantity_entry, vals.quantity);
     name_for_access(w.quantity_entry, QStringLiteral("Quantità"));
     new KeyReleaseHook(w.quantity_entry, [this](int) { calculate(); });
     on_text_set_from_outside(w.quantity_entry, [this] { calculate(); });
     w.quantity_entry->setToolTip(
         QStringLiteral("Numero di turbine e di impianti: il calcolo segue ogni cifra"));
+    w.quantity_entry->setAccessibleDescription(QUANTITY_DESCRIPTION);
+    vals.quantity.on_change(w.quantity_entry, [this](const QString&) { show_quantity_check(); });
     row->addWidget(w.quantity_entry);
     grid->addWidget(input_label(QStringLiteral("&Quantità"), w.quantity_entry, left), 4, 0);
     grid->addWidget(quantity_frame, 4, 1);
@@ -366,6 +389,15 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
                         info_button,       switch_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void WindProductionTool::show_quantity_check() {
+    if (!w.quantity_entry)
+        return;
+    const QString message = quantity_message(vals.quantity.get());
+    w.quantity_entry->setProperty(INVALID_INPUT_PROPERTY, !message.isEmpty());
+    w.quantity_entry->setAccessibleDescription(message.isEmpty() ? QUANTITY_DESCRIPTION : message);
+    w.quantity_entry->update();
 }
 
 } // namespace soffiora

@@ -31,4 +31,12 @@ void show_offline_choices(WindProductionTool& window) {
     }
 }
 
+bool start_in_offline_country(WindProductionTool& window) {
+    if (!offline_only() || !window.session().online_places())
+        return false;
+    window.values().country_var.set(OFFLINE_START_COUNTRY);
+    window.on_country_changed();
+    return true;
+}
+
 } // namespace soffiora

@@ -3,6 +3,7 @@
 #include "app/bind.h"
 #include "app/dialogs.h"
 #include "app/event_hooks.h"
+#include "app/services.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
@@ -229,8 +230,12 @@ void WindProductionTool::on_place_picked(const QString& label, const QString& re
 }
 
 void WindProductionTool::_open_fullscreen(const QString& comp_type) {
-    if (enlarged_part)
-        enlarged_part->_open_fullscreen(comp_type, vals.location.get());
+    if (!enlarged_part)
+        return;
+    enlarged_part->_open_fullscreen(comp_type, vals.location.get());
+    // Without a result, the enlarged picture belongs to other inputs, as the small one does.
+    if (enlarged_part->active())
+        set_faded(enlarged_part->component(), !exportable);
 }
 
 void WindProductionTool::_close_fullscreen() {

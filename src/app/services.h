@@ -13,6 +13,7 @@
 #include <vector>
 
 class QTableWidget;
+class QWidget;
 
 namespace soffiora {
 class Canvas;
@@ -44,6 +45,14 @@ QString table_clipboard_text(const QStringList& columns, const std::vector<QStri
 // fetch runs.
 void show_loading_row(QTableWidget* table);
 void show_loading_chart(Canvas* canvas);
+
+// --- Parts whose figures belong to other inputs ---
+
+// How opaque a faded table or chart is drawn.
+inline constexpr double FADED_OPACITY = 0.35;
+// Draws a part faded (what it shows belongs to other inputs) or as it is.
+void set_faded(QWidget* part, bool faded);
+bool is_faded(const QWidget* part);
 
 // --- Information dialog ---
 

@@ -298,13 +298,13 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
     _build_ui(location_names);
     show_offline_choices(*this);
     // What the last run left: the saved place and its result at once; nothing saved (or nothing
-    // usable) is a first start.
+    // usable) is a first start, in "Italia" under --offline.
     QString settings_problem;
     const RememberedState remembered = read_remembered_state(&settings_problem);
     if (!settings_problem.isEmpty())
         log_startup_failure(QStringLiteral("reading the settings"), settings_problem);
     guarded("the first calculation", [this, &remembered] {
-        if (!restore_settings(remembered))
+        if (!restore_settings(remembered) && !start_in_offline_country(*this))
             calculate();
     });
     guarded("starting the globe", [this] { globe_part->_rotate_globe_loop(); });

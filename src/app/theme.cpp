@@ -94,6 +94,11 @@ QPalette light_palette() {
                          "#1b1f23", "#0b63b6", "#ffffff", "#b4bcc4", "#9aa3ab", "#5c646b"});
 }
 
+QColor error_color(const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    return QColor(dark ? QStringLiteral("#ff5a4f") : QStringLiteral("#c62828"));
+}
+
 void apply_application_theme(bool dark) {
     if (QApplication::style()->objectName() != QStringLiteral("soffiora-fusion"))
         QApplication::setStyle(new ShellStyle);

@@ -10,6 +10,10 @@ namespace soffiora {
 QPalette dark_palette();
 QPalette light_palette();
 
+// The theme's colour for input that cannot be used: a field's frame, say. Read from the
+// palette, so it follows the switch.
+QColor error_color(const QPalette& palette);
+
 // Installs the program's style once (Fusion, with mnemonic underlines hidden so that labels
 // read exactly as written; the Alt shortcuts still work) and the palette of the theme.
 void apply_application_theme(bool dark);

@@ -57,6 +57,13 @@ class WindAnimation;
 struct ClimateFetchData;
 
 inline const QString LOGO_FILE = QStringLiteral("logo.png");
+// The dynamic property that marks an input field whose text the calculation cannot use.
+inline constexpr char INVALID_INPUT_PROPERTY[] = "invalid_input";
+// What the quantity field's accessible description says while its text is valid.
+inline const QString QUANTITY_DESCRIPTION =
+    QStringLiteral("Numero di turbine e di impianti, un numero intero maggiore di zero");
+// What the solar result says while it has no figures to show.
+inline const QString SOLAR_WAITING_TEXT = QStringLiteral("Attesa caricamento dati solari...");
 inline constexpr int LOGO_SCALE = 15;
 
 // The map notebook's tabs, in order.
@@ -81,7 +88,7 @@ public:
         Var<QString> search_text;
         Var<QString> result_text, details_text;
         Var<QString> pv_details_text;
-        Var<QString> pv_result_text{QStringLiteral("Attesa caricamento dati solari...")};
+        Var<QString> pv_result_text{SOLAR_WAITING_TEXT};
     };
     // The widgets of the two panels (null until the window is built).
     struct Widgets {
@@ -118,8 +125,13 @@ public:
         QLabel* hover_label = nullptr;
         QPushButton* calculate_button = nullptr;
         QPushButton* rank_button = nullptr; // "Classifica località"; off for the online places
-        QPushButton* export_pdf_button = nullptr; // enabled while a result is shown
+        // Enabled while a result is shown.
+        QPushButton* export_pdf_button = nullptr;
         QPushButton* export_csv_button = nullptr;
+        QPushButton* copy_data_button = nullptr;
+        QPushButton* save_chart_button = nullptr;
+        QPushButton* save_rose_button = nullptr;
+        QPushButton* save_solar_button = nullptr;
         QWidget* theme_switch = nullptr;
     };
 
@@ -223,8 +235,14 @@ private:
     void show_result(const ReportData& shown);
     void show_estimate_failure(const QString& message);
     void warn_online_fallback();
-    // What the export buttons write; nothing disables them.
+    // The result shown, or none while the result box shows a message. Without one, nothing
+    // else offers figures for other inputs: the copy, export and save buttons are disabled, the
+    // table and the charts are drawn faded and the solar texts give no figures; a result brings
+    // them all back.
     void set_exportable_result(std::optional<ReportData> result);
+    // Shows the quantity field as valid or not: the theme's error colour on its frame, and its
+    // accessible description says what is wrong.
+    void show_quantity_check();
     void _finish_online_search(const QString& query, const SearchOutcome& outcome);
     void _apply_search_results(const QStringList& labels);
     void _apply_flag_image(const QImage& image);

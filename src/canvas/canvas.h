@@ -4,6 +4,8 @@
 // automatic centring). Items carry tags; the drawing code creates, finds, recolours, moves,
 // scales and deletes them by tag, and tests read them back the same way.
 
+#include "session/drawing.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGraphicsView>
@@ -35,9 +37,6 @@ inline constexpr double marker = 50;
 inline constexpr double labels = 60;
 } // namespace z
 
-// Where a text's position sits on the text's box.
-enum class Anchor { center, n, ne, e, se, s, sw, w, nw };
-
 enum class Arrow { none, first, last, both };
 
 // How a line or an outline is stroked. An empty colour means "no stroke" / "no fill".
@@ -51,14 +50,6 @@ struct Stroke {
     // stand out beyond the line's edge, in pixels.
     std::array<double, 3> arrow_shape{8, 10, 3};
 };
-
-// The parabolic-spline smoothing of a line: starts at the first point, ends at the last and
-// passes through the midpoint of every segment in between, each interior vertex being the
-// control point of one quadratic piece. Fewer than three points give the plain polyline.
-QPainterPath smoothed_path(const QVector<QPointF>& points);
-
-// Top-left corner of a box of the given size whose anchor point sits at pos.
-QPointF anchored_top_left(const QPointF& pos, const QSizeF& size, Anchor anchor);
 
 // Parses a colour text ("#rrggbb" or a colour name); an empty or unknown text gives an invalid
 // colour, which the canvas treats as "none".

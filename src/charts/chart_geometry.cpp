@@ -2,30 +2,6 @@
 
 namespace soffiora {
 
-Anchor canvas_anchor(TextAnchor anchor) {
-    switch (anchor) {
-    case TextAnchor::center:
-        return Anchor::center;
-    case TextAnchor::n:
-        return Anchor::n;
-    case TextAnchor::ne:
-        return Anchor::ne;
-    case TextAnchor::e:
-        return Anchor::e;
-    case TextAnchor::se:
-        return Anchor::se;
-    case TextAnchor::s:
-        return Anchor::s;
-    case TextAnchor::sw:
-        return Anchor::sw;
-    case TextAnchor::w:
-        return Anchor::w;
-    case TextAnchor::nw:
-        return Anchor::nw;
-    }
-    return Anchor::center;
-}
-
 void draw_picture(Canvas* canvas, const ChartPicture& picture) {
     // One band for everything: the list's order is the stacking order (rings under sectors,
     // axes over columns).
@@ -64,7 +40,7 @@ void draw_picture(Canvas* canvas, const ChartPicture& picture) {
             break;
         }
         case ChartItem::Kind::text:
-            canvas->create_text(item.points[0], item.text, canvas_anchor(item.anchor),
+            canvas->create_text(item.points[0], item.text, item.anchor,
                                 font_for(item.font_points, item.bold), item.fill, item.tags, band);
             break;
         }

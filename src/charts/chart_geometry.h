@@ -10,7 +10,4 @@ namespace soffiora {
 // Puts the picture on the canvas, in order, all in one stacking band.
 void draw_picture(Canvas* canvas, const ChartPicture& picture);
 
-// The canvas's anchor of a picture's text.
-Anchor canvas_anchor(TextAnchor anchor);
-
 } // namespace soffiora

@@ -71,6 +71,12 @@ bool online(const ReportData& data) {
     return data.source == ReportSource::online_climate;
 }
 
+// Where the place's rows come from: an online place names its country, a table place its
+// province and region, whatever the figures come from.
+bool online_place(const ReportData& data) {
+    return data.online_place;
+}
+
 QString source_name(const ReportData& data) {
     // The data-source choice as the input panel names it.
     return online(data) ? QStringLiteral("Online (Meteoblue)") : QStringLiteral("Offline (Stime)");
@@ -92,7 +98,7 @@ QString estimate_csv(const ReportData& data) {
     };
     text_row(QStringLiteral("Voce"), QStringLiteral("Valore"));
     text_row(QStringLiteral("Località"), data.label);
-    if (online(data)) {
+    if (online_place(data)) {
         text_row(QStringLiteral("Paese"), data.province);
         text_row(QStringLiteral("Codice paese"), data.region);
     } else {
@@ -155,6 +161,13 @@ QString report_note(const ReportData& data) {
                    "il %1: sono stime da un modello meteorologico, non misure sul posto. Una prima "
                    "stima: per un impianto reale serve una misura del vento nel sito.")
             .arg(date_text(data.download_date));
+    if (online_place(data))
+        return QStringLiteral(
+            "Il clima di questa località non è stato scaricato: le cifre sono le stime offline "
+            "del programma, da una produzione annua di riferimento uguale per ogni località "
+            "online e da un clima mensile, una rosa dei venti e giorni di sole sintetici, non "
+            "da misure né da dati del luogo. Una prima stima: per un impianto reale serve una "
+            "misura del vento nel sito.");
     return QStringLiteral(
         "Le cifre sono stime modellate, non misure. La produzione annua della tabella offline "
         "viene da una formula approssimata di regione, altitudine e distanza dalla costa (vedi "
@@ -274,7 +287,11 @@ double result_box(ReportPainter& r, const QRectF& box, const QString& heading,
         // A figure keeps its unit on its line: a no-break space between them.
         static const QRegularExpression figure_unit(
             QStringLiteral("(?<=\\d) (?=(kWh|kWp|kW|km/h)\\b)"));
-        const QString shown = QString(lines[i]).replace(figure_unit, QString(QChar::Nbsp));
+        // Nor after the slash of "kWh/anno": a word joiner (U+2060) holds the unit together.
+        const QString shown =
+            QString(lines[i])
+                .replace(figure_unit, QString(QChar::Nbsp))
+                .replace(QStringLiteral("kWh/anno"), QStringLiteral("kWh/\u2060anno"));
         y += put(y, shown, r.font(strong ? 9.5 : 9, strong), INK) + 0.5;
     }
     if (!small_print.isEmpty())
@@ -364,7 +381,7 @@ void paint_report(ReportPainter& r, const ReportData& data) {
         QFontMetricsF(place_font, p.device()).elidedText(data.label, Qt::ElideRight, CONTENT_W);
     y += r.text(MARGIN, y, CONTENT_W, place, place_font, INK) + 2;
     const QString where =
-        online(data)
+        online_place(data)
             ? QStringLiteral("Paese: %1%2")
                   .arg(data.province,
                        data.region.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(data.region))
@@ -402,7 +419,10 @@ void paint_report(ReportPainter& r, const ReportData& data) {
             while (size > 6 &&
                    QFontMetricsF(r.font(size, true), p.device()).horizontalAdvance(values[i]) > w)
                 size -= 0.5;
-            r.text(x, y + 15, w, values[i], r.font(size, true), INK);
+            // On the same baseline as the values in full size.
+            const double lower = QFontMetricsF(r.font(10, true), p.device()).ascent() -
+                                 QFontMetricsF(r.font(size, true), p.device()).ascent();
+            r.text(x, y + 15 + lower, w, values[i], r.font(size, true), INK);
             x += CONTENT_W * widths[i];
         }
         y += box_h + 10;

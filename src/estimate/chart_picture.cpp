@@ -35,7 +35,7 @@ ChartItem line_item(QVector<QPointF> points, const QString& color, double width,
     return item;
 }
 
-ChartItem text_item(QPointF at, const QString& text, TextAnchor anchor, double points, bool bold,
+ChartItem text_item(QPointF at, const QString& text, Anchor anchor, double points, bool bold,
                     const QString& color, QStringList tags) {
     ChartItem item;
     item.kind = ChartItem::Kind::text;
@@ -72,49 +72,6 @@ QFont chart_font(double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-QPointF anchored_box_origin(const QPointF& pos, const QSizeF& size, TextAnchor anchor) {
-    const double w = size.width(), h = size.height();
-    switch (anchor) {
-    case TextAnchor::center:
-        return pos - QPointF(w / 2, h / 2);
-    case TextAnchor::n:
-        return pos - QPointF(w / 2, 0);
-    case TextAnchor::ne:
-        return pos - QPointF(w, 0);
-    case TextAnchor::e:
-        return pos - QPointF(w, h / 2);
-    case TextAnchor::se:
-        return pos - QPointF(w, h);
-    case TextAnchor::s:
-        return pos - QPointF(w / 2, h);
-    case TextAnchor::sw:
-        return pos - QPointF(0, h);
-    case TextAnchor::w:
-        return pos - QPointF(0, h / 2);
-    case TextAnchor::nw:
-        return pos;
-    }
-    return pos;
-}
-
-QPainterPath smoothed_line(const QVector<QPointF>& points) {
-    QPainterPath path;
-    if (points.isEmpty())
-        return path;
-    path.moveTo(points[0]);
-    const auto n = points.size();
-    if (n < 3) {
-        for (qsizetype i = 1; i < n; ++i)
-            path.lineTo(points[i]);
-        return path;
-    }
-    for (qsizetype i = 1; i < n - 1; ++i) {
-        const QPointF end = i == n - 2 ? points[n - 1] : (points[i] + points[i + 1]) / 2;
-        path.quadTo(points[i], end);
-    }
-    return path;
 }
 
 namespace {
@@ -165,8 +122,7 @@ void paint_text(QPainter& painter, const ChartItem& item) {
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
     const double height = metrics.height() + double(lines.size() - 1) * metrics.lineSpacing();
-    const QPointF origin =
-        anchored_box_origin(item.points[0], QSizeF(width, height), item.anchor);
+    const QPointF origin = anchored_top_left(item.points[0], QSizeF(width, height), item.anchor);
     painter.setPen(colour);
     painter.setFont(font);
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -206,7 +162,7 @@ void paint_picture(QPainter& painter, const ChartPicture& picture) {
             painter.setPen(outline_pen(item, true));
             painter.setBrush(Qt::NoBrush);
             if (item.smooth && item.points.size() > 2)
-                painter.drawPath(smoothed_line(item.points));
+                painter.drawPath(smoothed_path(item.points));
             else
                 painter.drawPolyline(QPolygonF(item.points));
             break;
@@ -222,8 +178,7 @@ void paint_picture(QPainter& painter, const ChartPicture& picture, const QSizeF&
                    const QRectF& box) {
     if (drawn_at.isEmpty())
         return;
-    const double scale =
-        std::min(box.width() / drawn_at.width(), box.height() / drawn_at.height());
+    const double scale = std::min(box.width() / drawn_at.width(), box.height() / drawn_at.height());
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.translate(box.topLeft());
@@ -260,7 +215,7 @@ ChartPicture wind_chart_picture(double w, double h, const WindDistribution& dist
             grid.dash = {2, 2};
             picture.push_back(grid);
         }
-        picture.push_back(text_item({f.left - 6, y}, QStringLiteral("%1g").arg(d), TextAnchor::e, 8,
+        picture.push_back(text_item({f.left - 6, y}, QStringLiteral("%1g").arg(d), Anchor::e, 8,
                                     false, scale_color, {QStringLiteral("scale")}));
     }
     const bool full_names = w > 400;
@@ -268,7 +223,7 @@ ChartPicture wind_chart_picture(double w, double h, const WindDistribution& dist
         const double centre = f.left + m * f.column_width + f.column_width / 2;
         const QString key = month_key(m);
         picture.push_back(text_item({centre, f.bottom + 12}, full_names ? key : key.left(1),
-                                    TextAnchor::center, 8, true, scale_color,
+                                    Anchor::center, 8, true, scale_color,
                                     {QStringLiteral("month"), key}));
         const RangeCounts& counts = dist_data[size_t(m)];
         double top = f.bottom;
@@ -325,7 +280,7 @@ ChartPicture wind_rose_picture(double w, double h, const WindRoseData& rose_data
                                     {QStringLiteral("ring")}));
         // Beside the north spoke rather than on it, where "N" stands just above the outer ring.
         picture.push_back(text_item({f.cx + RING_LABEL_OFFSET, f.cy - r - 6}, QString::number(v),
-                                    TextAnchor::w, 7, false, QStringLiteral("#999999"),
+                                    Anchor::w, 7, false, QStringLiteral("#999999"),
                                     {QStringLiteral("ring_label")}));
     }
     static const std::pair<const char*, double> compass[] = {{"N", 90},   {"NE", 45}, {"E", 0},
@@ -335,7 +290,7 @@ ChartPicture wind_rose_picture(double w, double h, const WindRoseData& rose_data
         picture.push_back(line_item({centre, at(degrees, f.radius)}, QStringLiteral("#f0f2f5"), 1,
                                     {QStringLiteral("spoke")}));
         picture.push_back(text_item(at(degrees, f.radius + 12), QString::fromLatin1(label),
-                                    TextAnchor::center, 8, true, QStringLiteral("#666666"),
+                                    Anchor::center, 8, true, QStringLiteral("#666666"),
                                     {QStringLiteral("compass"), QString::fromLatin1(label)}));
     }
     for (int d = 0; d < 16; ++d) {
@@ -401,7 +356,7 @@ ChartPicture solar_chart_picture(double w, double h, const SolarData& data, bool
         const double y = f.bottom - height_of(d);
         picture.push_back(line_item({{f.left, y}, {f.left + f.plot_width, y}}, theme.grid, 1,
                                     {QStringLiteral("grid")}));
-        picture.push_back(text_item({37, y}, QStringLiteral("%1 gg").arg(d), TextAnchor::e, 7, false,
+        picture.push_back(text_item({37, y}, QStringLiteral("%1 gg").arg(d), Anchor::e, 7, false,
                                     theme.text, {QStringLiteral("scale")}));
     }
     QVector<QPointF> precip_points;
@@ -423,7 +378,7 @@ ChartPicture solar_chart_picture(double w, double h, const SolarData& data, bool
                           {QStringLiteral("column"), key, QString::fromLatin1(kinds[k])}));
             top -= seg;
         }
-        picture.push_back(text_item({centre, f.bottom + 10}, key, TextAnchor::center, 8, false,
+        picture.push_back(text_item({centre, f.bottom + 10}, key, Anchor::center, 8, false,
                                     theme.text, {QStringLiteral("month"), key}));
         precip_points.append({centre, f.bottom - height_of(data.precip[i])});
     }
@@ -435,7 +390,7 @@ ChartPicture solar_chart_picture(double w, double h, const SolarData& data, bool
     const double x = f.left;
     const QStringList legend_tag = {QStringLiteral("legend")};
     const auto legend_text = [&](double dx, const QString& text) {
-        return text_item({x + dx, legend + 4}, text, TextAnchor::w, 7, false, theme.text, legend_tag);
+        return text_item({x + dx, legend + 4}, text, Anchor::w, 7, false, theme.text, legend_tag);
     };
     picture.push_back(rect_item(x + 10, legend, x + 20, legend + 8, sunny, legend_tag));
     picture.push_back(legend_text(24, QStringLiteral("Soleggiato")));

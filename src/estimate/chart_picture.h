@@ -7,6 +7,7 @@
 
 #include "model/production.h"
 #include "model/wind_climate.h"
+#include "session/drawing.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -22,14 +23,6 @@ class QPainter;
 
 namespace soffiora {
 
-// Where a text's point lies on its box: the centre, or a side or corner by compass direction.
-enum class TextAnchor { center, n, ne, e, se, s, sw, w, nw };
-// The top-left corner of a box of the given size anchored at pos.
-QPointF anchored_box_origin(const QPointF& pos, const QSizeF& size, TextAnchor anchor);
-// A smoothed line through the points: one quadratic piece per interior vertex, from the previous
-// segment's midpoint to the next one's (straight segments for fewer than three points).
-QPainterPath smoothed_line(const QVector<QPointF>& points);
-
 struct ChartItem {
     enum class Kind { rectangle, line, oval, slice, text };
     Kind kind = Kind::rectangle;
@@ -42,7 +35,7 @@ struct ChartItem {
     bool smooth = false;
     double start = 0, extent = 0; // slice, degrees counter-clockwise from +x
     QString text;
-    TextAnchor anchor = TextAnchor::center;
+    Anchor anchor = Anchor::center;
     double font_points = 8;
     bool bold = false;
     QStringList tags;

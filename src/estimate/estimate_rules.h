@@ -39,7 +39,7 @@ std::optional<long long> parse_whole_number(const QString& text);
 inline constexpr long long LARGEST_SINGLE_KWH = 366 * 72;
 inline constexpr long long MAX_EXACT_QUANTITY = (1LL << 53) / LARGEST_SINGLE_KWH;
 inline const QString QUANTITY_TOO_LARGE_MESSAGE =
-    QStringLiteral("Quantità troppo grande: le stime restano esatte fino a 341.803.250.407 unità.");
+    QStringLiteral("Quantità troppo grande: massimo 341.803.250.407.");
 
 enum class QuantityCheck { valid, invalid, too_large };
 QuantityCheck check_quantity(const QString& text);

@@ -80,6 +80,7 @@ void Estimator::locate(const QString& label, const LocationRecord& record) {
 ReportData Estimator::result_for(const QString& label, ReportSource source) const {
     ReportData data;
     data.label = label;
+    data.online_place = session.online_places();
     const LocationTable& table = session.place_table();
     const auto found = table.find(label.toStdString());
     if (found != table.end()) {

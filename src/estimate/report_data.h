@@ -23,12 +23,15 @@ struct ReportData {
     // The place.
     QString label;    // as in the place list: "Roma (RM)", or the online label
     QString city;     // "Roma"
-    QString province; // offline: the province code; online: the country's name
-    QString region;   // offline: the region; online: the country's two-letter code
+    QString province; // a table place: the province code; an online place: the country's name
+    QString region;   // a table place: the region; an online place: the country's code
+    // A place of an online search rather than of the table, whatever the figures come from
+    // (after a failed download its figures are the offline ones).
+    bool online_place = false;
     std::optional<double> latitude, longitude;
 
     // The inputs.
-    int kw = 2;       // turbine size, 1, 2 or 3 kW; also the solar plant's kWp
+    int kw = 2;             // turbine size, 1, 2 or 3 kW; also the solar plant's kWp
     long long quantity = 1; // number of turbines (and of plants)
     ReportSource source = ReportSource::offline_model;
     QDate download_date; // online: the day the climate was downloaded

@@ -8,6 +8,7 @@
 #include "commands/report_export.h"
 #include "commands/shipped_table.h"
 #include "common/test_support.h"
+#include "estimate/estimate_rules.h"
 #include "model/locations.h"
 
 #include <QDir>
@@ -16,8 +17,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace soffiora::testing {
 namespace {
@@ -34,6 +39,7 @@ ReportData online_report() {
     ReportData data = offline_report("Cagliari (CA)", 3, 2);
     data.source = ReportSource::online_climate;
     data.download_date = QDate(2026, 11, 30);
+    data.online_place = true;
     data.label = QStringLiteral("Sydney (Australia) [lat: -33.8688, lon: 151.2093]");
     data.city = QStringLiteral("Sydney");
     data.province = QStringLiteral("Australia");
@@ -178,6 +184,42 @@ TEST(EstimateCsv, ReadBackOfflineAndOnline) {
     }
 }
 
+// The place's rows follow the place, the source and the date follow the figures: a table place
+// with downloaded figures names its province and region; an online place after a failed
+// download its country, with the offline source and no date.
+TEST(EstimateCsv, ThePlaceRowsFollowThePlaceTheSourceTheFigures) {
+    struct Case {
+        const char* name;
+        ReportData data;
+        QStringList rows; // from "Località" to "Data download"
+    };
+    ReportData table_online = offline_report("Roma (RM)", 2, 1);
+    table_online.source = ReportSource::online_climate;
+    table_online.download_date = QDate(2026, 11, 30);
+    ReportData online_fallback = online_report();
+    online_fallback.source = ReportSource::offline_model;
+    online_fallback.download_date = QDate();
+    const Case cases[] = {
+        {"a table place, downloaded",
+         table_online,
+         {"Roma (RM)", "Provincia;RM", "Regione;Lazio", "Latitudine;41,89193",
+          "Longitudine;12,51133", "Sorgente dati;Online (Meteoblue)", "Data download;30/11/2026"}},
+        {"an online place, fallen back",
+         online_fallback,
+         {"Sydney (Australia) [lat: -33.8688, lon: 151.2093]", "Paese;Australia", "Codice paese;AU",
+          "Latitudine;-33,8688", "Longitudine;151,2093", "Sorgente dati;Offline (Stime)",
+          "Data download;"}},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = estimate_csv(c.data).split(QStringLiteral("\r\n")).mid(1, 7);
+        lines[0] = lines[0].section(';', 1); // the label, unquoted
+        EXPECT_EQ(lines, c.rows) << c.name;
+    }
+    // The note of the fall-back does not speak of the table's formula.
+    EXPECT_FALSE(report_note(online_fallback).contains(QStringLiteral("tabella offline")));
+    EXPECT_NE(report_note(online_fallback), report_note(online_report()));
+}
+
 TEST(EstimateCsv, WrittenWholeWithAByteOrderMark) {
     QTemporaryDir dir;
     const ReportData data = offline_report("Città del Vaticano (SCV)", 1, 1);
@@ -285,6 +327,113 @@ TEST_F(ReportPdf, ALargeQuantityReadsWithItsThousands) {
     const ReportData data = offline_report("Roma (RM)", 2, 1234567);
     const QString flat = simplified(written(data, QStringLiteral("Report_Roma.pdf")));
     EXPECT_TRUE(flat.contains(QStringLiteral("Quantità 1.234.567")));
+}
+
+// One word of pdftotext -bbox: its text and box, in points from the page's top left.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+std::vector<PdfWord> pdf_words(const QString& bbox_html) {
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(bbox_html); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF top_left(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottom_right(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QTextDocument entity; // &amp; and the like, as the reader sees them
+        entity.setHtml(m.captured(5));
+        words.push_back({entity.toPlainText(), QRectF(top_left, bottom_right)});
+    }
+    return words;
+}
+
+// A long place name and the largest quantity: each input card's value stays on one line inside
+// its card, left of where the next card's caption begins, and the last inside the page's text.
+TEST_F(ReportPdf, ALongPlaceAndTheLargestQuantityStayInsideTheirCards) {
+    // The figures and texts of the largest quantity, for an online place of a long name.
+    ReportData data = offline_estimate("Cagliari (CA)", shipped_table().at("Cagliari (CA)"), 3,
+                                       MAX_EXACT_QUANTITY);
+    const ReportData online = online_report();
+    data.source = online.source;
+    data.download_date = online.download_date;
+    data.online_place = true;
+    data.province = online.province;
+    data.region = online.region;
+    data.latitude = online.latitude;
+    data.longitude = online.longitude;
+    data.label = QStringLiteral("San Bartolomeo in Galdo e Frazioni Riunite della Valle del "
+                                "Fortore (Australia) [lat: -33.8688, lon: 151.2093]");
+    data.city = data.label.section(QStringLiteral(" ("), 0, 0);
+    const QString path = dir.filePath(QStringLiteral("Report_lungo.pdf"));
+    ASSERT_EQ(write_report_pdf(data, path), QString());
+    const std::vector<PdfWord> words =
+        pdf_words(run_tool("pdftotext", {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+    ASSERT_FALSE(words.empty());
+    const auto find = [&words](const QString& text, double below = -1) -> const PdfWord* {
+        for (const PdfWord& w : words)
+            if (w.text == text && w.box.top() > below)
+                return &w;
+        return nullptr;
+    };
+    // The captions of the four cards, on one line.
+    const PdfWord* turbine = find(QStringLiteral("Turbina"));
+    const PdfWord* quantity = find(QStringLiteral("Quantità"));
+    ASSERT_TRUE(turbine && quantity);
+    const double caption_top = quantity->box.top();
+    const auto caption = [&](const QString& text) -> const PdfWord* {
+        for (const PdfWord& w : words)
+            if (w.text == text && std::abs(w.box.top() - caption_top) < 1)
+                return &w;
+        return nullptr;
+    };
+    const PdfWord* solar = caption(QStringLiteral("Impianto"));
+    const PdfWord* source = caption(QStringLiteral("Sorgente"));
+    ASSERT_TRUE(solar && source);
+    // The page's right text edge: the justified note's lines end there.
+    double right_edge = 0;
+    for (const PdfWord& w : words)
+        right_edge = std::max(right_edge, w.box.right());
+
+    struct Card {
+        QStringList value; // its words
+        double left, right;
+    };
+    const Card cards[] = {
+        {{QString::number(data.kw), "kW"}, turbine->box.left(), quantity->box.left()},
+        {{"341.803.250.407"}, quantity->box.left(), solar->box.left()},
+        {{QString::number(data.kw), "kWp"}, solar->box.left(), source->box.left()},
+        {{"Online", "(Meteoblue),", "scaricato", "il", "30/11/2026"},
+         source->box.left(),
+         right_edge},
+    };
+    for (const Card& card : cards) {
+        SCOPED_TRACE(card.value.join(' ').toStdString());
+        std::vector<const PdfWord*> found;
+        for (const PdfWord& w : words)
+            if (w.box.top() > caption_top + 1 && w.box.top() < caption_top + 25 &&
+                w.box.left() >= card.left - 0.5 && w.box.left() < card.right)
+                found.push_back(&w);
+        ASSERT_EQ(int(found.size()), card.value.size());
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i]->text, card.value[qsizetype(i)]);
+            EXPECT_NEAR(found[i]->box.top(), found[0]->box.top(), 0.5); // one line
+            EXPECT_LE(found[i]->box.right(), card.right - 2);
+        }
+    }
+    // However long a figure, its unit stays whole: no line of the page ends in "kWh/".
+    for (const PdfWord& w : words)
+        EXPECT_FALSE(w.text.endsWith(QStringLiteral("kWh/"))) << w.text.toStdString();
+    // The long name reads on one line, shortened, within the page.
+    const PdfWord* first = find(QStringLiteral("San"));
+    ASSERT_NE(first, nullptr);
+    for (const PdfWord& w : words)
+        if (std::abs(w.box.top() - first->box.top()) < 0.5) {
+            EXPECT_LE(w.box.right(), right_edge + 0.5);
+        }
 }
 
 TEST_F(ReportPdf, OnlineReportNamesTheDownload) {

@@ -11,15 +11,24 @@
 #include "online/endpoints.h"
 #include "online/online_services.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +102,8 @@ protected:
     // Every online feature once: the probe, a typed search, a globe click's lookup, a flag,
     // the climate fetch of an online place and of a table place with online data chosen.
     void drive_every_online_feature() {
+        window->values().country_var.set(QStringLiteral("Altre località online"));
+        window->on_country_changed();
         window->online().check_internet_loop();
         window->values().search_text.set(QStringLiteral("Roma"));
         window->_perform_online_location_search();
@@ -153,6 +164,69 @@ TEST_F(OfflineWindow, ReachesNoServerAndSaysWhy) {
     // Nothing was downloaded into the per-user folder.
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("world_countries.json"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Flags/it.png"))));
+}
+
+TEST_F(OfflineWindow, StartsInItaliaWithAPlaceAndItsResult) {
+    start(true);
+    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->ui().country_combo->currentText(), QStringLiteral("Italia"));
+    EXPECT_FALSE(window->session().online_places());
+    // As after choosing Italia by hand: its first place, calculated, its maps and its flag.
+    const QString first = window->filtered_names().value(0);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(window->values().location.get(), first);
+    EXPECT_EQ(window->ui().location_combo->currentText(), first);
+    ASSERT_NE(window->exportable_result(), nullptr);
+    EXPECT_EQ(window->exportable_result()->label, first);
+    EXPECT_TRUE(
+        window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+    EXPECT_GE(window->ui().notebook->indexOf(window->ui().province_tab), 0);
+    EXPECT_GE(window->ui().notebook->indexOf(window->ui().wind_tab), 0);
+    EXPECT_FALSE(window->shown_country_flag().isNull());
+    // The online parts still say why they are off.
+    EXPECT_EQ(window->ui().search_entry->placeholderText(), OFFLINE_SEARCH_PLACEHOLDER);
+    EXPECT_EQ(window->ui().country_combo->toolTip(), OFFLINE_COUNTRY_TIP);
+    EXPECT_EQ(counter.connections(), 0);
+}
+
+TEST_F(OfflineWindow, WithoutTheOptionItStartsInTheOnlinePlaces) {
+    start(false);
+    EXPECT_TRUE(window->session().online_places());
+    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Altre località online"));
+}
+
+// Wherever a text naming the option wraps, "--offline" stays on one line: laid out at every
+// width from the option's own up, its first and last characters share a line.
+TEST(OfflineTexts, TheOptionNeverBreaksAcrossLines) {
+    for (const QString& text : {OFFLINE_REASON, OFFLINE_SEARCH_TEXT, OFFLINE_COUNTRY_TIP}) {
+        SCOPED_TRACE(text.toStdString());
+        const qsizetype at = text.indexOf(OFFLINE_OPTION_SHOWN);
+        ASSERT_GE(at, 0);
+        // It reads as the option: the joiners are invisible.
+        QString read = text;
+        read.remove(QChar(0x2060));
+        EXPECT_TRUE(read.contains(QStringLiteral(" --offline ")) ||
+                    read.contains(QStringLiteral("(--offline)")));
+        QTextDocument document;
+        document.setDefaultFont(QApplication::font());
+        document.setPlainText(text);
+        const QFontMetricsF metrics(QApplication::font());
+        const int least =
+            int(std::ceil(metrics.horizontalAdvance(QStringLiteral("--offline")))) + 12;
+        int lines_seen = 0;
+        for (int width = least; width < 700; ++width) {
+            document.setTextWidth(width);
+            document.documentLayout()->documentSize(); // laid out now
+            const QTextLayout* layout = document.firstBlock().layout();
+            ASSERT_NE(layout, nullptr);
+            const int first = layout->lineForTextPosition(int(at)).lineNumber();
+            const int last =
+                layout->lineForTextPosition(int(at + OFFLINE_OPTION_SHOWN.size() - 1)).lineNumber();
+            EXPECT_EQ(first, last) << "width " << width;
+            lines_seen = std::max(lines_seen, layout->lineCount());
+        }
+        EXPECT_GT(lines_seen, 2); // the text did wrap
+    }
 }
 
 TEST_F(OfflineWindow, TheSameDriveConnectsWhenOnline) {

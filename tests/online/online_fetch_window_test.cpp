@@ -5,9 +5,15 @@
 #include "online/climate_data.h"
 #include "online/online_window_support.h"
 
+#include "app/services.h"
+
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+
+#include <initializer_list>
 
 namespace soffiora {
 namespace {
@@ -73,6 +79,44 @@ TEST_F(OnlineFetch, ShowsPlaceholdersUntilTheDataArrive) {
     // The solar side keeps what it showed.
     EXPECT_FALSE(canvas_texts(window->ui().solar_chart_canvas)
                      .contains(QStringLiteral("Caricamento dati meteo...")));
+}
+
+TEST_F(OnlineFetch, ADownloadInProgressOffersNoFiguresOfTheLastResult) {
+    // A result first: the solar side and every button hand figures on.
+    choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
+    ASSERT_TRUE(settle());
+    ASSERT_NE(window->exportable_result(), nullptr);
+    const auto& w = window->ui();
+    const std::vector<QPushButton*> buttons = {w.copy_data_button,  w.save_chart_button,
+                                               w.save_rose_button,  w.save_solar_button,
+                                               w.export_pdf_button, w.export_csv_button};
+    for (QPushButton* button : buttons)
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    EXPECT_TRUE(window->values().pv_result_text.get().contains(QStringLiteral("kWh/anno")));
+
+    // The next download hangs: the solar chart keeps its picture, faded; the solar texts hold
+    // no figure; the placeholders of the table and the wind charts stay plain.
+    server.route(testing::ROMA_PAGE, {200, "text/html", "", FakeServer::Behaviour::hang});
+    window->values().quantity.set(QStringLiteral("4"));
+    window->calculate();
+    ASSERT_EQ(window->values().details_text.get(), QStringLiteral("Caricamento..."));
+    for (QPushButton* button : buttons)
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+    EXPECT_EQ(window->values().pv_result_text.get(), SOLAR_WAITING_TEXT);
+    EXPECT_EQ(window->values().pv_details_text.get(), QString());
+    EXPECT_TRUE(is_faded(w.solar_chart_canvas));
+    for (QWidget* part : std::initializer_list<QWidget*>{w.details_label, w.wind_table,
+                                                         w.wind_chart_canvas, w.rose_canvas})
+        EXPECT_FALSE(is_faded(part));
+
+    route_roma();
+    window->calculate();
+    ASSERT_TRUE(settle());
+    ASSERT_NE(window->exportable_result(), nullptr);
+    for (QPushButton* button : buttons)
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    EXPECT_FALSE(is_faded(w.solar_chart_canvas));
+    EXPECT_TRUE(window->values().pv_result_text.get().contains(QStringLiteral("kWh/anno")));
 }
 
 TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
@@ -394,6 +438,50 @@ TEST_F(OnlineExport, TheOfflineFallBackIsExportedAsTheOfflineModel) {
     EXPECT_EQ(shown->source, ReportSource::offline_model);
     EXPECT_FALSE(shown->download_date.isValid());
     EXPECT_EQ(shown->result, window->values().result_text.get());
+}
+
+// An online place whose download failed is still an online place: its CSV and PDF name its
+// country, code and coordinates, with the offline source and no download date.
+TEST_F(OnlineExport, TheFallBackOfAnOnlinePlaceExportsAsAnOnlinePlace) {
+    server.route(testing::ROMA_PAGE, {503, "text/html", "busy", FakeServer::Behaviour::answer});
+    const QString bern = QStringLiteral("Bern (Switzerland) [lat: 46.9481, lon: 7.4474]");
+    choose_online_place(bern, online_place("Bern", "Switzerland", "CH", 46.9481, 7.4474));
+    ASSERT_TRUE(settle());
+    ASSERT_NE(window->exportable_result(), nullptr);
+    ASSERT_EQ(window->exportable_result()->source, ReportSource::offline_model);
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const char* suffix : {".csv", ".pdf"}) {
+        const QString path = out.filePath(QStringLiteral("export") + suffix);
+        set_save_dialog_hook([path](const SaveRequest&) { return path; });
+        (QString(suffix) == ".csv" ? window->ui().export_csv_button
+                                   : window->ui().export_pdf_button)
+            ->click();
+        ASSERT_GT(QFileInfo(path).size(), 0) << suffix;
+    }
+    QFile csv(out.filePath(QStringLiteral("export.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll().mid(3)).split(QStringLiteral("\r\n"));
+    const QStringList place_rows = lines.mid(1, 7);
+    EXPECT_EQ(place_rows, (QStringList{"Località;" + bern, "Paese;Switzerland", "Codice paese;CH",
+                                       "Latitudine;46,9481", "Longitudine;7,4474",
+                                       "Sorgente dati;Offline (Stime)", "Data download;"}));
+    EXPECT_TRUE(lines.filter(QStringLiteral("Provincia;")).isEmpty());
+    EXPECT_TRUE(lines.filter(QStringLiteral("Regione;")).isEmpty());
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is needed (scripts/setup.sh)";
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-raw"), out.filePath(QStringLiteral("export.pdf")),
+                              QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Paese: Switzerland (CH)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("46,9481° N, 7,4474° E")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Offline (Stime)")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Provincia:")));
+    EXPECT_FALSE(text.contains(QStringLiteral("scaricato il"))); // no download date
 }
 
 } // namespace

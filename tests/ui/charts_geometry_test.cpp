@@ -62,7 +62,7 @@ TEST(WindChartGeometry, SmallChartFrameAndScale) {
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(texts[size_t(i)]->text, QStringLiteral("%1g").arg(i * 5));
-        EXPECT_EQ(texts[size_t(i)]->anchor, TextAnchor::e);
+        EXPECT_EQ(texts[size_t(i)]->anchor, Anchor::e);
         EXPECT_NEAR(texts[size_t(i)]->points[0].x(), 34, EPS);
         EXPECT_NEAR(texts[size_t(i)]->points[0].y(), SCALE_Y[i], EPS);
         EXPECT_EQ(texts[size_t(i)]->fill, "#666666");
@@ -213,7 +213,7 @@ TEST(WindRoseGeometry, SmallRoseRingsLabelsAndCentre) {
     // Starting beside the north spoke, clear of the "N" centred on it.
     for (const ChartItem* t : ring_texts) {
         EXPECT_NEAR(t->points[0].x(), 133, EPS);
-        EXPECT_EQ(t->anchor, TextAnchor::w);
+        EXPECT_EQ(t->anchor, Anchor::w);
     }
     EXPECT_EQ(ring_texts[1]->fill, "#999999");
 
@@ -362,7 +362,7 @@ TEST(SolarChartGeometry, SmallChartColumnsScaleAndLabels) {
         EXPECT_TRUE(grid[size_t(i)]->dash.isEmpty());
         EXPECT_EQ(scale[size_t(i)]->text, QStringLiteral("%1 gg").arg(i * 5));
         EXPECT_NEAR(scale[size_t(i)]->points[0].x(), 37, EPS);
-        EXPECT_EQ(scale[size_t(i)]->anchor, TextAnchor::e);
+        EXPECT_EQ(scale[size_t(i)]->anchor, Anchor::e);
     }
 
     const auto jan = with_tag(picture, "Gen");
@@ -456,7 +456,7 @@ TEST(SolarChartGeometry, LegendShowsAtAnySizeWithFixedOffsets) {
         for (int i = 0; i < 3; ++i) {
             expect_box(legend[size_t(2 * i)], swatch_x[i], top, swatch_x[i] + 10, top + 8);
             EXPECT_EQ(legend[size_t(2 * i + 1)]->text, texts[i]);
-            EXPECT_EQ(legend[size_t(2 * i + 1)]->anchor, TextAnchor::w);
+            EXPECT_EQ(legend[size_t(2 * i + 1)]->anchor, Anchor::w);
             EXPECT_NEAR(legend[size_t(2 * i + 1)]->points[0].x(), text_x[i], EPS);
             EXPECT_NEAR(legend[size_t(2 * i + 1)]->points[0].y(), top + 4, EPS);
         }

@@ -110,22 +110,5 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     testing::CaseName());
 
-TEST(ChartPainterGeometry, SmoothedLinesAndAnchorsMatchTheCanvas) {
-    const QVector<QVector<QPointF>> lines = {{},
-                                             {{1, 2}},
-                                             {{0, 0}, {10, 5}},
-                                             {{0, 0}, {10, 5}, {20, 0}},
-                                             {{0, 0}, {5, 9}, {9, 1}, {14, 7}}};
-    for (const auto& points : lines)
-        EXPECT_EQ(smoothed_line(points), smoothed_path(points)) << points.size();
-    const TextAnchor anchors[] = {TextAnchor::center, TextAnchor::n,  TextAnchor::ne,
-                                  TextAnchor::e,      TextAnchor::se, TextAnchor::s,
-                                  TextAnchor::sw,     TextAnchor::w,  TextAnchor::nw};
-    for (const TextAnchor anchor : anchors)
-        EXPECT_EQ(anchored_box_origin({50, 40}, {30, 12}, anchor),
-                  anchored_top_left({50, 40}, {30, 12}, canvas_anchor(anchor)))
-            << int(anchor);
-}
-
 } // namespace
 } // namespace soffiora

@@ -133,7 +133,9 @@ TEST_F(ChartsWindowTest, SolarLegendIsInsideTheSmallCanvas) {
     window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
     Canvas* solar = window->ui().solar_chart_canvas;
     ASSERT_TRUE(wait_until([&] { return solar->isVisible(); }));
-    const QRectF visible(0, 0, solar->canvas_width(), solar->canvas_height());
+    // What the view shows of its scene: the drawing is scaled down whole when the canvas is
+    // narrower than the drawing's nominal size.
+    const QRectF visible = solar->mapToScene(solar->viewport()->rect()).boundingRect();
     for (QGraphicsItem* item : solar->find_withtag("legend")) {
         const QRectF box = item->sceneBoundingRect();
         EXPECT_TRUE(visible.contains(box.center())) << Canvas::text_of(item).toStdString();
