@@ -1,11 +1,17 @@
-// Ranking every place of the shipped table by expected wind production (soffiora --rank), and
-// the same with its text output. Target: under 50 ms for all places.
+// Ranking every place of the shipped table by expected wind production (soffiora --rank), the
+// same with its text output, and the window's "Classifica località" showing it. Target: under
+// 50 ms for all places.
 // Answering a place the table does not know (soffiora --estimate), which searches every label
 // for the closest: a typing slip, texts of a label's length and longer, and a pasted page of
 // 131,000 characters. Target: under 0.5 s whatever the length.
 
+#include "app/ranking_dialog.h"
+#include "bench_support.h"
 #include "commands/estimate_command.h"
 #include "model/locations.h"
+
+#include <QLineEdit>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +79,41 @@ BENCHMARK(BM_estimate_unknown_place)
     ->Arg(131000)
     ->Unit(benchmark::kMillisecond);
 
+// The ranking dialog ranking all places again and showing them: the ranking, the table's model,
+// its sort and the first row read out, as after a change of the turbine size.
+void BM_ranking_dialog_all_places(benchmark::State& state) {
+    const soffiora::LocationTable& table = shipped_table();
+    if (table.empty()) {
+        state.SkipWithError("no table");
+        return;
+    }
+    soffiora::RankingDialog dialog(table);
+    soffiora::RankingScope scope;
+    for (auto _ : state) {
+        scope.kw = scope.kw % 3 + 1;
+        dialog.set_scope(scope);
+        benchmark::DoNotOptimize(dialog.table_view()->model()->rowCount());
+    }
+    state.counters["places"] = static_cast<double>(dialog.table_view()->model()->rowCount());
+}
+BENCHMARK(BM_ranking_dialog_all_places)->Unit(benchmark::kMillisecond);
+
+// The search field narrowing all places to those of one region, and back.
+void BM_ranking_dialog_search(benchmark::State& state) {
+    const soffiora::LocationTable& table = shipped_table();
+    soffiora::RankingDialog dialog(table);
+    dialog.set_scope({});
+    bool narrowed = false;
+    for (auto _ : state) {
+        narrowed = !narrowed;
+        dialog.search_field()->setText(narrowed ? QStringLiteral("sardegna") : QString());
+        benchmark::DoNotOptimize(dialog.table_view()->model()->rowCount());
+    }
+}
+BENCHMARK(BM_ranking_dialog_search)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return soffiora::bench::run_offscreen(argc, argv);
+}

@@ -4,6 +4,7 @@
 #include "app/bind.h"
 #include "app/event_hooks.h"
 #include "app/grid_weights.h"
+#include "app/settings.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
@@ -488,6 +489,8 @@ void WindProductionTool::toggle_theme() {
         const QSignalBlocker block(theme_switch);
         theme_switch->setChecked(!dark);
     }
+    if (startup_done)
+        remember_value(setting::THEME, shared.current_theme);
 }
 
 } // namespace soffiora

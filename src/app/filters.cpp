@@ -85,6 +85,7 @@ void WindProductionTool::on_country_changed() {
 
     shared.selected_region.reset();
     shared.selected_province.reset();
+    follow_ranking_scope();
 
     filtered_location_names = get_filtered_location_names();
     vals.location.set(filtered_location_names.isEmpty() ? QString()
@@ -139,6 +140,7 @@ void WindProductionTool::reset_geographical_filters() {
     maps_part->_on_region_leave();
     maps_part->_on_province_leave();
     maps_part->_on_wind_province_leave();
+    follow_ranking_scope();
     _filter_locations();
 }
 

@@ -51,8 +51,11 @@ QStringList info_paragraphs() {
             "nella sua cartella della cache, i confini dei paesi del mondo scaricati "
             "(world_countries.json) e le bandiere scaricate (cartella Flags); nella sua cartella "
             "dei dati, il registro di debug dei dati online (debug_log.txt); nella sua cartella "
-            "di configurazione, il file delle impostazioni (soffiora.conf), che ricorda la "
-            "cartella dell'ultima esportazione; e, dove scegli tu, i file che esporti: report "
+            "di configurazione, il file delle impostazioni (soffiora.conf), che ricorda le tue "
+            "scelte (nazione, località, turbina, quantità, sorgente dati, tema, schede, "
+            "animazione, posizione e dimensioni della finestra) e la cartella dell'ultima "
+            "esportazione, e che soffiora --reset-settings cancella; e, dove scegli tu, i file "
+            "che esporti: report "
             "PDF, dati CSV e immagini PNG dei grafici. Le produzioni offline sono stime "
             "calcolate da un modello, non misure."),
         QStringLiteral("Sviluppato da Orlume."),

@@ -331,25 +331,31 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     QWidget* actions = row_frame(left, row, 14, 0);
     auto* copy_button = new QPushButton(QStringLiteral("Copia risultato"), actions);
     w.calculate_button = new QPushButton(QStringLiteral("Calcola"), actions);
+    w.rank_button = new QPushButton(QStringLiteral("Classifica località"), actions);
     auto* info_button = new QPushButton(QStringLiteral("Info"), actions);
     connect(copy_button, &QPushButton::clicked, this, [this] { copy_result(); });
     connect(w.calculate_button, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(w.rank_button, &QPushButton::clicked, this, [this] { open_ranking(); });
     connect(info_button, &QPushButton::clicked, this, [this] { show_info(); });
     row->addStretch(1);
     row->addWidget(copy_button);
     row->addSpacing(8);
     row->addWidget(w.calculate_button);
     row->addSpacing(8);
+    row->addWidget(w.rank_button);
+    row->addSpacing(8);
     row->addWidget(info_button);
     copy_button->setToolTip(QStringLiteral("Copia il risultato negli appunti"));
     w.calculate_button->setToolTip(QStringLiteral("Calcola di nuovo la produzione annua"));
     info_button->setToolTip(
         QStringLiteral("Informazioni sul programma, sui dati e sui file che scrive"));
-    for (auto* button : {copy_button, w.calculate_button, info_button}) {
+    // The ranking's tooltip follows the country (follow_ranking_scope).
+    for (auto* button : {copy_button, w.calculate_button, w.rank_button, info_button}) {
         name_for_access(button, button->text());
         button->setAutoDefault(false);
     }
-    grid->addWidget(actions, 9, 1);
+    // Across both columns, so four buttons do not widen the panel.
+    grid->addWidget(actions, 9, 0, 1, 2);
 
     // Row 10: theme switch.
     QWidget* theme_frame = row_frame(left, row, 10, 0);
@@ -380,8 +386,8 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     // Focus follows the rows.
     QWidget* order[] = {w.country_combo,   offline_radio,     online_radio,       turbine_radios[0],
                         turbine_radios[1], turbine_radios[2], w.quantity_entry,   w.search_entry,
-                        w.location_combo,  copy_button,       w.calculate_button, info_button,
-                        switch_button};
+                        w.location_combo,  copy_button,       w.calculate_button, w.rank_button,
+                        info_button,       switch_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "commands/command_line.h"
 #include "commands/command_output.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     const QString folder = soffiora::find_data_folder(QCoreApplication::applicationDirPath());
     soffiora::set_program_folder(folder.toStdString());
     soffiora::install_fonts(folder);
+    if (command.reset_settings)
+        soffiora::reset_settings();
     // The window starts hidden and shows itself when start-up ends.
     soffiora::WindProductionTool window;
     soffiora::quit_after_start_when_asked(window);

@@ -106,6 +106,10 @@ void WindProductionTool::connect_parts() {
     });
     vals.online_mode_var.on_change(this, [push_inputs](bool) { push_inputs(); });
     push_inputs();
+    // An open ranking follows the turbine size and the quantity.
+    vals.turbine_kw.on_change(this, [this](int) { follow_ranking_scope(); });
+    vals.quantity.on_change(this, [this](const QString&) { follow_ranking_scope(); });
+    follow_ranking_scope();
     connect(estimator_part, &Estimator::loading, this, &WindProductionTool::show_loading);
     connect(estimator_part, &Estimator::result_ready, this, &WindProductionTool::show_result);
     connect(estimator_part, &Estimator::failed, this, &WindProductionTool::show_estimate_failure);
@@ -220,6 +224,7 @@ void WindProductionTool::on_place_picked(const QString& label, const QString& re
     shared.selected_province = province;
     if (w.reset_map_button)
         w.reset_map_button->setEnabled(true);
+    follow_ranking_scope();
     vals.location.set(label);
     calculate();
 }

@@ -1,9 +1,15 @@
 #include "app/settings.h"
 
+#include "estimate/estimate_rules.h"
+#include "session/session.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace soffiora {
 namespace {
@@ -14,6 +20,98 @@ QString& settings_folder_override() {
 }
 
 const QString LAST_EXPORT_FOLDER_KEY = QStringLiteral("export/last_folder");
+// Marks a file as this program's settings, in this layout.
+const QString VERSION_KEY = QStringLiteral("format/version");
+const QString VERSION = QStringLiteral("1");
+const QString PLACE_KIND = QStringLiteral("place/kind");
+const QString PLACE_LABEL = QStringLiteral("place/label");
+const QString PLACE_CITY = QStringLiteral("place/city");
+const QString PLACE_COUNTRY_NAME = QStringLiteral("place/country_name");
+const QString PLACE_ISO2 = QStringLiteral("place/iso2");
+const QString PLACE_SLUG = QStringLiteral("place/slug");
+const QString PLACE_LATITUDE = QStringLiteral("place/latitude");
+const QString PLACE_LONGITUDE = QStringLiteral("place/longitude");
+const QString WINDOW_X = QStringLiteral("window/x");
+const QString WINDOW_Y = QStringLiteral("window/y");
+const QString WINDOW_WIDTH = QStringLiteral("window/width");
+const QString WINDOW_HEIGHT = QStringLiteral("window/height");
+const QString WINDOW_MAXIMIZED = QStringLiteral("window/maximized");
+
+// The groups this program writes; a file with none of them is someone else's.
+bool has_own_keys(const QSettings& settings) {
+    for (const QString& key : settings.allKeys())
+        for (const char* group : {"format/", "place/", "estimate/", "view/", "window/", "export/"})
+            if (key.startsWith(QLatin1String(group)))
+                return true;
+    return false;
+}
+
+// A text value among the allowed ones.
+std::optional<QString> one_of(const QSettings& settings, const QString& key,
+                              const QStringList& allowed) {
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString || !allowed.contains(value.toString()))
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<bool> flag(const QSettings& settings, const QString& key) {
+    const auto text = one_of(settings, key, {QStringLiteral("true"), QStringLiteral("false")});
+    return text ? std::optional<bool>(*text == QLatin1String("true")) : std::nullopt;
+}
+
+std::optional<int> whole(const QSettings& settings, const QString& key) {
+    bool ok = false;
+    const QVariant value = settings.value(key);
+    const int n = value.toString().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+std::optional<double> real(const QSettings& settings, const QString& key, double limit) {
+    bool ok = false;
+    const double x = settings.value(key).toString().toDouble(&ok);
+    return ok && std::isfinite(x) && std::abs(x) <= limit ? std::optional<double>(x)
+                                                           : std::nullopt;
+}
+
+std::optional<SavedPlace> read_place(const QSettings& settings) {
+    const auto kind =
+        one_of(settings, PLACE_KIND, {QStringLiteral("table"), QStringLiteral("online")});
+    const QString label = settings.value(PLACE_LABEL).toString();
+    if (!kind || label.trimmed().isEmpty())
+        return std::nullopt;
+    SavedPlace place;
+    place.label = label;
+    place.online = *kind == QLatin1String("online");
+    if (!place.online)
+        return place;
+    const auto lat = real(settings, PLACE_LATITUDE, 90);
+    const auto lon = real(settings, PLACE_LONGITUDE, 180);
+    if (!lat || !lon)
+        return std::nullopt;
+    place.latitude = *lat;
+    place.longitude = *lon;
+    place.city = settings.value(PLACE_CITY).toString();
+    place.country_name = settings.value(PLACE_COUNTRY_NAME).toString();
+    place.iso2 = settings.value(PLACE_ISO2).toString();
+    place.slug = settings.value(PLACE_SLUG).toString();
+    return place;
+}
+
+// Opens the settings to write: a file that is not this program's (or not in this layout) is
+// started afresh rather than mixed with.
+std::unique_ptr<QSettings> settings_to_write() {
+    auto settings = open_settings();
+    if (settings->status() != QSettings::NoError ||
+        settings->value(VERSION_KEY).toString() != VERSION) {
+        const QString folder = settings->value(LAST_EXPORT_FOLDER_KEY).toString();
+        settings->clear();
+        if (!folder.isEmpty() && settings->status() == QSettings::NoError)
+            settings->setValue(LAST_EXPORT_FOLDER_KEY, folder);
+        settings->setValue(VERSION_KEY, VERSION);
+    }
+    return settings;
+}
 
 } // namespace
 
@@ -39,11 +137,100 @@ QString last_export_folder() {
 
 void remember_export_folder(const QString& saved_file) {
     const QString folder = QFileInfo(saved_file).absolutePath();
-    auto settings = open_settings();
-    if (settings->value(LAST_EXPORT_FOLDER_KEY).toString() == folder)
+    remember_value(LAST_EXPORT_FOLDER_KEY, folder);
+}
+
+RememberedState read_remembered_state(QString* problem) {
+    RememberedState state;
+    if (!QFile::exists(settings_file()))
+        return state;
+    const auto settings = open_settings();
+    const auto fail = [&](const QString& why) {
+        if (problem)
+            *problem = QStringLiteral("settings file %1 ignored: %2").arg(settings_file(), why);
+        return RememberedState{};
+    };
+    if (settings->status() != QSettings::NoError)
+        return fail(QStringLiteral("it cannot be read as settings"));
+    if (!has_own_keys(*settings))
+        return fail(QStringLiteral("it holds no settings of this program"));
+    const QString version = settings->value(VERSION_KEY).toString();
+    if (!version.isEmpty() && version != VERSION)
+        return fail(QStringLiteral("it is of another layout (%1)").arg(version));
+
+    QStringList countries;
+    for (const CountryFiles& c : COUNTRIES_DATA)
+        countries.append(c.name);
+    state.country = one_of(*settings, setting::COUNTRY, countries);
+    state.place = read_place(*settings);
+    state.online_data = flag(*settings, setting::ONLINE_DATA);
+    if (const auto kw = whole(*settings, setting::TURBINE_KW); kw && *kw >= 1 && *kw <= 3)
+        state.turbine_kw = kw;
+    if (const QString q = settings->value(setting::QUANTITY).toString(); parse_quantity(q))
+        state.quantity = q;
+    if (const auto theme =
+            one_of(*settings, setting::THEME, {QStringLiteral("dark"), QStringLiteral("light")}))
+        state.dark_theme = *theme == QLatin1String("dark");
+    const auto x = whole(*settings, WINDOW_X), y = whole(*settings, WINDOW_Y);
+    const auto w = whole(*settings, WINDOW_WIDTH), h = whole(*settings, WINDOW_HEIGHT);
+    if (x && y && w && h && *w > 0 && *h > 0 && *w <= 100000 && *h <= 100000 &&
+        std::abs(*x) <= 100000 && std::abs(*y) <= 100000)
+        state.window_geometry = QRect(*x, *y, *w, *h);
+    state.maximized = flag(*settings, WINDOW_MAXIMIZED).value_or(false);
+    state.map_tab = one_of(*settings, setting::MAP_TAB,
+                           {QStringLiteral("regions"), QStringLiteral("provinces"),
+                            QStringLiteral("wind")});
+    state.analysis_tab =
+        one_of(*settings, setting::ANALYSIS_TAB, {QStringLiteral("wind"), QStringLiteral("solar")});
+    state.animation_on = flag(*settings, setting::ANIMATION_ON);
+    const QString style = settings->value(setting::ANIMATION_STYLE).toString();
+    if (!style.isEmpty())
+        state.animation_style = style; // checked against the drop-down's entries
+    return state;
+}
+
+void remember_value(const QString& key, const QVariant& value) {
+    auto settings = settings_to_write();
+    if (settings->contains(key) && settings->value(key).toString() == value.toString())
         return;
-    settings->setValue(LAST_EXPORT_FOLDER_KEY, folder);
+    settings->setValue(key, value.toString());
     settings->sync();
+}
+
+void remember_place(const std::optional<SavedPlace>& place) {
+    auto settings = settings_to_write();
+    settings->remove(QStringLiteral("place/kind"));
+    for (const QString& key : {PLACE_LABEL, PLACE_CITY, PLACE_COUNTRY_NAME, PLACE_ISO2, PLACE_SLUG,
+                               PLACE_LATITUDE, PLACE_LONGITUDE})
+        settings->remove(key);
+    if (place) {
+        settings->setValue(PLACE_KIND, place->online ? QStringLiteral("online")
+                                                     : QStringLiteral("table"));
+        settings->setValue(PLACE_LABEL, place->label);
+        if (place->online) {
+            settings->setValue(PLACE_CITY, place->city);
+            settings->setValue(PLACE_COUNTRY_NAME, place->country_name);
+            settings->setValue(PLACE_ISO2, place->iso2);
+            settings->setValue(PLACE_SLUG, place->slug);
+            settings->setValue(PLACE_LATITUDE, QString::number(place->latitude, 'g', 17));
+            settings->setValue(PLACE_LONGITUDE, QString::number(place->longitude, 'g', 17));
+        }
+    }
+    settings->sync();
+}
+
+void remember_window_geometry(const QRect& geometry, bool maximized) {
+    auto settings = settings_to_write();
+    settings->setValue(WINDOW_X, QString::number(geometry.x()));
+    settings->setValue(WINDOW_Y, QString::number(geometry.y()));
+    settings->setValue(WINDOW_WIDTH, QString::number(geometry.width()));
+    settings->setValue(WINDOW_HEIGHT, QString::number(geometry.height()));
+    settings->setValue(WINDOW_MAXIMIZED, maximized ? QStringLiteral("true") : QStringLiteral("false"));
+    settings->sync();
+}
+
+void reset_settings() {
+    QFile::remove(settings_file());
 }
 
 } // namespace soffiora

@@ -3,9 +3,12 @@
 // (soffiora.conf in the user's configuration folder for the program), read when needed and
 // written when it changes.
 
+#include <QRect>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -24,5 +27,60 @@ std::unique_ptr<QSettings> open_settings();
 QString last_export_folder();
 // Remembers the folder of a file just written.
 void remember_export_folder(const QString& saved_file);
+
+// --- The window's own state ---
+
+// A place as saved: a label of the shipped table, or a place of an online search with what the
+// climate fetch needs of it.
+struct SavedPlace {
+    QString label;
+    bool online = false;
+    QString city, country_name, iso2, slug; // online only
+    double latitude = 0, longitude = 0;      // online only
+};
+
+// What the window remembers of itself. Each item is absent when the file has none that can
+// be used (missing, or a value of the wrong kind or out of range).
+struct RememberedState {
+    std::optional<QString> country;
+    std::optional<SavedPlace> place;
+    std::optional<bool> online_data;
+    std::optional<int> turbine_kw;
+    std::optional<QString> quantity; // a valid one
+    std::optional<bool> dark_theme;
+    std::optional<QRect> window_geometry;
+    bool maximized = false;
+    std::optional<QString> map_tab;      // "regions", "provinces" or "wind"
+    std::optional<QString> analysis_tab; // "wind" or "solar"
+    std::optional<bool> animation_on;
+    std::optional<QString> animation_style;
+};
+
+// The state saved in the settings file. A file that cannot be read as settings, or that holds
+// none of this program's, gives an empty state and `problem` says why (for the debug log);
+// a missing file is no problem.
+RememberedState read_remembered_state(QString* problem = nullptr);
+
+// Keys of the window's own state.
+namespace setting {
+inline const QString COUNTRY = QStringLiteral("place/country");
+inline const QString ONLINE_DATA = QStringLiteral("estimate/online_data");
+inline const QString TURBINE_KW = QStringLiteral("estimate/turbine_kw");
+inline const QString QUANTITY = QStringLiteral("estimate/quantity");
+inline const QString THEME = QStringLiteral("view/theme");
+inline const QString MAP_TAB = QStringLiteral("view/map_tab");
+inline const QString ANALYSIS_TAB = QStringLiteral("view/analysis_tab");
+inline const QString ANIMATION_ON = QStringLiteral("view/animation");
+inline const QString ANIMATION_STYLE = QStringLiteral("view/animation_style");
+} // namespace setting
+
+// Writes one value at once (a change the user made), unless it is already saved.
+void remember_value(const QString& key, const QVariant& value);
+// Writes the chosen place, or forgets it (none: no place worth remembering).
+void remember_place(const std::optional<SavedPlace>& place);
+// Writes the window's position and size.
+void remember_window_geometry(const QRect& geometry, bool maximized);
+// Forgets everything: the next start is a first start (--reset-settings).
+void reset_settings();
 
 } // namespace soffiora

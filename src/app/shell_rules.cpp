@@ -26,6 +26,16 @@ QSize initial_window_size(const QSize& wanted, const QSize& available) {
             fit(grow(860, wanted.height(), available.height()), available.height())};
 }
 
+QRect fit_window_to_screen(const QRect& saved, const QRect& available, const QSize& minimum) {
+    if (available.isEmpty())
+        return saved;
+    const int w = std::min(std::max(saved.width(), minimum.width()), available.width());
+    const int h = std::min(std::max(saved.height(), minimum.height()), available.height());
+    const int x = std::clamp(saved.x(), available.left(), available.left() + available.width() - w);
+    const int y = std::clamp(saved.y(), available.top(), available.top() + available.height() - h);
+    return {x, y, w, h};
+}
+
 bool belongs_to_country(const LocationRecord& record, const QString& country) {
     // Compared as UTF-8 bytes: this runs for every place of the table at start-up.
     static const std::string san_marino = SAN_MARINO_REGION.toStdString();

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ QSize initial_window_size(const QSize& wanted, const QSize& available);
 // The smallest the window may be made: small enough that it fits a 1280 × 720 screen with its
 // panel and title bar, every control still on it (the table scrolls when short of height).
 inline constexpr QSize MINIMUM_WINDOW_SIZE{1150, 600};
+// A saved window's place on the screen it opens on: no larger than the available area (nor
+// smaller than the minimum, where the area allows), and moved in so that all of it is on it.
+QRect fit_window_to_screen(const QRect& saved, const QRect& available, const QSize& minimum);
 
 // Which places belong to a country choice (for the place list).
 bool belongs_to_country(const LocationRecord& record, const QString& country);

@@ -3,6 +3,7 @@
 // end as soon as the window closes.
 #include "app/accessibility.h"
 #include "app/offline_choices.h"
+#include "app/settings.h"
 #include "app/shell_rules.h"
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
@@ -296,8 +297,14 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
         vals.location.set(location_names.constFirst());
     _build_ui(location_names);
     show_offline_choices(*this);
-    guarded("the first calculation", [this] {
-        if (!start_in_offline_country(*this))
+    // What the last run left: the saved place and its result at once; nothing saved (or nothing
+    // usable) is a first start, in "Italia" under --offline.
+    QString settings_problem;
+    const RememberedState remembered = read_remembered_state(&settings_problem);
+    if (!settings_problem.isEmpty())
+        log_startup_failure(QStringLiteral("reading the settings"), settings_problem);
+    guarded("the first calculation", [this, &remembered] {
+        if (!restore_settings(remembered) && !start_in_offline_country(*this))
             calculate();
     });
     guarded("starting the globe", [this] { globe_part->_rotate_globe_loop(); });
@@ -310,9 +317,21 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
     splash_ref = nullptr;
     progress_bar = nullptr;
     lbl_status = nullptr;
-    if (const QScreen* where = screen())
+    if (remembered.window_geometry) {
+        // On the screen it was on, when that screen is still there.
+        const QScreen* where = QGuiApplication::screenAt(remembered.window_geometry->center());
+        if (!where)
+            where = QGuiApplication::primaryScreen();
+        setGeometry(where ? fit_window_to_screen(*remembered.window_geometry,
+                                                 where->availableGeometry(), minimumSize())
+                          : *remembered.window_geometry);
+    } else if (const QScreen* where = screen())
         resize(initial_window_size(sizeHint(), where->availableGeometry().size()));
-    show();
+    if (remembered.maximized)
+        showMaximized();
+    else
+        show();
+    keep_settings();
     startup_done = true;
     Q_EMIT startup_finished();
 }

@@ -49,6 +49,10 @@ struct EstimateInputs;
 class FlatMaps;
 class Globe;
 class OnlineServices;
+class RankingDialog;
+struct RankingScope;
+struct RememberedState;
+struct SavedPlace;
 class WindAnimation;
 struct ClimateFetchData;
 
@@ -120,6 +124,7 @@ public:
         QLabel* logo_label = nullptr;
         QLabel* hover_label = nullptr;
         QPushButton* calculate_button = nullptr;
+        QPushButton* rank_button = nullptr; // "Classifica località"; off for the online places
         // Enabled while a result is shown.
         QPushButton* export_pdf_button = nullptr;
         QPushButton* export_csv_button = nullptr;
@@ -146,6 +151,12 @@ public:
     void export_report_pdf();
     void export_csv();
     void show_info();
+    // Opens the ranking of the places of the geographical filter ("Classifica località"), or
+    // brings it forward; nothing in the online-places mode, which has no table to rank.
+    void open_ranking();
+    // A place of the shipped table becomes the window's, and is calculated (its country chosen
+    // first when it is another country's): a chosen row of the ranking, a restored place.
+    void choose_table_place(const QString& label);
     void save_canvas(Canvas* canvas, const QString& default_name);
     // Opens the enlarged view of "table", "chart", "rose" or "solar".
     void _open_fullscreen(const QString& comp_type);
@@ -178,6 +189,8 @@ public:
     Estimator& estimator() { return *estimator_part; }
     EnlargedView& enlarged_view() { return *enlarged_part; }
     QWidget* info_dialog_window() const { return info_dialog; }
+    // The ranking dialog once it has been opened; null before.
+    RankingDialog* ranking_dialog() const { return ranking; }
     QTimer* connectivity_cycle() const;
     bool connectivity_probe_running() const;
     const QImage& logo() const { return logo_image; }
@@ -234,6 +247,18 @@ private:
     void _apply_search_results(const QStringList& labels);
     void _apply_flag_image(const QImage& image);
     void on_place_picked(const QString& label, const QString& region, const QString& province);
+    // What the ranking lists now: the geographical filter, the turbine size, the quantity (the
+    // last valid one while the entry holds none).
+    RankingScope ranking_scope() const;
+    // Keeps the ranking's button and an open ranking in step with the country, the filter, the
+    // turbine size and the quantity.
+    void follow_ranking_scope();
+
+    // Settings that last: the saved state applied at start (true when that calculated), the
+    // listeners that save each item when it changes, and the place as it would be saved.
+    bool restore_settings(const RememberedState& state);
+    void keep_settings();
+    std::optional<SavedPlace> saved_place() const;
     void _apply_globe_click_search(const QString& query, double lat, double lon);
 
     Session shared;
@@ -264,6 +289,7 @@ private:
 
     // The information dialog while it is open.
     QWidget* info_dialog = nullptr;
+    RankingDialog* ranking = nullptr;
 };
 
 } // namespace soffiora

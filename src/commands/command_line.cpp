@@ -28,6 +28,7 @@ constexpr OptionSpec OWN_OPTIONS[] = {
     {"quantity", Takes::value},  {"format", Takes::value}, {"region", Takes::value},
     {"province", Takes::value},  {"top", Takes::value},    {"output", Takes::value},
     {"offline", Takes::nothing}, {"help", Takes::nothing}, {"version", Takes::nothing},
+    {"reset-settings", Takes::nothing},
 };
 // The options of Qt's own window classes (QGuiApplication, QApplication, the X11 platform),
 // which the window's QApplication reads from the same arguments: one dash or two, as Qt takes
@@ -101,7 +102,7 @@ CommandLine usage_mistake(const QString& message) {
 
 QString command_line_help() {
     return QStringLiteral(
-        "Uso: soffiora [--offline]\n"
+        "Uso: soffiora [--offline] [--reset-settings]\n"
         "     soffiora --estimate LOCALITÀ [--kw 1|2|3] [--quantity N] [--format FORMATO]\n"
         "              [--output FILE]\n"
         "     soffiora --rank [--region NOME] [--province SIGLA|NOME] [--kw 1|2|3]\n"
@@ -114,6 +115,11 @@ QString command_line_help() {
         "  --offline               non usa mai la rete: nessuna verifica della\n"
         "                          connessione, nessun download, nessuna ricerca o dato\n"
         "                          online\n"
+        "  --reset-settings        dimentica le impostazioni salvate (soffiora.conf\n"
+        "                          nella cartella di configurazione: nazione,\n"
+        "                          località, turbina, quantità, sorgente dati, tema,\n"
+        "                          schede, animazione, finestra, ultima cartella di\n"
+        "                          esportazione) e apre la finestra come al primo avvio\n"
         "  -h, --help              mostra questo aiuto ed esce\n"
         "  -v, --version           mostra la versione ed esce\n"
         "\n"
@@ -196,6 +202,7 @@ CommandLine parse_command_line(const QStringList& arguments) {
 
     CommandLine command;
     command.offline = is_set("offline");
+    command.reset_settings = is_set("reset-settings");
     if (is_set("help") || is_set("version")) {
         command.action = CommandLine::Action::print;
         command.output = is_set("help") ? command_line_help() : version_text();

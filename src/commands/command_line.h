@@ -4,6 +4,7 @@
 //
 //   soffiora                      the window
 //   soffiora --offline            the window, and no network request of any kind
+//   soffiora --reset-settings     the window as at a first start, the saved settings forgotten
 //   soffiora --estimate PLACE ... one place's estimate (text, JSON, CSV or the PDF report)
 //   soffiora --rank ...           the places ranked by expected wind production
 //   soffiora --help | --version   the options, the version (exit status 0)
@@ -28,6 +29,7 @@ struct CommandLine {
     QString output; // for standard output (help, version)
     QString error;  // for standard error: the whole error text, hint included
     bool offline = false;
+    bool reset_settings = false; // forget the saved settings before the window starts
     EstimateRequest estimate;
     RankRequest rank;
 };

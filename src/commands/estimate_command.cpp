@@ -307,8 +307,6 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const R
     return ranked;
 }
 
-namespace {
-
 QStringList rank_headings(int kw) {
     return {QStringLiteral("Posizione"),
             QStringLiteral("Località"),
@@ -318,8 +316,6 @@ QStringList rank_headings(int kw) {
             QStringLiteral("Produzione attesa (kWh/anno)"),
             QStringLiteral("Solare %1 kWp (kWh/anno)").arg(kw)};
 }
-
-} // namespace
 
 QString rank_text(const std::vector<RankedPlace>& ranked, int kw) {
     std::vector<QStringList> rows;

@@ -78,6 +78,8 @@ struct RankFilter {
 std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const RankFilter& filter,
                                      int top = 0);
 
+// The ranking's column headings, in the order of every format's columns.
+QStringList rank_headings(int kw);
 QString rank_text(const std::vector<RankedPlace>& ranked, int kw);
 QString rank_json(const std::vector<RankedPlace>& ranked, int kw);
 QString rank_csv(const std::vector<RankedPlace>& ranked, int kw);

@@ -1,0 +1,490 @@
+#include "app/ranking_dialog.h"
+
+#include "app/accessibility.h"
+#include "app/bind.h"
+#include "app/dialogs.h"
+#include "app/settings.h"
+#include "commands/report_export.h"
+#include "estimate/estimate_rules.h"
+#include "model/production.h"
+
+#include <QAbstractTableModel>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace soffiora {
+
+// ---------------------------------------------------------------- the rows and their texts
+
+std::vector<RankingRow> ranking_rows(const LocationTable& table, const RankingScope& scope) {
+    const std::vector<RankedPlace> ranked = rank_places(table, scope.kw, scope.filter);
+    std::vector<RankingRow> rows;
+    rows.reserve(ranked.size());
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        const RankedPlace& p = ranked[i];
+        // For one turbine --rank's own figure; for more, the same exact totals the result shows.
+        const double expected = scope.quantity == 1
+                                    ? p.expected
+                                    : installation_totals(p.single_turbine, scope.quantity).expected;
+        rows.push_back({int(i + 1), QString::fromStdString(p.label),
+                        QString::fromUtf8(p.record.province),
+                        QString::fromUtf8(p.record.region), p.single_turbine, expected,
+                        p.solar});
+    }
+    return rows;
+}
+
+QStringList ranking_headings(int kw, long long quantity) {
+    QStringList headings = rank_headings(kw);
+    if (quantity != 1)
+        headings[5] = QStringLiteral("Produzione attesa, %1 turbine (kWh/anno)")
+                          .arg(kwh_text(double(quantity)));
+    return headings;
+}
+
+QString ranking_scope_text(const RankingScope& scope) {
+    QString places;
+    if (!scope.filter.region.isEmpty())
+        places = QStringLiteral("Località della regione %1").arg(scope.filter.region);
+    else if (!scope.filter.province.isEmpty())
+        places = QStringLiteral("Località della provincia %1").arg(scope.filter.province);
+    else
+        places = QStringLiteral("Tutte le località di Italia, San Marino e Città del Vaticano");
+    const QString turbines =
+        scope.quantity == 1
+            ? QStringLiteral("una turbina da %1 kW").arg(scope.kw)
+            : QStringLiteral("%1 turbine da %2 kW").arg(kwh_text(double(scope.quantity))).arg(scope.kw);
+    return QStringLiteral("%1, per %2").arg(places, turbines);
+}
+
+QString ranking_csv(const std::vector<RankingRow>& rows, int kw, long long quantity) {
+    QString csv = csv_line(ranking_headings(kw, quantity));
+    const std::vector<bool> numeric = {true, false, false, false, true, true, true};
+    for (const RankingRow& row : rows)
+        csv += csv_line({QString::number(row.position), row.label, row.province, row.region,
+                         plain_kwh(row.single_turbine), plain_kwh(row.expected),
+                         plain_kwh(row.solar)},
+                        numeric);
+    return csv;
+}
+
+QString ranking_row_text(const RankingRow& row, int count, int kw, long long quantity) {
+    const QString place = QStringLiteral("%1 di %2: %3, provincia %4, regione %5.")
+                              .arg(QString::number(row.position), kwh_text(double(count)),
+                                   row.label, row.province, row.region);
+    const QString expected = quantity == 1
+                                 ? QStringLiteral("produzione attesa")
+                                 : QStringLiteral("produzione attesa di %1 turbine")
+                                       .arg(kwh_text(double(quantity)));
+    const QString figures =
+        QStringLiteral("Turbina %1 kW %2 kWh/anno, %3 %4 kWh/anno, solare %1 kWp %5 kWh/anno.")
+            .arg(QString::number(kw), kwh_text(row.single_turbine), expected,
+                 kwh_text(row.expected), kwh_text(row.solar));
+    return place + QLatin1Char(' ') + figures;
+}
+
+// ---------------------------------------------------------------- the model
+
+namespace {
+
+enum Column { position, place, province, region, single_turbine, expected, solar, column_count };
+
+// Compared without case and accents: "forli" finds "Forlì (FC)".
+QString folded(const QString& text) {
+    QString out;
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c);
+    return out.toCaseFolded();
+}
+
+// Sort keys: figures as numbers, names as text.
+constexpr int SORT_ROLE = Qt::UserRole;
+
+} // namespace
+
+class RankingModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void set_rows(std::vector<RankingRow> new_rows, int new_kw, long long new_quantity) {
+        beginResetModel();
+        rows = std::move(new_rows);
+        kw = new_kw;
+        quantity = new_quantity;
+        search_keys.clear();
+        search_keys.reserve(rows.size());
+        for (const RankingRow& row : rows)
+            search_keys.push_back(folded(row.label + QLatin1Char(' ') + row.region));
+        endResetModel();
+    }
+    const RankingRow& row_at(int row) const { return rows[size_t(row)]; }
+    const QString& search_key(int row) const { return search_keys[size_t(row)]; }
+    int total() const { return int(rows.size()); }
+    int turbine_kw() const { return kw; }
+    long long turbines() const { return quantity; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : column_count;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || size_t(index.row()) >= rows.size())
+            return {};
+        const RankingRow& r = rows[size_t(index.row())];
+        const int column = index.column();
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(column == place || column == province || column == region
+                                           ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                           : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        if (role == SORT_ROLE) {
+            switch (column) {
+            case position:
+                return r.position;
+            case place:
+                return r.label;
+            case province:
+                return r.province;
+            case region:
+                return r.region;
+            case single_turbine:
+                return r.single_turbine;
+            case expected:
+                return r.expected;
+            case solar:
+                return r.solar;
+            default:
+                return {};
+            }
+        }
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (column) {
+        case position:
+            return QString::number(r.position);
+        case place:
+            return r.label;
+        case province:
+            return r.province;
+        case region:
+            return r.region;
+        case single_turbine:
+            return kwh_text(r.single_turbine);
+        case expected:
+            return kwh_text(r.expected);
+        case solar:
+            return kwh_text(r.solar);
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= column_count)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return ranking_headings(kw, quantity).at(section);
+        if (role == Qt::ToolTipRole)
+            return QStringLiteral("Ordina per questa colonna; un secondo clic inverte l'ordine");
+        return {};
+    }
+
+private:
+    std::vector<RankingRow> rows;
+    std::vector<QString> search_keys;
+    int kw = 2;
+    long long quantity = 1;
+};
+
+namespace {
+
+// Narrows the rows to those whose place or region holds the search text.
+class RankingFilter : public QSortFilterProxyModel {
+public:
+    RankingFilter(RankingModel* source, QObject* parent)
+        : QSortFilterProxyModel(parent), model(source) {
+        setSourceModel(source);
+        setSortRole(SORT_ROLE);
+        setSortLocaleAware(true);
+    }
+    void set_search(const QString& text) {
+        const QString key = folded(text.trimmed());
+        if (key == needle)
+            return;
+        needle = key;
+        invalidateRowsFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int source_row, const QModelIndex&) const override {
+        return needle.isEmpty() || model->search_key(source_row).contains(needle);
+    }
+
+private:
+    RankingModel* model;
+    QString needle;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the dialog
+
+RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
+    : QDialog(parent), table(places) {
+    setWindowTitle(QStringLiteral("Classifica località"));
+    setObjectName(QStringLiteral("ranking_dialog"));
+    // Beside the window, not over its inputs: it stays open while the window calculates.
+    setModal(false);
+    setSizeGripEnabled(true);
+
+    model = new RankingModel(this);
+    proxy = new RankingFilter(model, this);
+
+    auto* column = new QVBoxLayout(this);
+    heading = new QLabel(this);
+    heading->setWordWrap(true);
+    QFont heading_font = heading->font();
+    heading_font.setBold(true);
+    heading->setFont(heading_font);
+    column->addWidget(heading);
+
+    auto* search_row = new QHBoxLayout;
+    auto* search_label = new QLabel(QStringLiteral("&Cerca"), this);
+    search = new QLineEdit(this);
+    search->setAccessibleName(QStringLiteral("Cerca nella classifica"));
+    search->setPlaceholderText(QStringLiteral("Località, provincia o regione"));
+    search->setToolTip(QStringLiteral("Mostra solo le località il cui nome o la cui regione "
+                                      "contiene il testo; Invio o Giù passano all'elenco"));
+    search->setClearButtonEnabled(true);
+    search_label->setBuddy(search);
+    count_text = new QLabel(this);
+    search_row->addWidget(search_label);
+    search_row->addWidget(search, 1);
+    search_row->addSpacing(12);
+    search_row->addWidget(count_text);
+    column->addLayout(search_row);
+
+    view = new QTableView(this);
+    view->setModel(proxy);
+    view->setAccessibleName(QStringLiteral("Classifica località"));
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false); // Tab leaves the table, the arrows move in it
+    view->setSortingEnabled(true);
+    view->sortByColumn(position, Qt::AscendingOrder);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->setToolTip(QStringLiteral("Invio o doppio clic: calcola la località nella finestra"));
+    view->installEventFilter(this);
+    search->installEventFilter(this);
+    column->addWidget(view, 1);
+
+    // The focused row in words: read out by its text whenever it changes.
+    row_text = new QLabel(this);
+    row_text->setWordWrap(true);
+    row_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row_text->setAccessibleDescription(QStringLiteral("Riga scelta"));
+    column->addWidget(row_text);
+
+    auto* buttons = new QDialogButtonBox(this);
+    export_csv_button = new QPushButton(QStringLiteral("Esporta CSV…"), this);
+    export_csv_button->setToolTip(
+        QStringLiteral("Salva le righe mostrate come CSV per i fogli di calcolo"));
+    auto* close_button = new QPushButton(QStringLiteral("Chiudi"), this);
+    buttons->addButton(export_csv_button, QDialogButtonBox::ActionRole);
+    buttons->addButton(close_button, QDialogButtonBox::RejectRole);
+    for (QPushButton* button : {export_csv_button, close_button})
+        button->setAccessibleName(button->text());
+    column->addWidget(buttons);
+
+    connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        static_cast<RankingFilter*>(proxy)->set_search(text);
+        show_counts();
+        // The first row found becomes the focused one, and is read out.
+        if (!view->currentIndex().isValid() && proxy->rowCount() > 0)
+            view->setCurrentIndex(proxy->index(0, place));
+        else
+            read_out_current_row();
+        if (view->currentIndex().isValid())
+            view->scrollTo(view->currentIndex());
+    });
+    connect(view, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { choose(index.row()); });
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { read_out_current_row(); });
+    connect(export_csv_button, &QPushButton::clicked, this, [this] { export_csv(); });
+    connect(close_button, &QPushButton::clicked, this, &QDialog::reject);
+
+    QWidget::setTabOrder(search, view);
+    QWidget::setTabOrder(view, export_csv_button);
+    QWidget::setTabOrder(export_csv_button, close_button);
+
+    resize(1000, 560);
+}
+
+void RankingDialog::fit_columns() {
+    // Each column as wide as its heading, and room for a long place name and region.
+    const int chars[column_count] = {6, 30, 6, 22, 10, 10, 10};
+    const int char_width = view->fontMetrics().averageCharWidth();
+    QHeaderView* header = view->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < column_count; ++c) {
+        const int width = std::max(char_width * chars[c], header->sectionSizeHint(c) + char_width);
+        view->setColumnWidth(c, width);
+        total += width;
+    }
+    // The dialog opens wide enough for all of them, within the screen.
+    if (!isVisible()) {
+        int wanted = total + view->verticalScrollBar()->sizeHint().width() +
+                     2 * view->frameWidth() + layout()->contentsMargins().left() +
+                     layout()->contentsMargins().right();
+        if (const QScreen* where = screen())
+            wanted = std::min(wanted, where->availableGeometry().width() - 40);
+        resize(std::max(width(), wanted), height());
+    }
+}
+
+RankingDialog::~RankingDialog() = default;
+
+void RankingDialog::set_scope(const RankingScope& scope) {
+    if (ranked && scope == current)
+        return;
+    current = scope;
+    rank();
+}
+
+void RankingDialog::refresh() {
+    rank();
+}
+
+void RankingDialog::rank() {
+    ranked = true;
+    heading->setText(ranking_scope_text(current));
+    model->set_rows(ranking_rows(table, current), current.kw, current.quantity);
+    fit_columns();
+    show_counts();
+    if (proxy->rowCount() > 0)
+        view->setCurrentIndex(proxy->index(0, place));
+    else
+        read_out_current_row();
+}
+
+void RankingDialog::show_counts() {
+    const int shown = proxy->rowCount(), total = model->total();
+    if (total == 0)
+        set_label_text(count_text, QStringLiteral("Nessuna località con dati"));
+    else if (shown == total)
+        set_label_text(count_text, QStringLiteral("%1 località").arg(kwh_text(double(total))));
+    else
+        set_label_text(count_text, QStringLiteral("%1 di %2 località")
+                                       .arg(kwh_text(double(shown)), kwh_text(double(total))));
+    export_csv_button->setEnabled(shown > 0);
+}
+
+void RankingDialog::read_out_current_row() {
+    const QModelIndex current_index = view->currentIndex();
+    QString text;
+    if (current_index.isValid()) {
+        const int source_row = proxy->mapToSource(current_index).row();
+        text = ranking_row_text(model->row_at(source_row), model->total(), model->turbine_kw(),
+                                model->turbines());
+    } else if (model->total() > 0)
+        text = QStringLiteral("Nessuna località corrisponde alla ricerca.");
+    else
+        text = QStringLiteral("Nessuna località da mostrare.");
+    set_label_text(row_text, text);
+    // The table describes itself by the same words, for a reader that stays on the table.
+    if (view->accessibleDescription() != text) {
+        view->setAccessibleDescription(text);
+        send_accessibility_event(view, QAccessible::DescriptionChanged);
+    }
+}
+
+void RankingDialog::choose(int shown_row) {
+    if (shown_row < 0 || shown_row >= proxy->rowCount())
+        return;
+    const int source_row = proxy->mapToSource(proxy->index(shown_row, 0)).row();
+    Q_EMIT place_chosen(model->row_at(source_row).label);
+}
+
+std::vector<RankingRow> RankingDialog::shown_rows() const {
+    std::vector<RankingRow> rows;
+    rows.reserve(size_t(proxy->rowCount()));
+    for (int r = 0; r < proxy->rowCount(); ++r)
+        rows.push_back(model->row_at(proxy->mapToSource(proxy->index(r, 0)).row()));
+    return rows;
+}
+
+void RankingDialog::export_csv() {
+    const std::vector<RankingRow> rows = shown_rows();
+    if (rows.empty())
+        return;
+    QString name = current.filter.region.isEmpty() ? current.filter.province : current.filter.region;
+    if (name.isEmpty())
+        name = QStringLiteral("tutte le località");
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (c.unicode() < 0x20 || refused.contains(c))
+            c = QLatin1Char('_');
+    const QString path = ask_save_file_name(
+        this, QStringLiteral("Salva classifica CSV"),
+        QStringLiteral("Classifica_%1_%2kW.csv").arg(name.trimmed()).arg(current.kw),
+        QStringLiteral(".csv"), QStringLiteral("File CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const QString error = write_file_atomically(
+        path, CSV_BYTE_ORDER_MARK + ranking_csv(rows, current.kw, current.quantity).toUtf8());
+    if (error.isEmpty()) {
+        remember_export_folder(path);
+        show_message(this, MessageKind::information, QStringLiteral("Salvato"),
+                     QStringLiteral("File CSV salvato con successo!"));
+    } else
+        show_message(this, MessageKind::error, QStringLiteral("Errore"),
+                     QStringLiteral("Impossibile salvare il file CSV: %1").arg(error));
+}
+
+bool RankingDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key_event = static_cast<QKeyEvent*>(event);
+    const int key = key_event->key();
+    const bool is_return = (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                           !(key_event->modifiers() & ~Qt::KeypadModifier);
+    if (watched == view && is_return) {
+        // Taken here: left to the dialog, Return would press its default button.
+        choose(view->currentIndex().row());
+        return true;
+    }
+    if (watched == search && (is_return || key == Qt::Key_Down) && proxy->rowCount() > 0) {
+        view->setFocus(Qt::TabFocusReason);
+        if (!view->currentIndex().isValid())
+            view->setCurrentIndex(proxy->index(0, place));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace soffiora

@@ -1,0 +1,212 @@
+// Settings that last between runs: the window's state read from the settings file at start and
+// applied as the user would have made it, and each item written when it changes.
+#include "app/bind.h"
+#include "app/settings.h"
+#include "app/shell_rules.h"
+#include "app/wind_production_tool.h"
+#include "estimate/estimate_rules.h"
+#include "maps/wind_animation.h"
+#include "online/debug_log.h"
+#include "online/endpoints.h"
+#include "online/search_results.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace soffiora {
+
+namespace {
+
+const QString& map_tab_name(MapTab tab) {
+    static const QString names[] = {QStringLiteral("regions"), QStringLiteral("provinces"),
+                                    QStringLiteral("wind")};
+    return names[int(tab)];
+}
+
+void log_settings(const QString& message) {
+    log_msg(debug_log_path(), QStringLiteral("settings"), message);
+}
+
+// Writes the window's place and size a moment after it stops moving or resizing, and at once
+// when it closes.
+class GeometryKeeper : public QObject {
+public:
+    explicit GeometryKeeper(QWidget* window) : QObject(window), window_(window) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(400);
+        connect(&timer_, &QTimer::timeout, this, [this] { save(); });
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            if (window_->isVisible())
+                timer_.start();
+            break;
+        case QEvent::Close:
+            save();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void save() {
+        timer_.stop();
+        if (window_->isVisible())
+            remember_window_geometry(window_->normalGeometry(), window_->isMaximized());
+    }
+    QWidget* window_;
+    QTimer timer_;
+};
+
+} // namespace
+
+std::optional<SavedPlace> WindProductionTool::saved_place() const {
+    const QString& label = vals.location.get();
+    const LocationTable& table = shared.place_table();
+    const auto it = table.find(label.toStdString());
+    if (label.isEmpty() || it == table.end())
+        return std::nullopt;
+    SavedPlace place;
+    place.label = label;
+    place.online = shared.online_places();
+    if (place.online) {
+        const LocationRecord& r = it->second;
+        if (!r.latitude || !r.longitude)
+            return std::nullopt;
+        place.city = QString::fromUtf8(r.city);
+        place.country_name = QString::fromUtf8(r.province);
+        place.iso2 = QString::fromUtf8(r.region);
+        place.slug = QString::fromUtf8(r.slug);
+        place.latitude = *r.latitude;
+        place.longitude = *r.longitude;
+    } else if (!it->second.kwh_1kw)
+        return std::nullopt;
+    return place;
+}
+
+bool WindProductionTool::restore_settings(const RememberedState& s) {
+    // The view and the inputs first: none of them calculates by itself.
+    if (s.dark_theme && *s.dark_theme != shared.dark_theme())
+        toggle_theme();
+    if (s.animation_style && w.anim_style_combo &&
+        w.anim_style_combo->findText(*s.animation_style) >= 0)
+        animation_part->animation_type_var().set(*s.animation_style);
+    if (s.animation_on)
+        animation_part->animate_wind_var().set(*s.animation_on);
+    if (s.analysis_tab && w.details_notebook)
+        w.details_notebook->setCurrentWidget(*s.analysis_tab == QLatin1String("solar")
+                                                 ? w.solar_details_tab
+                                                 : w.wind_details_tab);
+    if (s.turbine_kw)
+        vals.turbine_kw.set(*s.turbine_kw);
+    if (s.quantity)
+        vals.quantity.set(*s.quantity);
+
+    // The country and its place, as the user would choose them; the online data source only
+    // where the network may be used.
+    bool calculated = false;
+    const bool may_download = !offline_only();
+    if (s.country && *s.country != ONLINE_COUNTRY) {
+        const bool place_fits = [&] {
+            if (!s.place || s.place->online)
+                return false;
+            const auto it = shared.locations.find(s.place->label.toStdString());
+            return it != shared.locations.end() && it->second.kwh_1kw &&
+                   belongs_to_country(it->second, *s.country);
+        }();
+        if (s.place && !place_fits) {
+            // The table changed under the saved place: the first start's state.
+            log_settings(QStringLiteral("the saved place '%1' is no longer in the table of %2")
+                             .arg(s.place->label, *s.country));
+        } else {
+            vals.country_var.set(*s.country);
+            on_country_changed();
+            calculated = true;
+            if (s.online_data && *s.online_data && may_download)
+                vals.online_mode_var.set(true);
+            if (s.place)
+                choose_table_place(s.place->label);
+        }
+    } else if (s.country && s.place && s.place->online && may_download) {
+        // An online place is downloaded again, as a new choice of it would be.
+        LocationData record; // owns its texts until the table has copied them
+        record.kwh_1kw = ONLINE_KWH_1KW;
+        record.source = ONLINE_SOURCE.toStdString();
+        record.city = s.place->city.toStdString();
+        record.province = s.place->country_name.toStdString();
+        record.region = s.place->iso2.toStdString();
+        record.slug = s.place->slug.toStdString();
+        record.latitude = s.place->latitude;
+        record.longitude = s.place->longitude;
+        shared.online_locations = {{s.place->label.toStdString(), record}};
+        vals.location.set(s.place->label);
+        if (w.location_combo)
+            set_combo_values(w.location_combo, {s.place->label}, s.place->label);
+        calculate();
+        calculated = true;
+    }
+
+    // The map tab once the country has its tabs.
+    if (s.map_tab && w.notebook) {
+        for (const MapTab tab : {MapTab::regions, MapTab::provinces, MapTab::wind}) {
+            QWidget* page = tab == MapTab::regions     ? w.region_tab
+                            : tab == MapTab::provinces ? w.province_tab
+                                                       : w.wind_tab;
+            if (map_tab_name(tab) == *s.map_tab && w.notebook->indexOf(page) >= 0)
+                w.notebook->setCurrentWidget(page);
+        }
+    }
+    return calculated;
+}
+
+void WindProductionTool::keep_settings() {
+    // A new country keeps the place when the label stays the same (the online places list
+    // Italy's until a search): the place is saved with the country as well.
+    vals.country_var.on_change(this, [this](const QString& c) {
+        remember_value(setting::COUNTRY, c);
+        remember_place(saved_place());
+    });
+    vals.location.on_change(this, [this](const QString&) { remember_place(saved_place()); });
+    vals.online_mode_var.on_change(this, [](bool online) {
+        remember_value(setting::ONLINE_DATA,
+                       online ? QStringLiteral("true") : QStringLiteral("false"));
+    });
+    vals.turbine_kw.on_change(
+        this, [](int kw) { remember_value(setting::TURBINE_KW, QString::number(kw)); });
+    vals.quantity.on_change(this, [](const QString& q) {
+        if (parse_quantity(q))
+            remember_value(setting::QUANTITY, q);
+    });
+    animation_part->animate_wind_var().on_change(this, [](bool on) {
+        remember_value(setting::ANIMATION_ON, on ? QStringLiteral("true") : QStringLiteral("false"));
+    });
+    animation_part->animation_type_var().on_change(
+        this, [](const QString& style) { remember_value(setting::ANIMATION_STYLE, style); });
+    if (w.notebook)
+        connect(w.notebook, &QTabWidget::currentChanged, this, [this] {
+            if (const auto tab = current_map_tab())
+                remember_value(setting::MAP_TAB, map_tab_name(*tab));
+        });
+    if (w.details_notebook)
+        connect(w.details_notebook, &QTabWidget::currentChanged, this, [this] {
+            remember_value(setting::ANALYSIS_TAB,
+                           w.details_notebook->currentWidget() == w.solar_details_tab
+                               ? QStringLiteral("solar")
+                               : QStringLiteral("wind"));
+        });
+    new GeometryKeeper(this);
+}
+
+} // namespace soffiora

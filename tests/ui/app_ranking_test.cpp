@@ -1,0 +1,425 @@
+// "Classifica località": the ranking beside "Calcola", against the command line's --rank, the
+// choice of a row, sorting, searching, the CSV, and the keyboard and screen-reader paths.
+#include "app/accessibility.h"
+#include "app/ranking_dialog.h"
+#include "app_test_support.h"
+#include "commands/estimate_command.h"
+#include "estimate/estimate_rules.h"
+#include "model/production.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+using namespace soffiora;
+using soffiora::testing::AppWindowTest;
+using soffiora::testing::wait_until;
+
+namespace {
+
+class Ranking : public AppWindowTest {
+protected:
+    void TearDown() override {
+        set_accessibility_event_observer({});
+        set_save_dialog_hook({});
+        AppWindowTest::TearDown();
+    }
+    // The window in Italy with the small table, and its ranking open.
+    RankingDialog* open_in_italy() {
+        start_with_table();
+        if (!window)
+            return nullptr;
+        choose_country(QStringLiteral("Italia"));
+        window->ui().rank_button->click();
+        RankingDialog* dialog = window->ranking_dialog();
+        if (dialog)
+            QCoreApplication::processEvents();
+        return dialog;
+    }
+    // A map click on a place: the window's geographical filter becomes its region.
+    void pick_on_map(const QString& label, const QString& region, const QString& province) {
+        Q_EMIT window->flat_maps().place_picked(label, region, province);
+    }
+    static QStringList shown_labels(const RankingDialog& dialog) {
+        QStringList labels;
+        for (const RankingRow& row : dialog.shown_rows())
+            labels.append(row.label);
+        return labels;
+    }
+    static QString cell(const RankingDialog& dialog, int row, int column) {
+        const QAbstractItemModel* model = dialog.table_view()->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    QString rank_csv_of(const QString& region, const QString& province, int kw) {
+        RankRequest request;
+        if (!region.isEmpty())
+            request.region = region;
+        if (!province.isEmpty())
+            request.province = province;
+        request.kw = QString::number(kw);
+        request.format = QStringLiteral("csv");
+        const CommandResult result = run_rank(window->session().locations, request);
+        EXPECT_EQ(result.exit_code, 0) << result.err.toStdString();
+        return result.out;
+    }
+};
+
+TEST_F(Ranking, ButtonBesideCalcolaIsOffForTheOnlinePlacesAndSaysWhy) {
+    start_with_table();
+    QPushButton* button = window->ui().rank_button;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Classifica località"));
+    EXPECT_EQ(button->parentWidget(), window->ui().calculate_button->parentWidget());
+    EXPECT_EQ(window->ui().calculate_button->nextInFocusChain(), button);
+
+    // The start is the online-places mode: nothing to rank, and the tooltip says why.
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().contains(QStringLiteral("Altre località online")));
+    EXPECT_EQ(button->accessibleDescription(), button->toolTip());
+    window->open_ranking();
+    EXPECT_EQ(window->ranking_dialog(), nullptr);
+
+    choose_country(QStringLiteral("Italia"));
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(button->toolTip().contains(QStringLiteral("Altre località online")));
+    button->click();
+    ASSERT_NE(window->ranking_dialog(), nullptr);
+    EXPECT_TRUE(window->ranking_dialog()->isVisible());
+
+    // Back to the online places: the open ranking goes and the button is off again.
+    choose_country(ONLINE_COUNTRY);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(window->ranking_dialog()->isVisible());
+}
+
+// The dialog's rows against --rank's for the same filter and turbine size: for one turbine the
+// CSV is --rank's to the byte; for more, the same places in the same order with --rank's
+// single-turbine and solar figures, and the expected figure of all the turbines.
+struct RankCase {
+    const char* name;
+    const char* region;
+    const char* province;
+    int kw;
+    long long quantity;
+};
+
+class RankingAgainstCommand : public Ranking, public ::testing::WithParamInterface<RankCase> {};
+
+TEST_P(RankingAgainstCommand, FirstRowsEqualTheCommandLine) {
+    const RankCase c = GetParam();
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    RankingScope scope;
+    scope.filter = {QString::fromUtf8(c.region), QString::fromUtf8(c.province)};
+    scope.kw = c.kw;
+    scope.quantity = c.quantity;
+    dialog->set_scope(scope);
+
+    const QString expected_csv =
+        rank_csv_of(QString::fromUtf8(c.region), QString::fromUtf8(c.province), c.kw);
+    const std::vector<RankingRow> rows = dialog->shown_rows();
+    ASSERT_FALSE(rows.empty());
+    if (c.quantity == 1) {
+        EXPECT_EQ(ranking_csv(rows, c.kw, c.quantity), expected_csv);
+        return;
+    }
+    const std::vector<RankedPlace> ranked = rank_places(
+        window->session().locations, c.kw,
+        {QString::fromUtf8(c.region), QString::fromUtf8(c.province)});
+    ASSERT_EQ(rows.size(), ranked.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].label.toStdString());
+        EXPECT_EQ(rows[i].position, int(i + 1));
+        EXPECT_EQ(rows[i].label.toStdString(), ranked[i].label);
+        EXPECT_EQ(rows[i].single_turbine, ranked[i].single_turbine);
+        EXPECT_EQ(rows[i].solar, ranked[i].solar);
+        EXPECT_DOUBLE_EQ(rows[i].expected,
+                         installation_totals(ranked[i].single_turbine, c.quantity).expected);
+    }
+    // The place names of the CSV are --rank's, line for line.
+    const QStringList ours = ranking_csv(rows, c.kw, c.quantity).split(QStringLiteral("\r\n"));
+    const QStringList theirs = expected_csv.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (qsizetype i = 1; i < ours.size(); ++i)
+        EXPECT_EQ(ours[i].section(QLatin1Char(';'), 0, 3), theirs[i].section(QLatin1Char(';'), 0, 3));
+    EXPECT_TRUE(ours[0].contains(QStringLiteral("Produzione attesa, %1 turbine")
+                                     .arg(kwh_text(double(c.quantity)))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, RankingAgainstCommand,
+    ::testing::Values(RankCase{"all_places_2kw", "", "", 2, 1},
+                      RankCase{"all_places_1kw", "", "", 1, 1},
+                      RankCase{"region_3kw", "Piemonte", "", 3, 1},
+                      RankCase{"province", "", "BO", 2, 1},
+                      RankCase{"all_places_four_turbines", "", "", 2, 4},
+                      RankCase{"region_a_million_turbines", "Emilia-Romagna", "", 3, 1000000}),
+    [](const ::testing::TestParamInfo<RankCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Ranking, FollowsTheMapFilterTheTurbineAndTheQuantity) {
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    // No filter: every place with a figure, San Marino's and the Vatican's too.
+    EXPECT_EQ(shown_labels(*dialog).size(), 10);
+    EXPECT_TRUE(shown_labels(*dialog).contains(QStringLiteral("Acquaviva (RSM)")));
+
+    pick_on_map(QStringLiteral("Torino (TO)"), QStringLiteral("Piemonte"), QStringLiteral("TO"));
+    EXPECT_EQ(dialog->scope().filter.region, QStringLiteral("Piemonte"));
+    EXPECT_EQ(dialog->shown_rows().size(), 4u);
+    EXPECT_EQ(dialog->heading_label()->text(),
+              QStringLiteral("Località della regione Piemonte, per una turbina da 2 kW"));
+
+    window->values().turbine_kw.set(3);
+    EXPECT_EQ(dialog->scope().kw, 3);
+    EXPECT_EQ(dialog->table_view()->model()->headerData(4, Qt::Horizontal).toString(),
+              QStringLiteral("Turbina 3 kW (kWh/anno)"));
+
+    window->values().quantity.set(QStringLiteral("5"));
+    EXPECT_EQ(dialog->scope().quantity, 5);
+    // While the entry holds no valid quantity, the last valid one stays.
+    window->values().quantity.set(QStringLiteral("abc"));
+    EXPECT_EQ(dialog->scope().quantity, 5);
+    window->values().quantity.set(QString());
+    EXPECT_EQ(dialog->scope().quantity, 5);
+
+    window->reset_geographical_filters();
+    EXPECT_TRUE(dialog->scope().filter.region.isEmpty());
+    EXPECT_EQ(dialog->shown_rows().size(), 10u);
+}
+
+TEST_F(Ranking, ChoosingARowCalculatesThatPlaceAndTheRankingStaysOpen) {
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    QTableView* view = dialog->table_view();
+
+    // Return on the focused row.
+    const std::vector<RankingRow> rows = dialog->shown_rows();
+    ASSERT_GE(rows.size(), 3u);
+    const RankingRow third = rows[2];
+    view->setCurrentIndex(view->model()->index(2, 1));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(window->values().location.get(), third.label);
+    ASSERT_NE(window->exportable_result(), nullptr);
+    EXPECT_EQ(window->exportable_result()->label, third.label);
+    EXPECT_EQ(window->ui().location_combo->currentText(), third.label);
+    EXPECT_TRUE(dialog->isVisible());
+
+    // A double-click on another row; the window's search text that left it out is cleared.
+    window->values().search_text.set(QStringLiteral("xyz"));
+    const RankingRow fourth = rows[3];
+    const QRect cell_rect = view->visualRect(view->model()->index(3, 1));
+    // As a mouse sends it: a click, then the second press as a double-click.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell_rect.center());
+    EXPECT_EQ(window->values().location.get(), third.label); // a click alone chooses nothing
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell_rect.center());
+    EXPECT_EQ(window->values().location.get(), fourth.label);
+    EXPECT_EQ(window->exportable_result()->label, fourth.label);
+    EXPECT_TRUE(window->values().search_text.get().isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(Ranking, ARowOfAnotherCountryChoosesItsCountryFirst) {
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    window->choose_table_place(QStringLiteral("Borgo Maggiore (RSM)"));
+    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("San Marino"));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
+    ASSERT_NE(window->exportable_result(), nullptr);
+    EXPECT_EQ(window->exportable_result()->label, QStringLiteral("Borgo Maggiore (RSM)"));
+    // A label that is no place of the table changes nothing.
+    window->choose_table_place(QStringLiteral("Atlantide (XX)"));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
+}
+
+TEST_F(Ranking, ColumnsSortByAClickAndTheSearchNarrowsTheList) {
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    dialog->resize(1200, 500);
+    dialog->show();
+    QCoreApplication::processEvents();
+    QHeaderView* header = dialog->table_view()->horizontalHeader();
+    const auto click_heading = [header](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+
+    // By place name, then the other way round.
+    click_heading(1);
+    QStringList labels = shown_labels(*dialog);
+    QStringList sorted = labels;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    EXPECT_EQ(labels, sorted);
+    click_heading(1);
+    std::reverse(sorted.begin(), sorted.end());
+    EXPECT_EQ(shown_labels(*dialog), sorted);
+
+    // By the solar figure, as numbers (the shown texts have thousands separators).
+    click_heading(6);
+    std::vector<RankingRow> rows = dialog->shown_rows();
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LE(rows[i - 1].solar, rows[i].solar);
+
+    // The search narrows by place or region, without regard to case.
+    QTest::keyClicks(dialog->search_field(), QStringLiteral("PIEM"));
+    rows = dialog->shown_rows();
+    ASSERT_EQ(rows.size(), 4u);
+    for (const RankingRow& row : rows)
+        EXPECT_EQ(row.region, QStringLiteral("Piemonte"));
+    dialog->search_field()->setText(QStringLiteral("torino"));
+    EXPECT_EQ(shown_labels(*dialog), QStringList{QStringLiteral("Torino (TO)")});
+    // The position stays the place's rank in the whole ranking.
+    EXPECT_EQ(cell(*dialog, 0, 0).toInt(),
+              [&] {
+                  for (const RankingRow& r : ranking_rows(window->session().locations,
+                                                          dialog->scope()))
+                      if (r.label == QStringLiteral("Torino (TO)"))
+                          return r.position;
+                  return -1;
+              }());
+    dialog->search_field()->setText(QStringLiteral("nessun posto"));
+    EXPECT_TRUE(dialog->shown_rows().empty());
+    EXPECT_FALSE(dialog->export_button()->isEnabled());
+    EXPECT_EQ(dialog->row_label()->text(),
+              QStringLiteral("Nessuna località corrisponde alla ricerca."));
+    dialog->search_field()->clear();
+    EXPECT_EQ(dialog->shown_rows().size(), 10u);
+}
+
+TEST_F(Ranking, ExportWritesTheShownRowsAsAnItalianCsv) {
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    const QString path = folder_.filePath(QStringLiteral("classifica.csv"));
+    std::vector<SaveRequest> asked;
+    set_save_dialog_hook([&](const SaveRequest& request) {
+        asked.push_back(request);
+        return path;
+    });
+    dialog->search_field()->setText(QStringLiteral("Piemonte"));
+    dialog->export_button()->click();
+
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].default_name, QStringLiteral("Classifica_tutte le località_2kW.csv"));
+    EXPECT_EQ(asked[0].default_suffix, QStringLiteral(".csv"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("File CSV salvato con successo!"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines =
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 4);
+    EXPECT_EQ(lines[0], rank_headings(2).join(QLatin1Char(';')));
+    const RankingRow first = dialog->shown_rows().front();
+    EXPECT_EQ(lines[1], QStringLiteral("%1;%2;%3;%4;%5;%6;%7")
+                            .arg(first.position)
+                            .arg(first.label, first.province, first.region)
+                            .arg(first.single_turbine)
+                            .arg(plain_kwh(first.expected))
+                            .arg(first.solar));
+    // The next save dialog opens where this file went.
+    EXPECT_EQ(last_export_folder(), folder_.path());
+
+    // A folder that cannot be written: the error is said, nothing is left behind.
+    messages.clear();
+    set_save_dialog_hook([&](const SaveRequest&) {
+        return folder_.filePath(QStringLiteral("no_such_folder/classifica.csv"));
+    });
+    dialog->export_button()->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::error);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Impossibile salvare il file CSV: ")));
+}
+
+TEST_F(Ranking, ColumnsAreNamedForAScreenReaderAndTheFocusedRowIsReadOut) {
+    std::vector<std::pair<QObject*, QAccessible::Event>> events;
+    set_accessibility_event_observer(
+        [&events](QObject* object, QAccessible::Event type) { events.emplace_back(object, type); });
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    QTableView* view = dialog->table_view();
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Classifica località"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    const QStringList headings = rank_headings(2);
+    ASSERT_EQ(cells->columnCount(), headings.size());
+    for (int c = 0; c < headings.size(); ++c) {
+        QAccessibleInterface* cell_iface = cells->cellAt(0, c);
+        ASSERT_NE(cell_iface, nullptr);
+        const QList<QAccessibleInterface*> header_cells =
+            cell_iface->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(header_cells.size(), 1);
+        EXPECT_EQ(header_cells[0]->text(QAccessible::Name), headings[c]);
+    }
+
+    // Down moves to the next row, which is read out in words: its label, then by its text.
+    const RankingRow second = dialog->shown_rows()[1];
+    view->setFocus();
+    events.clear();
+    QTest::keyClick(view, Qt::Key_Down);
+    const QString read = dialog->row_label()->text();
+    EXPECT_TRUE(read.startsWith(QStringLiteral("2 di 10: %1").arg(second.label)))
+        << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("Turbina 2 kW %1 kWh/anno")
+                                  .arg(kwh_text(second.single_turbine))));
+    EXPECT_TRUE(read.contains(QStringLiteral("solare 2 kWp %1 kWh/anno").arg(kwh_text(second.solar))));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->row_label())->text(QAccessible::Name),
+              read);
+    EXPECT_EQ(view->accessibleDescription(), read);
+    const auto sent = [&events](QObject* object, QAccessible::Event type) {
+        return std::find(events.begin(), events.end(), std::make_pair(object, type)) !=
+               events.end();
+    };
+    EXPECT_TRUE(sent(dialog->row_label(), QAccessible::NameChanged));
+    EXPECT_TRUE(sent(view, QAccessible::DescriptionChanged));
+}
+
+TEST_F(Ranking, WorksWithTheKeyboardAlone) {
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTableView* view = dialog->table_view();
+    bool save_asked = false;
+    set_save_dialog_hook([&save_asked](const SaveRequest&) {
+        save_asked = true;
+        return QString();
+    });
+
+    // Tab goes search, table, "Esporta CSV…", "Chiudi".
+    dialog->search_field()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->search_field(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->export_button());
+    QTest::keyClick(dialog->export_button(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(),
+              QStringLiteral("Chiudi"));
+
+    // Typed, then Return: the table takes the focus on the first row found; Return chooses it.
+    dialog->search_field()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dialog->search_field(), QStringLiteral("bologna"));
+    QTest::keyClick(dialog->search_field(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Bologna (BO)"));
+    // Return on the table chooses a row, never the dialog's buttons, even once a button has
+    // had the focus (a dialog's buttons then take an unclaimed Return).
+    EXPECT_FALSE(save_asked);
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Escape closes it; the button opens it again where it was.
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    window->ui().rank_button->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(window->ranking_dialog(), dialog);
+}
+
+} // namespace

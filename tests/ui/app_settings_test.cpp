@@ -1,0 +1,252 @@
+// Settings that last: what the window saves as the user changes it, what a restart restores, and
+// files that must not be trusted (damaged, someone else's, a place gone from the table).
+#include "app/settings.h"
+#include "app/shell_rules.h"
+#include "app_test_support.h"
+#include "online/debug_log.h"
+#include "online/endpoints.h"
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QTest>
+
+using namespace soffiora;
+using soffiora::testing::AppWindowTest;
+using soffiora::testing::wait_until;
+
+namespace {
+
+const QString TORINO = QStringLiteral("Torino (TO)");
+
+class Settings : public AppWindowTest {
+protected:
+    void TearDown() override {
+        set_offline_only(false);
+        AppWindowTest::TearDown();
+    }
+    // The window closed and started again on the same folders, as the next run would.
+    void restart() {
+        window->close();
+        window.reset();
+        window = std::make_unique<WindProductionTool>(endpoints);
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+    }
+    void write_settings_file(const QByteArray& bytes) {
+        QFile file(settings_file());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString debug_log() const {
+        QFile file(debug_log_path());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The first start's state: the online places, no result.
+    void expect_first_start() {
+        EXPECT_EQ(window->values().country_var.get(), ONLINE_COUNTRY);
+        EXPECT_EQ(window->exportable_result(), nullptr);
+        EXPECT_EQ(window->values().turbine_kw.get(), 2);
+        EXPECT_EQ(window->values().quantity.get(), QStringLiteral("1"));
+        EXPECT_TRUE(window->session().dark_theme());
+    }
+};
+
+TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    window->choose_table_place(TORINO);
+    window->values().turbine_kw.set(3);
+    window->values().quantity.set(QStringLiteral("4"));
+    window->values().quantity.set(QStringLiteral("x")); // not valid: not saved
+    window->toggle_theme();
+    auto* notebook = window->ui().notebook;
+    notebook->setCurrentWidget(window->ui().province_tab);
+    window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
+    window->wind_animation().animation_type_var().set(QStringLiteral("Punti"));
+    window->wind_animation().animate_wind_var().set(false);
+    window->show();
+    window->setGeometry(QRect(10, 20, 700, 500));
+    const QRect saved_geometry = window->normalGeometry();
+    window->values().quantity.set(QStringLiteral("4"));
+    restart();
+
+    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->values().location.get(), TORINO);
+    ASSERT_NE(window->exportable_result(), nullptr); // its result at once
+    EXPECT_EQ(window->exportable_result()->label, TORINO);
+    EXPECT_EQ(window->exportable_result()->kw, 3);
+    EXPECT_EQ(window->exportable_result()->quantity, 4);
+    EXPECT_EQ(window->values().turbine_kw.get(), 3);
+    EXPECT_EQ(window->values().quantity.get(), QStringLiteral("4"));
+    EXPECT_FALSE(window->session().dark_theme());
+    EXPECT_EQ(window->ui().notebook->currentWidget(), window->ui().province_tab);
+    EXPECT_EQ(window->ui().details_notebook->currentWidget(), window->ui().solar_details_tab);
+    EXPECT_EQ(window->wind_animation().animation_type_var().get(), QStringLiteral("Punti"));
+    EXPECT_FALSE(window->wind_animation().animate_wind_var().get());
+    EXPECT_FALSE(window->ui().animate_check->isChecked());
+    // The size and place it had, fitted to the screen it opens on.
+    const QScreen* screen = QGuiApplication::screenAt(saved_geometry.center());
+    ASSERT_NE(screen, nullptr);
+    QRect expected =
+        fit_window_to_screen(saved_geometry, screen->availableGeometry(), window->minimumSize());
+    // A screen smaller than the window's minimum (the test platform's): the minimum holds.
+    expected.setSize(expected.size().expandedTo(window->minimumSize()));
+    EXPECT_EQ(window->geometry(), expected);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Settings, TheFirstPlaceOfACountryIsSavedWithIt) {
+    start_with_table();
+    // The online places list Italy's until a search: the same label stays the place.
+    const QString first = window->values().location.get();
+    choose_country(QStringLiteral("Italia"));
+    ASSERT_EQ(window->values().location.get(), first);
+    EXPECT_EQ(QSettings(settings_file(), QSettings::IniFormat)
+                  .value(QStringLiteral("place/label"))
+                  .toString(),
+              first);
+    restart();
+    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->values().location.get(), first);
+    ASSERT_NE(window->exportable_result(), nullptr);
+}
+
+TEST_F(Settings, AnOnlineDataSourceDownloadsAgainExceptUnderOffline) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    window->choose_table_place(TORINO);
+    window->values().online_mode_var.set(true);
+    restart();
+    // The download was tried (the test's endpoints are closed: it fails and falls back).
+    ASSERT_TRUE(wait_until([this] { return !messages.empty(); }));
+    EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
+    EXPECT_EQ(window->values().location.get(), TORINO);
+
+    // With --offline the saved choice is not applied: no network, no warning.
+    window->values().online_mode_var.set(true); // saved again: the fall-back turned it off
+    messages.clear();
+    set_offline_only(true);
+    restart();
+    EXPECT_FALSE(window->values().online_mode_var.get());
+    EXPECT_EQ(window->values().location.get(), TORINO);
+    ASSERT_NE(window->exportable_result(), nullptr);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Settings, AnOnlinePlaceIsDownloadedAgainAsANewChoiceWouldBe) {
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
+    {
+        QSettings file(settings_file(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("format/version"), QStringLiteral("1"));
+        file.setValue(QStringLiteral("place/country"), ONLINE_COUNTRY);
+        file.setValue(QStringLiteral("place/kind"), QStringLiteral("online"));
+        file.setValue(QStringLiteral("place/label"), QStringLiteral("Sydney (Australia)"));
+        file.setValue(QStringLiteral("place/city"), QStringLiteral("Sydney"));
+        file.setValue(QStringLiteral("place/country_name"), QStringLiteral("Australia"));
+        file.setValue(QStringLiteral("place/iso2"), QStringLiteral("AU"));
+        file.setValue(QStringLiteral("place/slug"), QStringLiteral("sydney_australia_2147714"));
+        file.setValue(QStringLiteral("place/latitude"), QStringLiteral("-33.86785"));
+        file.setValue(QStringLiteral("place/longitude"), QStringLiteral("151.20732"));
+    }
+    window = std::make_unique<WindProductionTool>(endpoints);
+    ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+    EXPECT_EQ(window->values().location.get(), QStringLiteral("Sydney (Australia)"));
+    const auto it = window->session().online_locations.find("Sydney (Australia)");
+    ASSERT_NE(it, window->session().online_locations.end());
+    EXPECT_DOUBLE_EQ(*it->second.latitude, -33.86785);
+    EXPECT_EQ(it->second.slug, "sydney_australia_2147714");
+    // Closed endpoints: the download fails and the offline fall-back is shown with its warning.
+    ASSERT_TRUE(wait_until([this] { return window->exportable_result() != nullptr; }));
+    EXPECT_EQ(window->exportable_result()->label, QStringLiteral("Sydney (Australia)"));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
+}
+
+// Files that cannot be trusted: ignored as a whole with a line in the debug log, or value by
+// value; never a crash or a blocked start.
+struct BadFileCase {
+    const char* name;
+    QByteArray bytes;
+    bool logged; // the whole file ignored, said in the debug log
+};
+
+class SettingsBadFile : public Settings, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(SettingsBadFile, IsIgnoredAndTheStartIsAFirstStart) {
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
+    write_settings_file(GetParam().bytes);
+    window = std::make_unique<WindProductionTool>(endpoints);
+    ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+    expect_first_start();
+    if (GetParam().logged) {
+        EXPECT_TRUE(debug_log().contains(QStringLiteral("ignored"))) << debug_log().toStdString();
+    }
+    // The next change is saved in a file of this program's own, which the next start reads.
+    window->values().turbine_kw.set(1);
+    restart();
+    EXPECT_EQ(window->values().turbine_kw.get(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsBadFile,
+    ::testing::Values(
+        BadFileCase{"binary_garbage", QByteArray("\x00\xff\xfe[[[\x01=\x02\n\xc3(", 13), true},
+        BadFileCase{"json", QByteArray("{\"theme\": \"light\", \"kw\": 3}\n"), true},
+        BadFileCase{"someone_elses_ini", QByteArray("[General]\ncolour=blue\nsize=3\n"), true},
+        BadFileCase{"another_layout", QByteArray("[format]\nversion=99\n[estimate]\nturbine_kw=3\n"),
+                    true},
+        BadFileCase{"values_out_of_range",
+                    QByteArray("[format]\nversion=1\n[place]\ncountry=Narnia\nkind=table\n"
+                               "label=Torino (TO)\n[estimate]\nturbine_kw=7\nquantity=-3\n"
+                               "online_data=maybe\n[view]\ntheme=blue\nmap_tab=moon\n"
+                               "[window]\nx=1\ny=2\nwidth=-5\nheight=9\n"),
+                    false}),
+    [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Settings, APlaceGoneFromTheTableFallsBackToTheFirstStart) {
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
+    write_settings_file("[format]\nversion=1\n[place]\ncountry=Italia\nkind=table\n"
+                        "label=Atlantide (XX)\n[estimate]\nturbine_kw=3\n");
+    window = std::make_unique<WindProductionTool>(endpoints);
+    ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+    EXPECT_EQ(window->values().country_var.get(), ONLINE_COUNTRY);
+    EXPECT_EQ(window->exportable_result(), nullptr);
+    EXPECT_EQ(window->values().turbine_kw.get(), 3); // the rest still holds
+    EXPECT_TRUE(debug_log().contains(QStringLiteral("Atlantide (XX)")));
+}
+
+TEST_F(Settings, ResetMakesTheNextStartAFirstStart) {
+    start_with_table();
+    choose_country(QStringLiteral("Italia"));
+    window->values().turbine_kw.set(3);
+    window->toggle_theme();
+    window.reset();
+    reset_settings();
+    EXPECT_FALSE(QFile::exists(settings_file()));
+    window = std::make_unique<WindProductionTool>(endpoints);
+    ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+    expect_first_start();
+}
+
+// A saved window on the screen it opens on.
+struct FitCase {
+    const char* name;
+    QRect saved, available;
+    QRect expected;
+};
+class FitWindow : public ::testing::TestWithParam<FitCase> {};
+TEST_P(FitWindow, StaysWhollyOnTheScreen) {
+    EXPECT_EQ(fit_window_to_screen(GetParam().saved, GetParam().available, QSize(1150, 600)),
+              GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitWindow,
+    ::testing::Values(
+        FitCase{"fits", {100, 50, 1200, 700}, {0, 0, 1920, 1080}, {100, 50, 1200, 700}},
+        FitCase{"off_the_right_edge", {1500, 50, 1200, 700}, {0, 0, 1920, 1080}, {720, 50, 1200, 700}},
+        FitCase{"above_and_left", {-300, -40, 1200, 700}, {0, 30, 1920, 1050}, {0, 30, 1200, 700}},
+        FitCase{"larger_than_a_laptop", {0, 0, 1920, 1080}, {0, 0, 1366, 740}, {0, 0, 1366, 740}},
+        FitCase{"smaller_than_the_minimum", {10, 10, 300, 200}, {0, 0, 1920, 1080}, {10, 10, 1150, 600}},
+        FitCase{"second_screen", {2000, 100, 1200, 700}, {1920, 0, 1280, 1024}, {2000, 100, 1200, 700}}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+} // namespace
