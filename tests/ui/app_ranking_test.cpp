@@ -354,6 +354,10 @@ TEST_F(Ranking, ColumnsAreNamedForAScreenReaderAndTheFocusedRowIsReadOut) {
         ASSERT_NE(cell_iface, nullptr);
         const QList<QAccessibleInterface*> header_cells =
             cell_iface->tableCellInterface()->columnHeaderCells();
+        // Qt hands the header cells out unregistered: registering them gives them to its
+        // accessibility cache, which deletes them with the view (as a screen reader's bridge does).
+        for (QAccessibleInterface* header : header_cells)
+            QAccessible::uniqueId(header);
         ASSERT_EQ(header_cells.size(), 1);
         EXPECT_EQ(header_cells[0]->text(QAccessible::Name), headings[c]);
     }
