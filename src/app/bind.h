@@ -6,6 +6,7 @@
 // comes back round.
 
 #include "app/accessibility.h"
+#include "estimate/estimate_rules.h"
 #include "session/var.h"
 
 #include <QAbstractButton>
@@ -54,20 +55,6 @@ inline void on_text_set_from_outside(QLineEdit* edit, std::function<void()> comm
                 command();
         });
     });
-}
-
-// The text as a label of figures shows it: each figure joined to its unit by a no-break space,
-// so that a wrapped line never ends between "8.009" and "kWh/anno" (the line breaks before
-// the figure instead).
-inline QString join_figures_to_units(const QString& text) {
-    static const QRegularExpression figure_unit(
-        QStringLiteral("(?<=\\d) (?=(kWh|kWp|kW|km/h)\\b)"));
-    QString shown = text;
-    shown.replace(figure_unit, QString(QChar::Nbsp));
-    // Nor after the slash of "kWh/anno": a word joiner holds the unit together.
-    shown.replace(QStringLiteral("kWh/anno"),
-                  QStringLiteral("kWh/") + QChar(WORD_JOINER) + QStringLiteral("anno"));
-    return shown;
 }
 
 // Sets a label's text. A label read by its text (one with no accessible name of its own: the

@@ -445,13 +445,9 @@ void RankingDialog::export_csv() {
     QString name = current.filter.region.isEmpty() ? current.filter.province : current.filter.region;
     if (name.isEmpty())
         name = QStringLiteral("tutte le località");
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (c.unicode() < 0x20 || refused.contains(c))
-            c = QLatin1Char('_');
     const QString path = ask_save_file_name(
         this, QStringLiteral("Salva classifica CSV"),
-        QStringLiteral("Classifica_%1_%2kW.csv").arg(name.trimmed()).arg(current.kw),
+        QStringLiteral("Classifica_%1_%2kW.csv").arg(file_name_safe(name)).arg(current.kw),
         QStringLiteral(".csv"), QStringLiteral("File CSV (*.csv)"));
     if (path.isEmpty())
         return;

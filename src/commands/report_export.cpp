@@ -19,19 +19,23 @@
 
 namespace soffiora {
 
+QString file_name_safe(QString text) {
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || refused.contains(c))
+            c = QLatin1Char('_');
+    return text.trimmed();
+}
+
 QString report_file_name(const ReportData& data, const QString& extension) {
     QString place = data.city;
     if (!data.province.isEmpty())
         place += QStringLiteral(" (%1)").arg(data.province);
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : place)
-        if (c.unicode() < 0x20 || refused.contains(c))
-            c = QLatin1Char('_');
     // The CSV holds the estimate's figures; the PDF is the report.
     const QString kind = extension.compare(QStringLiteral(".csv"), Qt::CaseInsensitive) == 0
                              ? QStringLiteral("Stima_")
                              : QStringLiteral("Report_");
-    return kind + place.trimmed() + extension;
+    return kind + file_name_safe(place) + extension;
 }
 
 QString plain_kwh(double value) {
@@ -284,14 +288,8 @@ double result_box(ReportPainter& r, const QRectF& box, const QString& heading,
     y += put(y, heading, r.font(10.5, true), INK) + 3;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const bool strong = i + 1 == lines.size();
-        // A figure keeps its unit on its line: a no-break space between them.
-        static const QRegularExpression figure_unit(
-            QStringLiteral("(?<=\\d) (?=(kWh|kWp|kW|km/h)\\b)"));
-        // Nor after the slash of "kWh/anno": a word joiner (U+2060) holds the unit together.
-        const QString shown =
-            QString(lines[i])
-                .replace(figure_unit, QString(QChar::Nbsp))
-                .replace(QStringLiteral("kWh/anno"), QStringLiteral("kWh/\u2060anno"));
+        // A figure keeps its unit on its line.
+        const QString shown = join_figures_to_units(lines[i]);
         y += put(y, shown, r.font(strong ? 9.5 : 9, strong), INK) + 0.5;
     }
     if (!small_print.isEmpty())

@@ -17,6 +17,9 @@ namespace soffiora {
 // "Stima_Sydney (Australia).csv". Characters that some file system refuses
 // (/ \ : * ? " < > | and control characters) become '_'.
 QString report_file_name(const ReportData& data, const QString& extension);
+// A text made fit to stand in a file name on every system: control characters and
+// / \ : * ? " < > | become "_", outer blanks go.
+QString file_name_safe(QString text);
 
 // A whole kWh figure as a plain number ("3340"): ties to even, no thousands separator.
 QString plain_kwh(double value);

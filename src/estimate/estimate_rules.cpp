@@ -180,4 +180,13 @@ QStringList wind_table_headings() {
     return headings;
 }
 
+QString join_figures_to_units(const QString& text) {
+    static const QRegularExpression figure_unit(
+        QStringLiteral("(?<=\\d) (?=(kWh|kWp|kW|km/h)\\b)"));
+    QString shown = text;
+    shown.replace(figure_unit, QString(QChar::Nbsp));
+    shown.replace(QStringLiteral("kWh/anno"), QStringLiteral("kWh/\u2060anno"));
+    return shown;
+}
+
 } // namespace soffiora

@@ -104,4 +104,10 @@ std::vector<QStringList> wind_table_rows(const WindDistribution& distribution);
 // The monthly table's column headings: "Velocità", then the month keys.
 QStringList wind_table_headings();
 
+// A text of figures as it is shown (the window's result labels, the PDF's cards): each figure
+// joined to its unit by a no-break space, so that a wrapped line never ends between "8.009" and
+// "kWh/anno" (the line breaks before the figure instead), nor after the slash of "kWh/anno" (a
+// word joiner, U+2060, holds the unit together).
+QString join_figures_to_units(const QString& text);
+
 } // namespace soffiora
