@@ -45,7 +45,7 @@ void BM_ThreeSmallChartsBuilt(benchmark::State& state) {
         rose.delete_all();
         draw_picture(&rose, wind_rose_picture(250, 180, data.rose));
         solar.delete_all();
-        draw_picture(&solar, solar_chart_picture(420, 180, data.solar, true));
+        draw_picture(&solar, solar_chart_picture(420, 180, data.solar, Theme::dark));
         settle();
     }
     state.counters["items"] =
@@ -64,7 +64,7 @@ void BM_ThreeSmallChartsBuiltAndPainted(benchmark::State& state) {
         rose.delete_all();
         draw_picture(&rose, wind_rose_picture(250, 180, data.rose));
         solar.delete_all();
-        draw_picture(&solar, solar_chart_picture(420, 180, data.solar, true));
+        draw_picture(&solar, solar_chart_picture(420, 180, data.solar, Theme::dark));
         paint(chart, small);
         paint(rose, small);
         paint(solar, wide);

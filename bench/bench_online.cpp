@@ -34,8 +34,8 @@ void BM_ChartAddressesInPage(benchmark::State& state) {
         QStringLiteral("<div class=\"row\"><span data-x=\"1\">città ventosa</span></div>\n");
     page.prepend(filler.repeated(4000));
     for (auto _ : state) {
-        for (const ChartKind kind :
-             {ChartKind::wind_speeds, ChartKind::wind_rose, ChartKind::cloud_coverage})
+        for (const ClimateChart kind :
+             {ClimateChart::wind_speeds, ClimateChart::wind_rose, ClimateChart::cloud_coverage})
             benchmark::DoNotOptimize(find_chart_address(page, kind));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * page.size() * 2 * 3);

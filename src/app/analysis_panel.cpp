@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -94,26 +95,63 @@ Canvas* map_canvas(QWidget* parent, const QString& name, const QString& descript
     return canvas;
 }
 
-Canvas* chart_canvas(QWidget* parent, QSize requested, const QString& name,
-                     const QString& description) {
+Canvas* chart_canvas(QWidget* parent, const ChartRow& row) {
     auto* canvas = new Canvas(parent);
-    canvas->set_background(QStringLiteral("white"));
+    canvas->set_background(chart_background(Theme::light));
     canvas->setFrameShape(QFrame::NoFrame);
     // The 1 px highlight border, in its own colour whatever the theme.
     canvas->set_highlight_border(CHART_BORDER_COLOR, 1);
-    canvas->set_requested_size(requested.width(), requested.height());
+    canvas->set_requested_size(row.small_size.width(), row.small_size.height());
     // Drawn at their nominal size; a narrower window shows the whole picture smaller rather
     // than cutting its right-hand side off.
-    canvas->set_fit_size(requested);
+    canvas->set_fit_size(row.small_size);
     canvas->viewport()->setCursor(Qt::PointingHandCursor);
-    canvas->setAccessibleName(name);
-    canvas->setAccessibleDescription(description);
+    canvas->setAccessibleName(row.name);
+    canvas->setAccessibleDescription(row.description);
     // Reached with Tab, and shown focused by a border in the highlight colour.
     canvas->setFocusPolicy(Qt::StrongFocus);
     new FocusBorder(canvas);
-    canvas->setToolTip(QStringLiteral("Clic o Invio per ingrandire"));
+    canvas->setToolTip(row.tip);
     return canvas;
 }
+
+// The map notebook's cell: the map notebook, or the enlarged view in its place. It asks for the
+// room of the page it shows only, as the cell did when it held one of them at a time.
+class MapStack : public QStackedWidget {
+public:
+    explicit MapStack(QWidget* parent) : QStackedWidget(parent) {
+        connect(this, &QStackedWidget::currentChanged, this, [this] {
+            if (const QWidget* page = currentWidget())
+                setSizePolicy(page->sizePolicy());
+            updateGeometry();
+        });
+    }
+    QSize sizeHint() const override {
+        const QWidget* page = currentWidget();
+        return page ? page->sizeHint() : QStackedWidget::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        const QWidget* page = currentWidget();
+        if (!page)
+            return QStackedWidget::minimumSizeHint();
+        // What a layout gives a widget at least: its minimum size if set, else its hint as its
+        // size policy allows.
+        const QSizePolicy policy = page->sizePolicy();
+        const QSize hint = page->sizeHint(), least = page->minimumSizeHint();
+        const auto side = [](QSizePolicy::Policy p, int hint_side, int least_side, int set) {
+            if (set > 0)
+                return set;
+            if (p == QSizePolicy::Ignored)
+                return 0;
+            return (p & QSizePolicy::ShrinkFlag) ? least_side : std::max(hint_side, least_side);
+        };
+        return QSize(side(policy.horizontalPolicy(), hint.width(), least.width(),
+                          page->minimumWidth()),
+                     side(policy.verticalPolicy(), hint.height(), least.height(),
+                          page->minimumHeight()))
+            .boundedTo(page->maximumSize());
+    }
+};
 
 QWidget* map_tab(QWidget* parent, Canvas*& canvas, const QString& name, const QString& description,
                  const QString& tip) {
@@ -148,6 +186,28 @@ QString map_tab_tip(MapTab tab) {
     return {};
 }
 
+QPushButton* WindProductionTool::save_button(QWidget* parent, ChartKind kind) {
+    const ChartRow& row = chart_row(kind);
+    auto* b = button(row.save_text, parent, row.save_tip);
+    connect(b, &QPushButton::clicked, this,
+            [this, kind] { save_canvas(canvas_of(kind), chart_row(kind).png_name); });
+    return b;
+}
+
+Canvas* WindProductionTool::canvas_of(ChartKind kind) const {
+    switch (kind) {
+    case ChartKind::table:
+        break;
+    case ChartKind::wind_chart:
+        return w.wind_chart_canvas;
+    case ChartKind::wind_rose:
+        return w.rose_canvas;
+    case ChartKind::solar_chart:
+        return w.solar_chart_canvas;
+    }
+    return nullptr;
+}
+
 void WindProductionTool::_build_analysis_panel(QWidget* frame) {
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(18, 0, 0, 0);
@@ -161,8 +221,9 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
     title->setContentsMargins(0, 0, 0, 8);
     grid->addWidget(title, 0, 0, Qt::AlignLeft);
 
-    // Row 1: the map w.notebook (the enlarged view stands in its place while open).
-    w.notebook = new QTabWidget(frame);
+    // Row 1: the map w.notebook, and the enlarged view that stands in its place while open.
+    w.map_stack = new MapStack(frame);
+    w.notebook = new QTabWidget(w.map_stack);
     w.notebook->setAccessibleName(QStringLiteral("Mappe"));
     w.region_tab = map_tab(w.notebook, w.region_canvas, QStringLiteral("Mappa Regioni"),
                            QStringLiteral("Mappa delle regioni: un clic sceglie la località più "
@@ -223,7 +284,15 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
     w.notebook->addTab(w.wind_tab, QStringLiteral("Mappa del Vento"));
     for (const MapTab tab : {MapTab::regions, MapTab::provinces, MapTab::wind})
         w.notebook->setTabToolTip(int(tab), map_tab_tip(tab));
-    grid->addWidget(w.notebook, 1, 0);
+    w.map_stack->addWidget(w.notebook);
+    enlarged_part = new EnlargedView(shared, w.map_stack);
+    w.map_stack->addWidget(enlarged_part);
+    w.map_stack->setCurrentWidget(w.notebook);
+    connect(enlarged_part, &EnlargedView::opened, w.map_stack,
+            [stack = w.map_stack, view = enlarged_part] { stack->setCurrentWidget(view); });
+    connect(enlarged_part, &EnlargedView::closed, w.map_stack,
+            [stack = w.map_stack, maps = w.notebook] { stack->setCurrentWidget(maps); });
+    grid->addWidget(w.map_stack, 1, 0);
 
     // Row 2: hover text and the reset of the geographical filter.
     auto* hover_row = new QWidget(frame);
@@ -298,42 +367,27 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         // layout needs to know: the table does not ask for a new layout on each refill (which
         // would lay out and repaint the whole notebook on every keystroke).
         w.wind_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-        w.wind_table->setAccessibleName(QStringLiteral("Giorni al mese per velocità del vento"));
-        w.wind_table->setAccessibleDescription(
-            QStringLiteral("Sette fasce di velocità, dodici mesi; doppio clic o Invio per "
-                           "ingrandire."));
-        w.wind_table->setToolTip(QStringLiteral("Doppio clic o Invio per ingrandire"));
+        const ChartRow& table_row = chart_row(ChartKind::table);
+        w.wind_table->setAccessibleName(table_row.name);
+        w.wind_table->setAccessibleDescription(table_row.description);
+        w.wind_table->setToolTip(table_row.tip);
         new DoubleClickHook(w.wind_table->viewport(),
-                            [this] { _open_fullscreen(QStringLiteral("table")); });
-        new ActivateKeyHook(w.wind_table, [this] { _open_fullscreen(QStringLiteral("table")); });
+                            [this] { _open_fullscreen(ChartKind::table); });
+        new ActivateKeyHook(w.wind_table, [this] { _open_fullscreen(ChartKind::table); });
         g->addWidget(w.wind_table, 0, 0);
 
-        w.wind_chart_canvas = chart_canvas(
-            w.wind_details_tab, {250, 180}, QStringLiteral("Grafico velocità del vento"),
-            QStringLiteral("Giorni al mese in ciascuna fascia di velocità, barre "
-                           "impilate; un clic lo ingrandisce."));
+        w.wind_chart_canvas = chart_canvas(w.wind_details_tab, chart_row(ChartKind::wind_chart));
         g->addWidget(w.wind_chart_canvas, 0, 1);
-        w.rose_canvas =
-            chart_canvas(w.wind_details_tab, {250, 180}, QStringLiteral("Rosa dei venti"),
-                         QStringLiteral("Ore per direzione e fascia di velocità; un "
-                                        "clic la ingrandisce."));
+        w.rose_canvas = chart_canvas(w.wind_details_tab, chart_row(ChartKind::wind_rose));
         g->addWidget(w.rose_canvas, 0, 2);
 
         auto* copy_data =
             button(QStringLiteral("Copia Dati"), w.wind_details_tab,
                    QStringLiteral("Copia la tabella mensile negli appunti, per un foglio di "
                                   "calcolo"));
-        auto* save_chart =
-            button(QStringLiteral("Salva Grafico PNG"), w.wind_details_tab,
-                   QStringLiteral("Salva il grafico mensile del vento come immagine PNG"));
-        auto* save_rose = button(QStringLiteral("Salva Rosa Venti PNG"), w.wind_details_tab,
-                                 QStringLiteral("Salva la rosa dei venti come immagine PNG"));
+        auto* save_chart = save_button(w.wind_details_tab, ChartKind::wind_chart);
+        auto* save_rose = save_button(w.wind_details_tab, ChartKind::wind_rose);
         connect(copy_data, &QPushButton::clicked, this, [this] { copy_table_data(); });
-        connect(save_chart, &QPushButton::clicked, this, [this] {
-            save_canvas(w.wind_chart_canvas, QStringLiteral("grafico_mensile.png"));
-        });
-        connect(save_rose, &QPushButton::clicked, this,
-                [this] { save_canvas(w.rose_canvas, QStringLiteral("rosa_venti.png")); });
         // The exports beside the copy: all three hand the shown result on.
         w.export_pdf_button =
             button(QStringLiteral("Esporta report PDF…"), w.wind_details_tab,
@@ -421,16 +475,9 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
         column->addStretch(1);
         g->addWidget(w.solar_summary_frame, 0, 0);
 
-        w.solar_chart_canvas =
-            chart_canvas(w.solar_details_tab, {420, 180}, QStringLiteral("Grafico solare"),
-                         QStringLiteral("Giorni sereni, parzialmente nuvolosi e coperti per "
-                                        "mese, con la pioggia; un clic lo ingrandisce."));
+        w.solar_chart_canvas = chart_canvas(w.solar_details_tab, chart_row(ChartKind::solar_chart));
         g->addWidget(w.solar_chart_canvas, 0, 1);
-        auto* save_solar = button(QStringLiteral("Salva Grafico Solare PNG"), w.solar_details_tab,
-                                  QStringLiteral("Salva il grafico solare come immagine PNG"));
-        connect(save_solar, &QPushButton::clicked, this, [this] {
-            save_canvas(w.solar_chart_canvas, QStringLiteral("grafico_solare.png"));
-        });
+        auto* save_solar = save_button(w.solar_details_tab, ChartKind::solar_chart);
         save_solar->setEnabled(false); // until a result is shown
         w.save_solar_button = save_solar;
         g->addWidget(save_solar, 1, 1, Qt::AlignRight);
@@ -447,7 +494,7 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
 }
 
 void WindProductionTool::_apply_theme_to_widgets() {
-    const bool dark = shared.current_theme == QStringLiteral("dark");
+    const bool dark = shared.dark_theme();
     apply_application_theme(dark);
     if (w.result_box)
         w.result_box->setStyleSheet(
@@ -456,41 +503,43 @@ void WindProductionTool::_apply_theme_to_widgets() {
 }
 
 void WindProductionTool::toggle_theme() {
-    QString map_bg;
-    QString chart_bg;
-    if (shared.current_theme == QStringLiteral("dark")) {
-        shared.current_theme = QStringLiteral("light");
-        map_bg = QStringLiteral("#f4f9fc");
-        chart_bg = QStringLiteral("white");
-    } else {
-        shared.current_theme = QStringLiteral("dark");
-        map_bg = QStringLiteral("#1e1e1e");
-        chart_bg = QStringLiteral("#2b2b2b");
-    }
+    apply_theme(other_theme(shared.current_theme));
+}
+
+void WindProductionTool::apply_theme(Theme theme) {
+    shared.current_theme = theme;
     _apply_theme_to_widgets();
+    const QString map_bg =
+        theme == Theme::dark ? QStringLiteral("#1e1e1e") : QStringLiteral("#f4f9fc");
     for (Canvas* canvas : {w.region_canvas, w.province_canvas, w.wind_canvas})
         if (canvas)
             canvas->set_background(map_bg);
-    for (Canvas* canvas : {w.wind_chart_canvas, w.rose_canvas})
-        if (canvas)
-            canvas->set_background(chart_bg);
-    // The solar chart's texts and grid take the theme's colours: drawn again in the new ones.
-    const bool dark = shared.dark_theme();
-    if (w.solar_chart_canvas) {
-        if (shared.current_solar_data)
-            _draw_solar_chart(w.solar_chart_canvas, 420, 180, *shared.current_solar_data, dark);
+    // The charts that lie on the canvas's background take the theme's; the solar chart, whose
+    // texts and grid take the theme's colours, is drawn again in the new ones.
+    for (const ChartRow& row : chart_rows()) {
+        Canvas* canvas = canvas_of(row.kind);
+        if (!canvas)
+            continue;
+        if (!row.paints_background)
+            canvas->set_background(chart_background(theme));
+        else if (shared.current_distribution && shared.current_rose_data &&
+                 shared.current_solar_data)
+            draw_chart(canvas, row.kind, row.small_size.width(), row.small_size.height(),
+                       {*shared.current_distribution, *shared.current_rose_data,
+                        *shared.current_solar_data},
+                       theme);
         else
-            w.solar_chart_canvas->set_background(solar_theme(dark).background);
+            canvas->set_background(chart_background(theme));
     }
     if (enlarged_part)
-        enlarged_part->apply_theme(chart_bg);
+        enlarged_part->apply_theme(theme);
     // The switch shows the theme however it was changed; set from here, it runs nothing.
     if (auto* theme_switch = qobject_cast<QAbstractButton*>(w.theme_switch)) {
         const QSignalBlocker block(theme_switch);
-        theme_switch->setChecked(!dark);
+        theme_switch->setChecked(theme == Theme::light);
     }
     if (startup_done)
-        remember_value(setting::THEME, shared.current_theme);
+        remember_value(setting::THEME, theme_setting(theme));
 }
 
 } // namespace soffiora

@@ -9,6 +9,7 @@
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "canvas/fonts.h"
+#include "charts/chart_geometry.h"
 #include "charts/enlarged_view.h"
 #include "charts/wind_table.h"
 #include "estimate/estimate_rules.h"
@@ -39,9 +40,9 @@ void WindProductionTool::calculate() {
 
 void WindProductionTool::show_result(const ReportData& shown) {
     fill_table(w.wind_table, wind_table_rows(shown.distribution));
-    _draw_wind_chart(w.wind_chart_canvas, 250, 180, shown.distribution);
-    _draw_wind_rose(w.rose_canvas, 250, 180, shown.rose);
-    _draw_solar_chart(w.solar_chart_canvas, 420, 180, shown.solar, shared.dark_theme());
+    for (const ChartRow& row : chart_rows())
+        draw_chart(canvas_of(row.kind), row.kind, row.small_size.width(), row.small_size.height(),
+                   {shown.distribution, shown.rose, shown.solar}, shared.current_theme);
 
     vals.pv_details_text.set(shown.pv_details);
     vals.pv_result_text.set(shown.pv_result);

@@ -120,9 +120,8 @@ void WindProductionTool::_build_ui(const QStringList& location_names) {
     connect_parts();
     new ReturnClicksButtons(this);
 
-    // Opens dark: the closing switch from "light" gives the canvases their dark backgrounds.
-    shared.current_theme = QStringLiteral("light");
-    toggle_theme();
+    // Opens in the theme in force (dark): the canvases take its backgrounds.
+    apply_theme(shared.current_theme);
 }
 
 void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& location_names) {

@@ -27,7 +27,6 @@ void WindProductionTool::make_parts() {
     maps_part = new FlatMaps(shared, w.region_canvas, w.province_canvas, w.wind_canvas, this);
     maps_part->set_current_place(vals.location.get());
     animation_part = new WindAnimation(shared, *maps_part, w.wind_canvas, this);
-    enlarged_part = new EnlargedView(shared, w.right_frame, w.notebook, this);
     estimator_part = new Estimator(shared, *online_part, this);
     // The globe lives on the region canvas for clicks, and on the shown map for drawing.
     globe_part->set_canvases(w.region_canvas, nullptr);
@@ -120,16 +119,16 @@ void WindProductionTool::connect_parts() {
             &WindProductionTool::warn_online_fallback);
 
     // Enlarged view: a press on a small chart opens it; closing it redraws the shown map.
-    const std::pair<Canvas*, QString> charts[] = {{w.wind_chart_canvas, QStringLiteral("chart")},
-                                                  {w.solar_chart_canvas, QStringLiteral("solar")},
-                                                  {w.rose_canvas, QStringLiteral("rose")}};
-    for (const auto& [canvas, kind] : charts) {
-        const QString comp_type = kind;
-        connect(canvas, &Canvas::pressed, this, [this, comp_type](QPointF, Qt::MouseButton b) {
+    for (const ChartRow& row : chart_rows()) {
+        Canvas* canvas = canvas_of(row.kind);
+        if (!canvas)
+            continue; // the table opens by its own hooks
+        const ChartKind kind = row.kind;
+        connect(canvas, &Canvas::pressed, this, [this, kind](QPointF, Qt::MouseButton b) {
             if (b == Qt::LeftButton)
-                _open_fullscreen(comp_type);
+                _open_fullscreen(kind);
         });
-        new ActivateKeyHook(canvas, [this, comp_type] { _open_fullscreen(comp_type); });
+        new ActivateKeyHook(canvas, [this, kind] { _open_fullscreen(kind); });
     }
     connect(enlarged_part, &EnlargedView::closed, this, [this] { _on_tab_changed(); });
 }
@@ -229,10 +228,10 @@ void WindProductionTool::on_place_picked(const QString& label, const QString& re
     calculate();
 }
 
-void WindProductionTool::_open_fullscreen(const QString& comp_type) {
+void WindProductionTool::_open_fullscreen(ChartKind kind) {
     if (!enlarged_part)
         return;
-    enlarged_part->_open_fullscreen(comp_type, vals.location.get());
+    enlarged_part->_open_fullscreen(kind, vals.location.get());
     // Without a result, the enlarged picture belongs to other inputs, as the small one does.
     if (enlarged_part->active())
         set_faded(enlarged_part->component(), !exportable);

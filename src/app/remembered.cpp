@@ -98,15 +98,15 @@ std::optional<SavedPlace> WindProductionTool::saved_place() const {
 
 bool WindProductionTool::restore_settings(const RememberedState& s) {
     // The view and the inputs first: none of them calculates by itself.
-    if (s.dark_theme && *s.dark_theme != shared.dark_theme())
-        toggle_theme();
+    if (s.theme && *s.theme != shared.current_theme)
+        apply_theme(*s.theme);
     if (s.animation_style && w.anim_style_combo &&
         w.anim_style_combo->findText(*s.animation_style) >= 0)
         animation_part->animation_type_var().set(*s.animation_style);
     if (s.animation_on)
         animation_part->animate_wind_var().set(*s.animation_on);
     if (s.analysis_tab && w.details_notebook)
-        w.details_notebook->setCurrentWidget(*s.analysis_tab == QLatin1String("solar")
+        w.details_notebook->setCurrentWidget(*s.analysis_tab == AnalysisTab::solar
                                                  ? w.solar_details_tab
                                                  : w.wind_details_tab);
     if (s.turbine_kw)
@@ -202,9 +202,10 @@ void WindProductionTool::keep_settings() {
     if (w.details_notebook)
         connect(w.details_notebook, &QTabWidget::currentChanged, this, [this] {
             remember_value(setting::ANALYSIS_TAB,
-                           w.details_notebook->currentWidget() == w.solar_details_tab
-                               ? QStringLiteral("solar")
-                               : QStringLiteral("wind"));
+                           analysis_tab_setting(w.details_notebook->currentWidget() ==
+                                                        w.solar_details_tab
+                                                    ? AnalysisTab::solar
+                                                    : AnalysisTab::wind));
         });
     new GeometryKeeper(this);
 }

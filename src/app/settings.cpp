@@ -168,9 +168,9 @@ RememberedState read_remembered_state(QString* problem) {
         state.turbine_kw = kw;
     if (const QString q = settings->value(setting::QUANTITY).toString(); parse_quantity(q))
         state.quantity = q;
-    if (const auto theme =
-            one_of(*settings, setting::THEME, {QStringLiteral("dark"), QStringLiteral("light")}))
-        state.dark_theme = *theme == QLatin1String("dark");
+    if (const auto theme = one_of(*settings, setting::THEME,
+                                  {theme_setting(Theme::dark), theme_setting(Theme::light)}))
+        state.theme = theme_from_setting(*theme);
     const auto x = whole(*settings, WINDOW_X), y = whole(*settings, WINDOW_Y);
     const auto w = whole(*settings, WINDOW_WIDTH), h = whole(*settings, WINDOW_HEIGHT);
     if (x && y && w && h && *w > 0 && *h > 0 && *w <= 100000 && *h <= 100000 &&
@@ -180,13 +180,41 @@ RememberedState read_remembered_state(QString* problem) {
     state.map_tab = one_of(*settings, setting::MAP_TAB,
                            {QStringLiteral("regions"), QStringLiteral("provinces"),
                             QStringLiteral("wind")});
-    state.analysis_tab =
-        one_of(*settings, setting::ANALYSIS_TAB, {QStringLiteral("wind"), QStringLiteral("solar")});
+    for (const AnalysisTab tab : {AnalysisTab::wind, AnalysisTab::solar})
+        if (one_of(*settings, setting::ANALYSIS_TAB, {analysis_tab_setting(tab)}))
+            state.analysis_tab = tab;
     state.animation_on = flag(*settings, setting::ANIMATION_ON);
     const QString style = settings->value(setting::ANIMATION_STYLE).toString();
     if (!style.isEmpty())
         state.animation_style = style; // checked against the drop-down's entries
     return state;
+}
+
+QString theme_setting(Theme theme) {
+    switch (theme) {
+    case Theme::dark:
+        return QStringLiteral("dark");
+    case Theme::light:
+        break;
+    }
+    return QStringLiteral("light");
+}
+
+QString analysis_tab_setting(AnalysisTab tab) {
+    switch (tab) {
+    case AnalysisTab::wind:
+        break;
+    case AnalysisTab::solar:
+        return QStringLiteral("solar");
+    }
+    return QStringLiteral("wind");
+}
+
+std::optional<Theme> theme_from_setting(const QString& text) {
+    for (const Theme theme : {Theme::dark, Theme::light})
+        if (text == theme_setting(theme))
+            return theme;
+    return std::nullopt;
 }
 
 void remember_value(const QString& key, const QVariant& value) {

@@ -3,6 +3,8 @@
 // (soffiora.conf in the user's configuration folder for the program), read when needed and
 // written when it changes.
 
+#include "session/theme_kind.h"
+
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -39,6 +41,14 @@ struct SavedPlace {
     double latitude = 0, longitude = 0;      // online only
 };
 
+// The theme as the settings file keeps it ("dark", "light"), and back; none for another text.
+QString theme_setting(Theme theme);
+std::optional<Theme> theme_from_setting(const QString& text);
+
+// The analysis notebook's tabs, and their names in the settings file ("wind", "solar").
+enum class AnalysisTab { wind, solar };
+QString analysis_tab_setting(AnalysisTab tab);
+
 // What the window remembers of itself. Each item is absent when the file has none that can
 // be used (missing, or a value of the wrong kind or out of range).
 struct RememberedState {
@@ -47,11 +57,11 @@ struct RememberedState {
     std::optional<bool> online_data;
     std::optional<int> turbine_kw;
     std::optional<QString> quantity; // a valid one
-    std::optional<bool> dark_theme;
+    std::optional<Theme> theme;
     std::optional<QRect> window_geometry;
     bool maximized = false;
     std::optional<QString> map_tab;      // "regions", "provinces" or "wind"
-    std::optional<QString> analysis_tab; // "wind" or "solar"
+    std::optional<AnalysisTab> analysis_tab;
     std::optional<bool> animation_on;
     std::optional<QString> animation_style;
 };

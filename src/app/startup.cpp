@@ -137,7 +137,7 @@ WindProductionTool::WindProductionTool(Endpoints endpoints) {
     setMinimumSize(MINIMUM_WINDOW_SIZE);
 
     // 5-7. Theme (already applied above, so the splash is drawn once), state, logo and icon.
-    shared.current_theme = QStringLiteral("dark");
+    shared.current_theme = Theme::dark;
     // The parts that live before the panels: the loader runs on the online services' workers and
     // hands the globe its outlines.
     globe_part = new Globe(shared, this);

@@ -5,6 +5,7 @@
 // to the Estimator, which decides between the offline model and the downloaded climate, and
 // shows what the Estimator emits, online or offline, through one path.
 
+#include "estimate/chart_kinds.h"
 #include "estimate/report_data.h"
 #include "model/locations.h"
 #include "model/production.h"
@@ -35,6 +36,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QShortcut;
+class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
@@ -99,6 +101,8 @@ public:
         QLineEdit* quantity_entry = nullptr;
         QLineEdit* search_entry = nullptr;
         QWidget* right_frame = nullptr;
+        // The map notebook's cell: the notebook, or the enlarged view in its place.
+        QStackedWidget* map_stack = nullptr;
         QTabWidget* notebook = nullptr;
         QWidget* region_tab = nullptr;
         QWidget* province_tab = nullptr;
@@ -142,6 +146,8 @@ public:
     // --- The commands of the window (what its controls do) ---
     void calculate();
     void toggle_theme();
+    // Shows the window in the theme: backgrounds, colours, the switch's state.
+    void apply_theme(Theme theme);
     void on_country_changed();
     void _filter_locations();
     void reset_geographical_filters();
@@ -158,8 +164,8 @@ public:
     // first when it is another country's): a chosen row of the ranking, a restored place.
     void choose_table_place(const QString& label);
     void save_canvas(Canvas* canvas, const QString& default_name);
-    // Opens the enlarged view of "table", "chart", "rose" or "solar".
-    void _open_fullscreen(const QString& comp_type);
+    // Opens the enlarged view of the component of this kind.
+    void _open_fullscreen(ChartKind kind);
     void _close_fullscreen();
     void _perform_online_location_search(std::optional<double> lat_click = {},
                                          std::optional<double> lon_click = {});
@@ -225,6 +231,10 @@ private:
     // online-places mode).
     void show_offline_map_tabs(bool shown);
     Canvas* canvas_of(MapTab tab) const;
+    // The small chart of this kind; null for the table.
+    Canvas* canvas_of(ChartKind kind) const;
+    // A chart's "Salva … PNG" button.
+    QPushButton* save_button(QWidget* parent, ChartKind kind);
     // Pushes which map is shown to the globe (its drawing canvas) and the wind animation.
     void push_shown_map();
     std::optional<MapTab> current_map_tab() const;

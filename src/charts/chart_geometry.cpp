@@ -47,4 +47,14 @@ void draw_picture(Canvas* canvas, const ChartPicture& picture) {
     }
 }
 
+void draw_chart(Canvas* canvas, ChartKind kind, int w, int h, const ChartData& data, Theme theme) {
+    const ChartRow& row = chart_row(kind);
+    if (!canvas || !row.picture)
+        return;
+    canvas->delete_all();
+    if (row.paints_background)
+        canvas->set_background(chart_background(theme));
+    draw_picture(canvas, row.picture(w, h, data, theme));
+}
+
 } // namespace soffiora

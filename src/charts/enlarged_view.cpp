@@ -17,16 +17,8 @@
 
 namespace soffiora {
 
-QString fullscreen_title(const QString& comp_type) {
-    if (comp_type == QLatin1String("table"))
-        return QStringLiteral("Tabella di Analisi Velocità del Vento (Giorni/Mese)");
-    if (comp_type == QLatin1String("chart"))
-        return QStringLiteral("Grafico Velocità del Vento (Giorni/Mese) - Ingrandito");
-    if (comp_type == QLatin1String("rose"))
-        return QStringLiteral("Rosa dei Venti (Distribuzione Ore/Direzione) - Ingrandito");
-    if (comp_type == QLatin1String("solar"))
-        return QStringLiteral("Grafico Nuvoloso, Soleggiato, e Giorni di Pioggia (Ingrandito)");
-    return QStringLiteral("Grafico Ingrandito");
+QString fullscreen_title(ChartKind kind) {
+    return chart_row(kind).enlarged_title;
 }
 
 namespace {
@@ -53,30 +45,26 @@ QTableWidget* make_enlarged_table(QWidget* parent) {
         table->setColumnWidth(c, 42);
         header->setSectionResizeMode(c, QHeaderView::Stretch);
     }
-    table->setAccessibleName(fullscreen_title(QStringLiteral("table")));
+    table->setAccessibleName(fullscreen_title(ChartKind::table));
     return table;
 }
 
 } // namespace
 
-EnlargedView::EnlargedView(const Session& session, QWidget* panel, QWidget* notebook,
-                           QObject* parent)
-    : QObject(parent), session(session), panel(panel), notebook(notebook) {
-    // The view's host: created empty, placed only while the view is open.
-    fullscreen_overlay = new QWidget(panel);
-    fullscreen_overlay->setObjectName(QStringLiteral("fullscreen_overlay"));
-    new QGridLayout(fullscreen_overlay);
-    fullscreen_overlay->hide();
+EnlargedView::EnlargedView(const Session& session, QWidget* parent)
+    : QWidget(parent), session(session) {
+    setObjectName(QStringLiteral("fullscreen_overlay"));
+    new QGridLayout(this);
 }
 
-void EnlargedView::apply_theme(const QString& chart_background) {
+void EnlargedView::apply_theme(Theme theme) {
     auto* canvas = qobject_cast<Canvas*>(fs_widget);
     if (!canvas)
         return;
-    if (fullscreen_type && *fullscreen_type == QLatin1String("solar"))
+    if (fullscreen_type && chart_row(*fullscreen_type).paints_background)
         _draw_fullscreen_chart();
     else
-        canvas->set_background(chart_background);
+        canvas->set_background(chart_background(theme));
 }
 
 void EnlargedView::_fill_fullscreen_table() {
@@ -90,40 +78,18 @@ void EnlargedView::_draw_fullscreen_chart() {
     auto* canvas = qobject_cast<Canvas*>(fs_widget);
     if (!canvas || !fullscreen_type)
         return;
-    const int w = canvas->canvas_width(), h = canvas->canvas_height();
-    if (*fullscreen_type == QLatin1String("chart"))
-        _draw_wind_chart(canvas, w, h, fs_distribution);
-    else if (*fullscreen_type == QLatin1String("rose"))
-        _draw_wind_rose(canvas, w, h, fs_rose);
-    else if (*fullscreen_type == QLatin1String("solar"))
-        _draw_solar_chart(canvas, w, h, fs_solar, session.dark_theme());
+    draw_chart(canvas, *fullscreen_type, canvas->canvas_width(), canvas->canvas_height(),
+               {fs_distribution, fs_rose, fs_solar}, session.current_theme);
 }
 
-void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& place_label) {
+void EnlargedView::_open_fullscreen(ChartKind kind, const QString& place_label) {
     fullscreen_active = true;
-    fullscreen_type = comp_type;
-    if (!fullscreen_overlay)
-        return; // the panel is not built yet: nothing to show it in
-
-    // The overlay takes the map notebook's cell (the notebook keeps its state, out of sight).
-    auto* grid_of_panel = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
-    if (grid_of_panel && grid_of_panel->indexOf(fullscreen_overlay) < 0) {
-        if (notebook) {
-            grid_of_panel->removeWidget(notebook);
-            notebook->hide();
-        }
-        grid_of_panel->addWidget(fullscreen_overlay, 1, 0);
-    }
-    fullscreen_overlay->show();
+    fullscreen_type = kind;
+    const ChartRow& row = chart_row(kind);
 
     // What an earlier opening built goes, the kept component included.
-    auto* grid = qobject_cast<QGridLayout*>(fullscreen_overlay->layout());
-    if (!grid) {
-        delete fullscreen_overlay->layout();
-        grid = new QGridLayout(fullscreen_overlay);
-    }
-    const QList<QWidget*> old_children =
-        fullscreen_overlay->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    const QList<QWidget*> old_children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     fs_widget = nullptr;
     qDeleteAll(old_children);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -131,12 +97,12 @@ void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& pla
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
 
-    auto* top_bar = new QWidget(fullscreen_overlay);
+    auto* top_bar = new QWidget(this);
     top_bar->setObjectName(QStringLiteral("fs_top_bar"));
     auto* bar = new QGridLayout(top_bar);
     bar->setContentsMargins(0, 0, 0, 6);
     bar->setColumnStretch(0, 1);
-    auto* title = new QLabel(fullscreen_title(comp_type), top_bar);
+    auto* title = new QLabel(row.enlarged_title, top_bar);
     title->setObjectName(QStringLiteral("fs_title"));
     title->setFont(segoe_ui(11, true));
     bar->addWidget(title, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -155,7 +121,7 @@ void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& pla
     const auto record = session.locations.find(label);
     const double kwh = record != session.locations.end() && record->second.kwh_1kw
                            ? *record->second.kwh_1kw
-                           : 3200.0;
+                           : UNKNOWN_PLACE_KWH_1KW;
     if (session.current_distribution && session.current_rose_data) {
         fs_distribution = *session.current_distribution;
         fs_rose = *session.current_rose_data;
@@ -164,33 +130,33 @@ void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& pla
         fs_rose = calculate_wind_rose_data(label, kwh);
     }
 
-    if (comp_type == QLatin1String("table")) {
-        fs_widget = make_enlarged_table(fullscreen_overlay);
+    if (!row.picture) {
+        fs_widget = make_enlarged_table(this);
         grid->addWidget(fs_widget, 1, 0);
         _fill_fullscreen_table();
+        Q_EMIT opened();
         return;
     }
 
-    if (comp_type == QLatin1String("solar"))
+    if (kind == ChartKind::solar_chart)
         fs_solar = session.current_solar_data
                        ? *session.current_solar_data
                        : calculate_offline_solar_data(session.target_lat, session.target_lon,
                                                       place_label.toStdString());
-    auto* canvas = new Canvas(fullscreen_overlay);
+    auto* canvas = new Canvas(this);
     canvas->setObjectName(QStringLiteral("fs_canvas"));
     // On the charts' background of the theme shown (the solar chart paints its own).
-    canvas->set_background(session.dark_theme() ? QStringLiteral("#2b2b2b")
-                                                : QStringLiteral("white"));
+    canvas->set_background(chart_background(session.current_theme));
     canvas->set_highlight_border(CHART_BORDER_COLOR, 1);
-    canvas->setAccessibleName(fullscreen_title(comp_type));
+    canvas->setAccessibleName(row.enlarged_title);
     canvas->setFocusPolicy(Qt::NoFocus);
     fs_widget = canvas;
     grid->addWidget(canvas, 1, 0);
     // Drawn when the canvas gets its size, and again at every resize.
     connect(canvas, &Canvas::resized, this, [this] { _draw_fullscreen_chart(); });
 
-    if (comp_type == QLatin1String("chart") || comp_type == QLatin1String("rose")) {
-        auto* holder = new QWidget(fullscreen_overlay);
+    if (row.enlarged_legend) {
+        auto* holder = new QWidget(this);
         holder->setObjectName(QStringLiteral("fs_legend_holder"));
         auto* holder_layout = new QVBoxLayout(holder);
         holder_layout->setContentsMargins(0, 8, 0, 0);
@@ -200,25 +166,32 @@ void EnlargedView::_open_fullscreen(const QString& comp_type, const QString& pla
         grid->addWidget(holder, 2, 0);
         _build_chart_legend(legend);
     }
+    Q_EMIT opened();
 }
 
 void EnlargedView::_redraw_fullscreen_component(const WindDistribution& distribution,
                                                 const WindRoseData& rose_data) {
     if (!fullscreen_active || !fs_widget || !fullscreen_type)
         return;
-    const QString& kind = *fullscreen_type;
-    if (kind == QLatin1String("table")) {
+    switch (*fullscreen_type) {
+    case ChartKind::table:
         fs_distribution = distribution;
         _fill_fullscreen_table();
-    } else if (kind == QLatin1String("chart")) {
+        break;
+    case ChartKind::wind_chart:
         fs_distribution = distribution;
         _draw_fullscreen_chart();
-    } else if (kind == QLatin1String("rose")) {
+        break;
+    case ChartKind::wind_rose:
         fs_rose = rose_data;
         _draw_fullscreen_chart();
-    } else if (kind == QLatin1String("solar") && session.current_solar_data) {
-        fs_solar = *session.current_solar_data;
-        _draw_fullscreen_chart();
+        break;
+    case ChartKind::solar_chart:
+        if (session.current_solar_data) {
+            fs_solar = *session.current_solar_data;
+            _draw_fullscreen_chart();
+        }
+        break;
     }
 }
 
@@ -227,17 +200,7 @@ void EnlargedView::_close_fullscreen() {
         return;
     fullscreen_active = false;
     fullscreen_type.reset();
-    auto* grid_of_panel = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
-    if (fullscreen_overlay) {
-        if (grid_of_panel)
-            grid_of_panel->removeWidget(fullscreen_overlay);
-        fullscreen_overlay->hide(); // the enlarged component stays, hidden, until the next opening
-    }
-    if (notebook) {
-        if (grid_of_panel && grid_of_panel->indexOf(notebook) < 0)
-            grid_of_panel->addWidget(notebook, 1, 0);
-        notebook->show();
-    }
+    // The enlarged component stays, out of sight with the page, until the next opening.
     Q_EMIT closed();
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 // The enlarged view: one component of the analysis (the monthly table, the bar chart, the rose
-// or the solar chart) at the full size of the map area, in place of the map notebook, until it
-// is closed.
+// or the solar chart) at the full size of the map area. It is a page: the analysis side shows it
+// in the map notebook's place when it opens (opened()) and the notebook again when it closes
+// (closed()); the view itself lays out nothing but its own contents.
 
+#include "estimate/chart_kinds.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
 #include "session/session.h"
 
-#include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
-
-class QWidget;
 
 namespace soffiora {
 
@@ -20,38 +20,36 @@ namespace soffiora {
 // theme.
 inline const QString CHART_BORDER_COLOR = QStringLiteral("#e1e8ed");
 
-// The title over the enlarged component of the given kind ("table", "chart", "rose", "solar").
-QString fullscreen_title(const QString& comp_type);
+// The title over the enlarged component of the given kind.
+QString fullscreen_title(ChartKind kind);
 
-class EnlargedView : public QObject {
+class EnlargedView : public QWidget {
     Q_OBJECT
 public:
-    // panel: the widget whose grid holds the map notebook in row 1, column 0; the view stands
-    // in the notebook's cell while it is open.
-    EnlargedView(const Session& session, QWidget* panel, QWidget* notebook,
-                 QObject* parent = nullptr);
+    explicit EnlargedView(const Session& session, QWidget* parent = nullptr);
 
     // Opens (or switches to) the component of the given kind, showing the latest results or,
     // before any, the model's estimate for the place of this label.
-    void _open_fullscreen(const QString& comp_type, const QString& place_label);
+    void _open_fullscreen(ChartKind kind, const QString& place_label);
     // A new result: the open component shows it.
     void _redraw_fullscreen_component(const WindDistribution& distribution,
                                       const WindRoseData& rose_data);
     void _close_fullscreen();
     // The theme changed: the enlarged bar chart or rose takes the charts' background; the solar
     // chart, whose texts and grid follow the theme, is drawn again in the theme's colours.
-    void apply_theme(const QString& chart_background);
+    void apply_theme(Theme theme);
 
     bool active() const { return fullscreen_active; }
-    const std::optional<QString>& type() const { return fullscreen_type; }
-    QWidget* overlay() const { return fullscreen_overlay; }
+    const std::optional<ChartKind>& type() const { return fullscreen_type; }
     QWidget* component() const { return fs_widget; }
     const WindDistribution& distribution() const { return fs_distribution; }
     const WindRoseData& rose() const { return fs_rose; }
     const SolarData& solar() const { return fs_solar; }
 
 Q_SIGNALS:
-    // The view has closed and the map notebook is back in its place.
+    // The view has opened (or switched to another component): it is to be shown.
+    void opened();
+    // The view has closed: the map notebook is to be shown again.
     void closed();
 
 private:
@@ -59,11 +57,8 @@ private:
     void _fill_fullscreen_table();
 
     const Session& session;
-    QWidget* panel;
-    QWidget* notebook;
-    QWidget* fullscreen_overlay = nullptr; // the view's host, placed only while open
     bool fullscreen_active = false;
-    std::optional<QString> fullscreen_type;
+    std::optional<ChartKind> fullscreen_type;
     QWidget* fs_widget = nullptr; // the enlarged component; kept, hidden, after closing
     // The data the view shows: taken when it opens, replaced by each refresh.
     WindDistribution fs_distribution{};

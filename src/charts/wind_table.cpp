@@ -99,26 +99,18 @@ void _build_chart_legend(QWidget* frame) {
     }
 }
 
+// The spec's three drawing handlers, each one row of the table of charts; the data a chart does
+// not read is left empty.
 void _draw_wind_chart(Canvas* canvas, int w, int h, const WindDistribution& dist_data) {
-    if (!canvas)
-        return;
-    canvas->delete_all();
-    draw_picture(canvas, wind_chart_picture(w, h, dist_data));
+    draw_chart(canvas, ChartKind::wind_chart, w, h, {dist_data, {}, {}}, Theme::light);
 }
 
 void _draw_wind_rose(Canvas* canvas, int w, int h, const WindRoseData& rose_data) {
-    if (!canvas)
-        return;
-    canvas->delete_all();
-    draw_picture(canvas, wind_rose_picture(w, h, rose_data));
+    draw_chart(canvas, ChartKind::wind_rose, w, h, {{}, rose_data, {}}, Theme::light);
 }
 
-void _draw_solar_chart(Canvas* canvas, int w, int h, const SolarData& data, bool dark) {
-    if (!canvas)
-        return;
-    canvas->delete_all();
-    canvas->set_background(solar_theme(dark).background);
-    draw_picture(canvas, solar_chart_picture(w, h, data, dark));
+void _draw_solar_chart(Canvas* canvas, int w, int h, const SolarData& data, Theme theme) {
+    draw_chart(canvas, ChartKind::solar_chart, w, h, {{}, {}, data}, theme);
 }
 
 } // namespace soffiora

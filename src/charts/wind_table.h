@@ -6,6 +6,7 @@
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
+#include "session/theme_kind.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,6 @@ void _build_chart_legend(QWidget* frame);
 // background; the solar chart paints its own for the theme in force when it is drawn.
 void _draw_wind_chart(Canvas* canvas, int w, int h, const WindDistribution& dist_data);
 void _draw_wind_rose(Canvas* canvas, int w, int h, const WindRoseData& rose_data);
-void _draw_solar_chart(Canvas* canvas, int w, int h, const SolarData& data, bool dark);
+void _draw_solar_chart(Canvas* canvas, int w, int h, const SolarData& data, Theme theme);
 
 } // namespace soffiora

@@ -1,5 +1,6 @@
 #include "commands/report_export.h"
 
+#include "estimate/chart_kinds.h"
 #include "estimate/chart_picture.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
@@ -450,36 +451,36 @@ void paint_report(ReportPainter& r, const ReportData& data) {
     draw_monthly_table(r, y, data.distribution, row_h);
     y += row_h * 8 + 12;
 
-    // The charts: each drawn at a size of its own and scaled into its box.
-    {
-        const double gap = 12, w = (CONTENT_W - gap) / 2;
-        const QSizeF drawn(330, 190);
-        const double h = (w - 8) * drawn.height() / drawn.width() + 8;
-        r.text(MARGIN, y, w, QStringLiteral("Grafico mensile (giorni per fascia di velocità)"),
-               r.font(9, true), INK);
-        r.text(MARGIN + w + gap, y, w, QStringLiteral("Rosa dei venti (ore per direzione)"),
-               r.font(9, true), INK);
-        y += 15;
-        // Wide enough for the months' names ("Gen" … "Dic", as in the table), same shape.
-        const QSizeF bars_drawn(410, 410 * drawn.height() / drawn.width());
+    // The charts: each drawn at a size of its own and scaled into its box, in the light theme.
+    const ChartData charts{data.distribution, data.rose, data.solar};
+    const auto draw_row = [&](ChartKind kind, const QRectF& box) {
+        const ChartRow& row = chart_row(kind);
         draw_chart(p,
-                   wind_chart_picture(bars_drawn.width(), bars_drawn.height(), data.distribution),
-                   bars_drawn, QRectF(MARGIN, y, w, h));
-        draw_chart(p, wind_rose_picture(drawn.width(), drawn.height(), data.rose), drawn,
-                   QRectF(MARGIN + w + gap, y, w, h));
+                   chart_picture(kind, row.report_size.width(), row.report_size.height(), charts,
+                                 Theme::light),
+                   row.report_size, box);
+    };
+    {
+        // The bar chart and the rose side by side, in boxes of the rose's shape.
+        const ChartRow& bars = chart_row(ChartKind::wind_chart);
+        const ChartRow& rose = chart_row(ChartKind::wind_rose);
+        const double gap = 12, w = (CONTENT_W - gap) / 2;
+        const QSizeF drawn = rose.report_size;
+        const double h = (w - 8) * drawn.height() / drawn.width() + 8;
+        r.text(MARGIN, y, w, bars.report_caption, r.font(9, true), INK);
+        r.text(MARGIN + w + gap, y, w, rose.report_caption, r.font(9, true), INK);
+        y += 15;
+        draw_row(ChartKind::wind_chart, QRectF(MARGIN, y, w, h));
+        draw_row(ChartKind::wind_rose, QRectF(MARGIN + w + gap, y, w, h));
         y += h + 10;
     }
     {
-        const QSizeF drawn(690, 165);
+        const ChartRow& solar = chart_row(ChartKind::solar_chart);
+        const QSizeF drawn = solar.report_size;
         const double h = (CONTENT_W - 8) * drawn.height() / drawn.width() + 8;
-        r.text(MARGIN, y, CONTENT_W,
-               QStringLiteral("Giorni soleggiati, parzialmente nuvolosi e coperti; giorni di "
-                              "precipitazioni"),
-               r.font(9, true), INK);
+        r.text(MARGIN, y, CONTENT_W, solar.report_caption, r.font(9, true), INK);
         y += 15;
-        draw_chart(p,
-                   solar_chart_picture(drawn.width(), drawn.height(), data.solar, /*dark=*/false),
-                   drawn, QRectF(MARGIN, y, CONTENT_W, h));
+        draw_row(ChartKind::solar_chart, QRectF(MARGIN, y, CONTENT_W, h));
         y += h + 10;
     }
 

@@ -320,11 +320,21 @@ ChartPicture wind_rose_picture(double w, double h, const WindRoseData& rose_data
 
 // ---------------------------------------------------------------- solar chart
 
-SolarTheme solar_theme(bool dark) {
-    if (dark)
-        return {QStringLiteral("#2b2b2b"), QStringLiteral("white"), QStringLiteral("#3d3d3d"),
+QString chart_background(Theme theme) {
+    switch (theme) {
+    case Theme::dark:
+        return QStringLiteral("#2b2b2b");
+    case Theme::light:
+        break;
+    }
+    return QStringLiteral("white");
+}
+
+SolarTheme solar_theme(Theme theme) {
+    if (theme == Theme::dark)
+        return {chart_background(theme), QStringLiteral("white"), QStringLiteral("#3d3d3d"),
                 QStringLiteral("lightgray")};
-    return {QStringLiteral("white"), QStringLiteral("black"), QStringLiteral("#e1e8ed"),
+    return {chart_background(theme), QStringLiteral("black"), QStringLiteral("#e1e8ed"),
             QStringLiteral("gray")};
 }
 
@@ -345,9 +355,9 @@ double solar_legend_top(double) {
     return 6;
 }
 
-ChartPicture solar_chart_picture(double w, double h, const SolarData& data, bool dark) {
+ChartPicture solar_chart_picture(double w, double h, const SolarData& data, Theme shown_in) {
     const SolarChartFrame f = solar_chart_frame(w, h);
-    const SolarTheme theme = solar_theme(dark);
+    const SolarTheme theme = solar_theme(shown_in);
     const QString sunny = QStringLiteral("#ffe600"), partly = QStringLiteral("#d6d69c"),
                   overcast = QStringLiteral("#666666"), precip = QStringLiteral("#2f80ed");
     const auto height_of = [&](double days) { return days / FULL_MONTH_DAYS * f.plot_height; };

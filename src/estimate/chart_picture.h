@@ -8,6 +8,7 @@
 #include "model/production.h"
 #include "model/wind_climate.h"
 #include "session/drawing.h"
+#include "session/theme_kind.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -72,11 +73,15 @@ struct RoseFrame {
 RoseFrame rose_frame(double w, double h);
 ChartPicture wind_rose_picture(double w, double h, const WindRoseData& rose_data);
 
+// The charts' background in the theme: the wind charts' canvases take it, the solar chart paints
+// it.
+QString chart_background(Theme theme);
+
 // Solar chart colours for the theme in force when it is drawn.
 struct SolarTheme {
     QString background, axes, grid, text;
 };
-SolarTheme solar_theme(bool dark);
+SolarTheme solar_theme(Theme theme);
 struct SolarChartFrame {
     double left, top, bottom, plot_width, plot_height, column_width, spacing;
 };
@@ -84,6 +89,6 @@ SolarChartFrame solar_chart_frame(double w, double h);
 // Top edge of the legend row: in the top margin, above the plot, where it shows on a canvas
 // of exactly the drawing height (the small one) as well as on an enlarged one.
 double solar_legend_top(double h);
-ChartPicture solar_chart_picture(double w, double h, const SolarData& data, bool dark);
+ChartPicture solar_chart_picture(double w, double h, const SolarData& data, Theme theme);
 
 } // namespace soffiora

@@ -3,6 +3,7 @@
 #include "estimate/estimate_rules.h"
 #include "online/climate_fetch.h"
 #include "online/online_services.h"
+#include "online/search_results.h"
 
 namespace soffiora {
 
@@ -45,7 +46,7 @@ void Estimator::calculate() {
         locate(label, record);
         if (!record.region.empty())
             online.load_country_flag_async(QString::fromUtf8(record.region));
-        _start_online_wind_fetch(label, 3000.0, record.latitude, record.longitude);
+        _start_online_wind_fetch(label, ONLINE_KWH_1KW, record.latitude, record.longitude);
         return;
     }
 
@@ -141,7 +142,7 @@ void Estimator::_start_online_wind_fetch(const QString& city_label, double kwh_v
 void Estimator::_apply_online_wind_data(int fetch_id, const QString& city_label,
                                         const WindDistribution& distribution,
                                         const WindRoseData& rose_data,
-                                        const std::optional<ChartData>& clouds_json) {
+                                        const std::optional<ClimateChartData>& clouds_json) {
     if (!pending || pending->id != fetch_id)
         return; // a newer estimate has been asked for
     const bool online_place = pending->online_place;

@@ -54,7 +54,7 @@ public:
     void _apply_online_wind_data(int fetch_id, const QString& city_label,
                                  const WindDistribution& distribution,
                                  const WindRoseData& rose_data,
-                                 const std::optional<ChartData>& clouds_json);
+                                 const std::optional<ClimateChartData>& clouds_json);
     // A failed download: the data source turns offline and the offline estimate stands in,
     // unless a newer estimate has been asked for meanwhile.
     void _handle_online_fetch_failure(int fetch_id, const QString& city_label);

@@ -1,6 +1,8 @@
 #pragma once
 // Colours, fonts, texts and tags of the globe drawing.
 
+#include "session/theme_kind.h"
+
 #include <QFont>
 #include <QString>
 
@@ -33,8 +35,8 @@ inline QFont label_font() {
 inline QFont hint_font() {
     return QFont(QStringLiteral("Segoe UI"), 9, QFont::Bold);
 }
-inline QString hint_color(const QString& theme) {
-    return theme == QLatin1String("dark") ? QStringLiteral("white") : QStringLiteral("gray");
+inline QString hint_color(Theme theme) {
+    return theme == Theme::dark ? QStringLiteral("white") : QStringLiteral("gray");
 }
 
 } // namespace soffiora::globe_style

@@ -118,10 +118,10 @@ std::optional<QUrl> climate_page_url(const QString& base_url, const QString& slu
     return url;
 }
 
-std::optional<QString> find_chart_address(const QString& html, ChartKind kind) {
-    const char* marker = kind == ChartKind::wind_speeds ? "wind_speeds"
-                         : kind == ChartKind::wind_rose ? "wind_rose"
-                                                        : "cloud_coverage";
+std::optional<QString> find_chart_address(const QString& html, ClimateChart kind) {
+    const char* marker = kind == ClimateChart::wind_speeds ? "wind_speeds"
+                         : kind == ClimateChart::wind_rose ? "wind_rose"
+                                                           : "cloud_coverage";
     // Built per call: one expression object is never shared between fetch threads.
     const QRegularExpression pattern(
         QStringLiteral(R"(id=["\']blooimage["\'][^>]+data-url=["\']([^"\']*%1[^"\']*)["\'])")
@@ -167,7 +167,7 @@ SkyType sky_type(const QString& name) {
     return SkyType::none;
 }
 
-ChartData parse_chart_json(const QByteArray& body) {
+ClimateChartData parse_chart_json(const QByteArray& body) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
@@ -177,7 +177,7 @@ ChartData parse_chart_json(const QByteArray& body) {
     if (!doc.isObject())
         bad_data(QStringLiteral("chart data is not a JSON object"));
     const QJsonObject root = doc.object();
-    ChartData chart;
+    ClimateChartData chart;
     chart.empty = root.isEmpty();
     const QJsonValue series = root.value(QLatin1String("series"));
     if (series.isUndefined())
@@ -232,7 +232,7 @@ RangeCounts normalise_month(const std::array<double, 7>& values, int days) {
     return counts;
 }
 
-WindDistribution build_distribution(const ChartData& speeds) {
+WindDistribution build_distribution(const ClimateChartData& speeds) {
     std::array<std::array<double, 7>, 12> values{};
     for (const ChartSeries& s : speeds.series) {
         const auto k = static_cast<std::size_t>(get_range_idx(s.name));
@@ -246,7 +246,7 @@ WindDistribution build_distribution(const ChartData& speeds) {
     return distribution;
 }
 
-WindRoseData build_rose(const ChartData& rose) {
+WindRoseData build_rose(const ClimateChartData& rose) {
     WindRoseData data{};
     for (const ChartSeries& s : rose.series) {
         const auto k = static_cast<std::size_t>(get_range_idx(s.name));
@@ -257,7 +257,7 @@ WindRoseData build_rose(const ChartData& rose) {
     return data;
 }
 
-std::optional<SolarData> solar_from_clouds(const std::optional<ChartData>& clouds) {
+std::optional<SolarData> solar_from_clouds(const std::optional<ClimateChartData>& clouds) {
     if (!clouds || clouds->empty || !clouds->has_series)
         return std::nullopt;
     SolarData solar;

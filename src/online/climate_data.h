@@ -33,9 +33,9 @@ bool is_safe_slug(const QString& slug);
 // base_url + "/en/weather/forecast/modelclimate/" + slug; none for an unsafe slug.
 std::optional<QUrl> climate_page_url(const QString& base_url, const QString& slug);
 
-enum class ChartKind { wind_speeds, wind_rose, cloud_coverage };
+enum class ClimateChart { wind_speeds, wind_rose, cloud_coverage };
 // Group 1 of the first match of the chart's data-url pattern in the page; none without one.
-std::optional<QString> find_chart_address(const QString& html, ChartKind kind);
+std::optional<QString> find_chart_address(const QString& html, ClimateChart kind);
 // The address as requested: the scheme of base_url (https for the real site) + ":" + the
 // captured address, every "&amp;" made "&". None unless it comes out as an address on that
 // scheme with a host.
@@ -51,22 +51,22 @@ struct ChartSeries {
     QString name;
     QJsonArray data;
 };
-struct ChartData {
+struct ClimateChartData {
     bool empty = true;       // the JSON object had no key at all
     bool has_series = false; // it had "series"
     std::vector<ChartSeries> series;
 };
 // Throws OnlineError unless the body is a JSON object whose "series", when present, is a list
 // of objects with a text "name" and a list "data" (each may be absent).
-ChartData parse_chart_json(const QByteArray& body);
+ClimateChartData parse_chart_json(const QByteArray& body);
 
 // Shares of the seven classes in one month -> whole days adding up to days. Throws OnlineError
 // for a negative share.
 RangeCounts normalise_month(const std::array<double, 7>& values, int days);
 // Throws OnlineError for a value that is neither a number nor null, or is negative.
-WindDistribution build_distribution(const ChartData& speeds);
-WindRoseData build_rose(const ChartData& rose);
+WindDistribution build_distribution(const ClimateChartData& speeds);
+WindRoseData build_rose(const ClimateChartData& rose);
 // The day types of the cloud chart; none when there is no usable chart.
-std::optional<SolarData> solar_from_clouds(const std::optional<ChartData>& clouds);
+std::optional<SolarData> solar_from_clouds(const std::optional<ClimateChartData>& clouds);
 
 } // namespace soffiora

@@ -62,8 +62,8 @@ public:
         log(QStringLiteral("Loaded HTML (len=%1)").arg(html->toUcs4().size()));
 
         where_ = "chart addresses";
-        const auto speeds_address = find_chart_address(*html, ChartKind::wind_speeds);
-        const auto rose_address = find_chart_address(*html, ChartKind::wind_rose);
+        const auto speeds_address = find_chart_address(*html, ClimateChart::wind_speeds);
+        const auto rose_address = find_chart_address(*html, ClimateChart::wind_rose);
         if (!speeds_address || !rose_address)
             throw OnlineError(QStringLiteral("LookupError"),
                               QStringLiteral("Chart data endpoints not found in HTML"));
@@ -73,15 +73,15 @@ public:
         log(QStringLiteral("Rose API URL: %1").arg(rose_url.toString(QUrl::FullyEncoded)));
 
         where_ = "wind speeds chart (request 3)";
-        const ChartData speeds = parse_chart_json(get(speeds_url));
+        const ClimateChartData speeds = parse_chart_json(get(speeds_url));
         log(QStringLiteral("Loaded Speeds JSON"));
         where_ = "wind rose chart (request 4)";
-        const ChartData rose = parse_chart_json(get(rose_url));
+        const ClimateChartData rose = parse_chart_json(get(rose_url));
         log(QStringLiteral("Loaded Rose JSON"));
 
         ClimateFetchData data;
         where_ = "cloud cover chart (request 5)";
-        if (const auto clouds_address = find_chart_address(*html, ChartKind::cloud_coverage)) {
+        if (const auto clouds_address = find_chart_address(*html, ClimateChart::cloud_coverage)) {
             // The cloud chart is optional: its failure only costs the downloaded day types.
             try {
                 const QUrl clouds_url = chart_url(*clouds_address);

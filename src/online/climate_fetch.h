@@ -31,7 +31,7 @@ struct ClimateFetchArgs {
 struct ClimateFetchData {
     WindDistribution distribution{};
     WindRoseData rose{};
-    std::optional<ChartData> clouds; // the parsed cloud chart, when it came
+    std::optional<ClimateChartData> clouds; // the parsed cloud chart, when it came
 };
 
 struct FetchFailure {

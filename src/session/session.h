@@ -6,6 +6,7 @@
 #include "model/locations.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
+#include "session/theme_kind.h"
 #include "session/var.h"
 
 #include <QString>
@@ -49,11 +50,11 @@ struct Session {
     std::optional<WindRoseData> current_rose_data;
     std::optional<SolarData> current_solar_data;
 
-    QString current_theme = QStringLiteral("dark");
+    Theme current_theme = Theme::dark;
 
     // The one decision between the online places (globe, search) and the shipped table.
     bool online_places() const { return selected_country.get() == ONLINE_COUNTRY; }
-    bool dark_theme() const { return current_theme == QLatin1String("dark"); }
+    bool dark_theme() const { return current_theme == Theme::dark; }
     // The table the chosen country's labels come from.
     const LocationTable& place_table() const {
         return online_places() ? online_locations : locations;

@@ -20,7 +20,7 @@ bool finite_picture(const soffiora::ChartPicture& picture) {
     return true;
 }
 
-void check_distribution(const soffiora::ChartData& chart) {
+void check_distribution(const soffiora::ClimateChartData& chart) {
     soffiora::WindDistribution distribution;
     try {
         distribution = soffiora::build_distribution(chart);
@@ -40,7 +40,7 @@ void check_distribution(const soffiora::ChartData& chart) {
     FUZZ_CHECK(finite_picture(soffiora::wind_chart_picture(250, 180, distribution)));
 }
 
-void check_rose(const soffiora::ChartData& chart) {
+void check_rose(const soffiora::ClimateChartData& chart) {
     soffiora::WindRoseData rose;
     try {
         rose = soffiora::build_rose(chart);
@@ -53,7 +53,7 @@ void check_rose(const soffiora::ChartData& chart) {
     FUZZ_CHECK(finite_picture(soffiora::wind_rose_picture(250, 180, rose)));
 }
 
-void check_clouds(const soffiora::ChartData& chart) {
+void check_clouds(const soffiora::ClimateChartData& chart) {
     const std::optional<soffiora::SolarData> solar = soffiora::solar_from_clouds(chart);
     if (!solar)
         return;
@@ -66,7 +66,8 @@ void check_clouds(const soffiora::ChartData& chart) {
          {&solar->sunny, &solar->partly_cloudy, &solar->overcast, &solar->precip})
         for (double v : *series)
             believable = believable && std::fabs(v) <= 1e6;
-    const soffiora::ChartPicture picture = soffiora::solar_chart_picture(420, 180, *solar, false);
+    const soffiora::ChartPicture picture =
+        soffiora::solar_chart_picture(420, 180, *solar, soffiora::Theme::light);
     if (believable)
         FUZZ_CHECK(finite_picture(picture));
 }
@@ -76,7 +77,7 @@ void check_clouds(const soffiora::ChartData& chart) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray body =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    soffiora::ChartData chart;
+    soffiora::ClimateChartData chart;
     try {
         chart = soffiora::parse_chart_json(body);
     } catch (const soffiora::OnlineError& e) {

@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!html)
         return 0;
 
-    const std::pair<soffiora::ChartKind, const char*> charts[] = {
-        {soffiora::ChartKind::wind_speeds, "wind_speeds"},
-        {soffiora::ChartKind::wind_rose, "wind_rose"},
-        {soffiora::ChartKind::cloud_coverage, "cloud_coverage"}};
+    const std::pair<soffiora::ClimateChart, const char*> charts[] = {
+        {soffiora::ClimateChart::wind_speeds, "wind_speeds"},
+        {soffiora::ClimateChart::wind_rose, "wind_rose"},
+        {soffiora::ClimateChart::cloud_coverage, "cloud_coverage"}};
     for (const auto& [kind, marker] : charts) {
         const std::optional<QString> captured = soffiora::find_chart_address(*html, kind);
         if (!captured)

@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Slugs, UnsafeSlug,
 
 TEST(ChartAddress, ThePatternsFindTheirChartInARealisticPage) {
     const QString html = fixture_text(QStringLiteral("modelclimate_roma.html"));
-    const auto speeds = find_chart_address(html, ChartKind::wind_speeds);
-    const auto rose = find_chart_address(html, ChartKind::wind_rose);
-    const auto clouds = find_chart_address(html, ChartKind::cloud_coverage);
+    const auto speeds = find_chart_address(html, ClimateChart::wind_speeds);
+    const auto rose = find_chart_address(html, ClimateChart::wind_rose);
+    const auto clouds = find_chart_address(html, ClimateChart::cloud_coverage);
     ASSERT_TRUE(speeds && rose && clouds);
     EXPECT_TRUE(speeds->startsWith(
         QStringLiteral("//{{SERVER}}/en/server/bloo/modelclimate/wind_speeds?lat=41.90&amp;")));
@@ -92,9 +92,9 @@ TEST(ChartAddress, ThePatternsFindTheirChartInARealisticPage) {
     EXPECT_TRUE(clouds->contains(QStringLiteral("/modelclimate/cloud_coverage?")));
 
     EXPECT_FALSE(find_chart_address(fixture_text(QStringLiteral("modelclimate_no_rose.html")),
-                                    ChartKind::wind_rose));
+                                    ClimateChart::wind_rose));
     EXPECT_FALSE(find_chart_address(fixture_text(QStringLiteral("modelclimate_no_clouds.html")),
-                                    ChartKind::cloud_coverage));
+                                    ClimateChart::cloud_coverage));
 }
 
 struct PatternCase {
@@ -106,7 +106,7 @@ class ChartPattern : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(ChartPattern, MatchesExactlyTheGivenForm) {
     const auto found =
-        find_chart_address(QString::fromUtf8(GetParam().html), ChartKind::wind_speeds);
+        find_chart_address(QString::fromUtf8(GetParam().html), ClimateChart::wind_speeds);
     if (!GetParam().captured) {
         EXPECT_FALSE(found);
     } else {
@@ -232,12 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MonthCase{{1, 1, 2, 0, 0, 0, 0}, 31, {8, 8, 15, 0, 0, 0, 0}}),
     ::soffiora::testing::CaseName());
 
-ChartData chart(const char* json) {
+ClimateChartData chart(const char* json) {
     return parse_chart_json(QByteArray(json));
 }
 
 TEST(Distribution, SeriesFillTheirClassAndLaterOnesReplaceEarlierMonths) {
-    const ChartData speeds = chart(R"({"series":[
+    const ClimateChartData speeds = chart(R"({"series":[
         {"name":"<2 km/h","data":[1,1,null,1,1,1,1,1,1,1,1,1,99]},
         {"name":"2-5 km/h","data":[1,3,0,0,0,0]},
         {"name":"2 - 5 km/h","data":[1]},
@@ -256,7 +256,7 @@ TEST(Distribution, SeriesFillTheirClassAndLaterOnesReplaceEarlierMonths) {
 }
 
 TEST(Distribution, ChartsWithoutSeriesGiveCalmMonthsAndAnEmptyRose) {
-    const ChartData none = chart(R"({"chart":{"type":"column"}})");
+    const ClimateChartData none = chart(R"({"chart":{"type":"column"}})");
     EXPECT_FALSE(none.has_series);
     const WindDistribution d = build_distribution(none);
     for (std::size_t m = 0; m < 12; ++m)
@@ -282,7 +282,7 @@ class BadChart : public ::testing::TestWithParam<const char*> {};
 TEST_P(BadChart, FailsTheFetch) {
     EXPECT_THROW(
         {
-            const ChartData c = parse_chart_json(QByteArray(GetParam()));
+            const ClimateChartData c = parse_chart_json(QByteArray(GetParam()));
             build_distribution(c);
             build_rose(c);
         },

@@ -149,10 +149,10 @@ TEST_F(AccessWindow, TheMonthlyTableShowsEveryMonthOnALaptopScreen) {
             QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
         ASSERT_NO_FATAL_FAILURE(resize_to(screen));
         for (int theme = 0; theme < 2; ++theme) {
-            SCOPED_TRACE(window->session().current_theme.toStdString());
+            SCOPED_TRACE(window->session().dark_theme() ? "dark" : "light");
             QCoreApplication::processEvents();
             all_months_shown(window->ui().wind_table);
-            window->_open_fullscreen(QStringLiteral("table"));
+            window->_open_fullscreen(ChartKind::table);
             auto* enlarged = qobject_cast<QTableWidget*>(window->enlarged_view().component());
             ASSERT_NE(enlarged, nullptr);
             ASSERT_TRUE(wait_until([enlarged] { return enlarged->viewport()->width() > 100; }));
@@ -296,7 +296,7 @@ TEST_F(AccessWindow, HiddenMapTabsAreNotReported) {
 
 TEST_F(AccessWindow, EveryControlSaysWhatItDoes) {
     start_at(QSize(1366, 768));
-    window->_open_fullscreen(QStringLiteral("chart")); // its close button too
+    window->_open_fullscreen(ChartKind::wind_chart); // its close button too
     std::vector<QWidget*> controls;
     for (QWidget* widget : window->findChildren<QWidget*>())
         if ((qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
@@ -327,18 +327,18 @@ TEST_F(AccessWindow, KeysOpenAndCloseTheEnlargedViewAndPressButtons) {
     struct Case {
         QWidget* widget;
         Qt::Key key;
-        const char* kind;
+        ChartKind kind;
     };
-    const Case cases[] = {{window->ui().wind_table, Qt::Key_Return, "table"},
-                          {window->ui().wind_chart_canvas, Qt::Key_Space, "chart"},
-                          {window->ui().rose_canvas, Qt::Key_Enter, "rose"}};
+    const Case cases[] = {{window->ui().wind_table, Qt::Key_Return, ChartKind::table},
+                          {window->ui().wind_chart_canvas, Qt::Key_Space, ChartKind::wind_chart},
+                          {window->ui().rose_canvas, Qt::Key_Enter, ChartKind::wind_rose}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(int(c.kind));
         c.widget->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(focused(), c.widget);
         QTest::keyClick(c.widget, c.key);
         ASSERT_TRUE(window->enlarged_view().active());
-        EXPECT_EQ(window->enlarged_view().type(), QString::fromLatin1(c.kind));
+        EXPECT_EQ(window->enlarged_view().type(), c.kind);
         QTest::keyClick(focused() ? focused() : window.get(), Qt::Key_Escape);
         EXPECT_FALSE(window->enlarged_view().active());
     }
@@ -518,7 +518,7 @@ TEST_F(AccessWindow, TheParticlesFollowTheirBoxHoweverItIsChanged) {
 
 TEST_F(AccessWindow, EverySolarChartIsRedrawnInTheNewTheme) {
     start_at(QSize(1366, 768));
-    window->_open_fullscreen(QStringLiteral("solar"));
+    window->_open_fullscreen(ChartKind::solar_chart);
     auto* enlarged = qobject_cast<Canvas*>(window->enlarged_view().component());
     ASSERT_NE(enlarged, nullptr);
     ASSERT_TRUE(wait_until([enlarged] { return !enlarged->all_items().isEmpty(); }));
@@ -532,7 +532,7 @@ TEST_F(AccessWindow, EverySolarChartIsRedrawnInTheNewTheme) {
         SCOPED_TRACE(dark ? "dark" : "light");
         window->toggle_theme();
         ASSERT_EQ(window->session().dark_theme(), dark);
-        const SolarTheme theme = solar_theme(dark);
+        const SolarTheme theme = solar_theme(dark ? Theme::dark : Theme::light);
         for (Canvas* canvas : {enlarged, window->ui().solar_chart_canvas}) {
             EXPECT_EQ(canvas->background(), theme.background);
             EXPECT_EQ(scale_colour(canvas), theme.text);

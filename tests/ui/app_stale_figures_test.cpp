@@ -116,14 +116,14 @@ TEST_F(StaleFigures, AMessageLeavesNoFigureForOtherInputsAndAResultBringsThemBac
 }
 
 TEST_F(StaleFigures, AnEnlargedPictureOpenedWithoutAResultIsFadedToo) {
-    window->_open_fullscreen(QStringLiteral("chart"));
+    window->_open_fullscreen(ChartKind::wind_chart);
     ASSERT_TRUE(window->enlarged_view().active());
     EXPECT_FALSE(is_faded(window->enlarged_view().component()));
     window->values().quantity.set(QStringLiteral("abc"));
     window->calculate();
     EXPECT_TRUE(is_faded(window->enlarged_view().component()));
     window->_close_fullscreen();
-    window->_open_fullscreen(QStringLiteral("rose"));
+    window->_open_fullscreen(ChartKind::wind_rose);
     EXPECT_TRUE(is_faded(window->enlarged_view().component()));
     window->values().quantity.set(QStringLiteral("1"));
     window->calculate();

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
@@ -37,7 +38,7 @@ TEST_P(AppStartup, FinishesWhateverTheLocationFile) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tool produzione turbine eoliche"));
     EXPECT_EQ(window->minimumSize(), MINIMUM_WINDOW_SIZE);
     EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Altre località online"));
-    EXPECT_EQ(window->session().current_theme, QStringLiteral("dark"));
+    EXPECT_EQ(window->session().current_theme, Theme::dark);
     ASSERT_NE(window->ui().location_combo, nullptr);
     const int places = GetParam().places;
     if (places >= 0) {
@@ -223,8 +224,11 @@ TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
               QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
     EXPECT_EQ(window->ui().anim_style_combo->count(), 3);
     EXPECT_EQ(window->ui().anim_style_combo->currentText(), QStringLiteral("Scie (Flusso)"));
-    EXPECT_EQ(window->enlarged_view().overlay()->parentWidget(), window->ui().right_frame);
-    EXPECT_FALSE(window->enlarged_view().overlay()->isVisible());
+    // The enlarged view waits, out of sight, behind the map notebook in the map area's cell.
+    EXPECT_EQ(window->ui().map_stack->parentWidget(), window->ui().right_frame);
+    EXPECT_EQ(window->enlarged_view().parentWidget(), window->ui().map_stack);
+    EXPECT_EQ(window->ui().map_stack->currentWidget(), window->ui().notebook);
+    EXPECT_FALSE(window->enlarged_view().isVisible());
     // Seven legend entries, each with a 10 x 10 swatch.
     const auto swatches =
         window->ui().legend_frame->findChildren<QWidget*>(QStringLiteral("legend_swatch"));
@@ -275,23 +279,24 @@ TEST_F(AppWindowTest, ChartsOpenEnlargedAndEscapeClosesThem) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
     QApplication::setActiveWindow(window.get());
-    const std::pair<Canvas*, const char*> charts[] = {{window->ui().wind_chart_canvas, "chart"},
-                                                      {window->ui().rose_canvas, "rose"},
-                                                      {window->ui().solar_chart_canvas, "solar"}};
+    const std::pair<Canvas*, ChartKind> charts[] = {
+        {window->ui().wind_chart_canvas, ChartKind::wind_chart},
+        {window->ui().rose_canvas, ChartKind::wind_rose},
+        {window->ui().solar_chart_canvas, ChartKind::solar_chart}};
     for (const auto& [canvas, kind] : charts) {
         QTest::mousePress(canvas->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        EXPECT_TRUE(window->enlarged_view().active()) << kind;
-        EXPECT_EQ(window->enlarged_view().type(), QString::fromLatin1(kind));
+        EXPECT_TRUE(window->enlarged_view().active()) << int(kind);
+        EXPECT_EQ(window->enlarged_view().type(), kind);
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        EXPECT_FALSE(window->enlarged_view().active()) << kind;
+        EXPECT_FALSE(window->enlarged_view().active()) << int(kind);
     }
     // The table takes a double-click; a single click leaves it alone.
     QTest::mouseClick(window->ui().wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(window->enlarged_view().active());
     QTest::mouseDClick(window->ui().wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(window->enlarged_view().active());
-    EXPECT_EQ(window->enlarged_view().type(), QStringLiteral("table"));
+    EXPECT_EQ(window->enlarged_view().type(), ChartKind::table);
     // Another button than the left one opens nothing.
     window->_close_fullscreen();
     QTest::mousePress(window->ui().rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));

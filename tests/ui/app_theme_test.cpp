@@ -27,26 +27,25 @@ TEST_F(AppWindowTest, CanvasBackgroundsFollowEachSwitch) {
     start_with_table();
     const struct {
         int switches;
-        const char* theme;
+        Theme theme;
         const char* map;
         const char* chart;
-    } cases[] = {{0, "dark", "#1e1e1e", "#2b2b2b"},
-                 {1, "light", "#f4f9fc", "white"},
-                 {2, "dark", "#1e1e1e", "#2b2b2b"}};
+    } cases[] = {{0, Theme::dark, "#1e1e1e", "#2b2b2b"},
+                 {1, Theme::light, "#f4f9fc", "white"},
+                 {2, Theme::dark, "#1e1e1e", "#2b2b2b"}};
     int done = 0;
     for (const auto& c : cases) {
         for (; done < c.switches; ++done)
             window->toggle_theme();
         QCoreApplication::processEvents(); // widgets take up the application palette here
-        EXPECT_EQ(window->session().current_theme, QLatin1String(c.theme)) << c.switches;
+        EXPECT_EQ(window->session().current_theme, c.theme) << c.switches;
         for (Canvas* map :
              {window->ui().region_canvas, window->ui().province_canvas, window->ui().wind_canvas})
             EXPECT_EQ(map->background(), QLatin1String(c.map)) << c.switches;
         for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas})
             EXPECT_EQ(chart->background(), QLatin1String(c.chart)) << c.switches;
         // The solar chart takes the background of its own theme colours.
-        EXPECT_EQ(window->ui().solar_chart_canvas->background(),
-                  solar_theme(c.switches % 2 == 0).background)
+        EXPECT_EQ(window->ui().solar_chart_canvas->background(), solar_theme(c.theme).background)
             << c.switches;
         const QPalette expected = c.switches % 2 ? light_palette() : dark_palette();
         EXPECT_EQ(QApplication::palette().color(QPalette::Window),
@@ -58,7 +57,7 @@ TEST_F(AppWindowTest, CanvasBackgroundsFollowEachSwitch) {
 
 TEST_F(AppWindowTest, EnlargedChartCanvasFollowsTheSwitch) {
     start_with_table();
-    window->_open_fullscreen(QStringLiteral("chart"));
+    window->_open_fullscreen(ChartKind::wind_chart);
     auto* enlarged = qobject_cast<Canvas*>(window->enlarged_view().component());
     ASSERT_NE(enlarged, nullptr);
     window->toggle_theme(); // to light

@@ -348,7 +348,7 @@ TEST(SolarChartGeometry, SmallChartColumnsScaleAndLabels) {
     data.sunny[6] = 22;
     data.partly_cloudy[6] = 8;
     data.overcast[6] = 1;
-    const ChartPicture picture = solar_chart_picture(420, 180, data, false);
+    const ChartPicture picture = solar_chart_picture(420, 180, data, Theme::light);
 
     const auto grid = with_tag(picture, "grid");
     const auto scale = with_tag(picture, "scale");
@@ -390,7 +390,7 @@ TEST(SolarChartGeometry, PrecipitationIsOneSmoothedLineThroughTheColumnCentres) 
     SolarData data;
     for (int m = 0; m < 12; ++m)
         data.precip[size_t(m)] = m % 3 == 0 ? 0 : 9.3;
-    const ChartPicture picture = solar_chart_picture(420, 180, data, true);
+    const ChartPicture picture = solar_chart_picture(420, 180, data, Theme::dark);
     const auto lines = with_tag(picture, "precip");
     ASSERT_EQ(lines.size(), 1u);
     const ChartItem* line = lines[0];
@@ -409,21 +409,21 @@ TEST(SolarChartGeometry, PrecipitationIsOneSmoothedLineThroughTheColumnCentres) 
 
 TEST(SolarChartGeometry, ThemeColoursAndAxesDrawnLast) {
     struct Case {
-        bool dark;
+        Theme shown_in;
         SolarTheme theme;
     };
     const std::vector<Case> cases = {
-        {true, {"#2b2b2b", "white", "#3d3d3d", "lightgray"}},
-        {false, {"white", "black", "#e1e8ed", "gray"}},
+        {Theme::dark, {"#2b2b2b", "white", "#3d3d3d", "lightgray"}},
+        {Theme::light, {"white", "black", "#e1e8ed", "gray"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dark);
-        const SolarTheme t = solar_theme(c.dark);
+        SCOPED_TRACE(c.shown_in == Theme::dark ? "dark" : "light");
+        const SolarTheme t = solar_theme(c.shown_in);
         EXPECT_EQ(t.background, c.theme.background);
         EXPECT_EQ(t.axes, c.theme.axes);
         EXPECT_EQ(t.grid, c.theme.grid);
         EXPECT_EQ(t.text, c.theme.text);
-        const ChartPicture picture = solar_chart_picture(420, 180, SolarData{}, c.dark);
+        const ChartPicture picture = solar_chart_picture(420, 180, SolarData{}, c.shown_in);
         ASSERT_GE(picture.size(), 2u);
         const ChartItem& vertical = picture[picture.size() - 2];
         const ChartItem& horizontal = picture.back();
@@ -443,7 +443,7 @@ TEST(SolarChartGeometry, ThemeColoursAndAxesDrawnLast) {
 TEST(SolarChartGeometry, LegendShowsAtAnySizeWithFixedOffsets) {
     for (const auto& [w, h] : std::vector<std::pair<double, double>>{{420, 180}, {900, 600}}) {
         SCOPED_TRACE(w);
-        const ChartPicture picture = solar_chart_picture(w, h, SolarData{}, false);
+        const ChartPicture picture = solar_chart_picture(w, h, SolarData{}, Theme::light);
         const auto legend = with_tag(picture, "legend");
         ASSERT_EQ(legend.size(), 8u);
         const double top = legend[0]->points[0].y();
@@ -471,7 +471,7 @@ TEST(SolarChartGeometry, CountsAboveThirtyOneDrawAboveThePlot) {
     data.sunny[0] = 20;
     data.partly_cloudy[0] = 10;
     data.overcast[0] = 10.5; // 40.5 days, fractional as online data can be
-    const ChartPicture picture = solar_chart_picture(420, 180, data, false);
+    const ChartPicture picture = solar_chart_picture(420, 180, data, Theme::light);
     const auto jan = with_tag(picture, "Gen");
     ASSERT_EQ(jan.size(), 4u);
     EXPECT_NEAR(jan[2]->points[0].y(), 155 - 40.5 / 31 * 135, EPS);

@@ -100,13 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   {690, 165},
                                   {6, 8, 520, 125},
                                   [](double w, double h) {
-                                      return solar_chart_picture(w, h, sample_solar(), false);
+                                      return solar_chart_picture(w, h, sample_solar(),
+                                                                 Theme::light);
                                   }},
                       PainterCase{"solar_chart_dark",
                                   {420, 180},
                                   {0, 0, 420, 180},
                                   [](double w, double h) {
-                                      return solar_chart_picture(w, h, sample_solar(), true);
+                                      return solar_chart_picture(w, h, sample_solar(), Theme::dark);
                                   }}),
     testing::CaseName());
 

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QImageReader>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTest>
 
 using namespace soffiora;
@@ -52,9 +53,11 @@ protected:
     QGridLayout* panel() const {
         return qobject_cast<QGridLayout*>(window->ui().right_frame->layout());
     }
+    // What the map area's cell shows: the map notebook, or the enlarged view in its place.
     QWidget* in_map_cell() const {
         QLayoutItem* item = panel()->itemAtPosition(1, 0);
-        return item ? item->widget() : nullptr;
+        auto* stack = item ? qobject_cast<QStackedWidget*>(item->widget()) : nullptr;
+        return stack ? stack->currentWidget() : nullptr;
     }
 };
 
@@ -158,7 +161,7 @@ TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label.toStdString());
         window->values().location.set(c.label);
-        window->_open_fullscreen("chart");
+        window->_open_fullscreen(ChartKind::wind_chart);
         EXPECT_EQ(window->enlarged_view().distribution(),
                   calculate_monthly_wind_distribution(c.kwh));
         EXPECT_EQ(window->enlarged_view().rose(),
@@ -178,7 +181,7 @@ TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
     window->session().target_lat = 41.9;
     window->session().target_lon = 12.5;
     window->values().location.set(QStringLiteral("Bra (CN)"));
-    window->_open_fullscreen("solar");
+    window->_open_fullscreen(ChartKind::solar_chart);
     const SolarData expected =
         calculate_offline_solar_data(41.9, 12.5, "Bra (CN)"); // the label stands for the region
     EXPECT_EQ(window->enlarged_view().solar().sunny, expected.sunny);
@@ -191,33 +194,37 @@ TEST_F(ChartsWindowTest, EachKindTakesTheMapAreaWithItsTitleAndLegend) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
     struct Case {
-        QString kind, title;
+        ChartKind kind;
+        QString title;
         bool canvas, legend;
     };
     const std::vector<Case> cases = {
-        {"table", "Tabella di Analisi Velocità del Vento (Giorni/Mese)", false, false},
-        {"chart", "Grafico Velocità del Vento (Giorni/Mese) - Ingrandito", true, true},
-        {"rose", "Rosa dei Venti (Distribuzione Ore/Direzione) - Ingrandito", true, true},
-        {"solar", "Grafico Nuvoloso, Soleggiato, e Giorni di Pioggia (Ingrandito)", true, false},
+        {ChartKind::table, "Tabella di Analisi Velocità del Vento (Giorni/Mese)", false, false},
+        {ChartKind::wind_chart, "Grafico Velocità del Vento (Giorni/Mese) - Ingrandito", true,
+         true},
+        {ChartKind::wind_rose, "Rosa dei Venti (Distribuzione Ore/Direzione) - Ingrandito", true,
+         true},
+        {ChartKind::solar_chart, "Grafico Nuvoloso, Soleggiato, e Giorni di Pioggia (Ingrandito)",
+         true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind.toStdString());
+        SCOPED_TRACE(c.title.toStdString());
         QPointer<QWidget> previous = window->enlarged_view().component();
         window->_open_fullscreen(c.kind);
         EXPECT_TRUE(window->enlarged_view().active());
         EXPECT_EQ(window->enlarged_view().type(), c.kind);
-        EXPECT_EQ(in_map_cell(), window->enlarged_view().overlay());
+        EXPECT_EQ(in_map_cell(), &window->enlarged_view());
         EXPECT_FALSE(window->ui().notebook->isVisible());
-        EXPECT_TRUE(window->enlarged_view().overlay()->isVisible());
+        EXPECT_TRUE(window->enlarged_view().isVisible());
         EXPECT_TRUE(previous.isNull()); // the earlier component is gone
-        auto* title = window->enlarged_view().overlay()->findChild<QLabel*>("fs_title");
+        auto* title = window->enlarged_view().findChild<QLabel*>("fs_title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->text(), c.title);
         EXPECT_EQ(title->font().pointSize(), 11);
         EXPECT_TRUE(title->font().bold());
-        EXPECT_EQ(window->enlarged_view().overlay()->findChildren<QLabel*>("fs_title").size(), 1);
+        EXPECT_EQ(window->enlarged_view().findChildren<QLabel*>("fs_title").size(), 1);
         EXPECT_EQ(enlarged_canvas() != nullptr, c.canvas);
-        auto* legend = window->enlarged_view().overlay()->findChild<QWidget*>("fs_legend");
+        auto* legend = window->enlarged_view().findChild<QWidget*>("fs_legend");
         EXPECT_EQ(legend != nullptr, c.legend);
         if (legend) {
             EXPECT_EQ(legend->layout()->count(), 7);
@@ -232,7 +239,7 @@ TEST_F(ChartsWindowTest, EachKindTakesTheMapAreaWithItsTitleAndLegend) {
 TEST_F(ChartsWindowTest, EnlargedTableShowsTheRowsAndFollowsNewResults) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->_open_fullscreen("table");
+    window->_open_fullscreen(ChartKind::table);
     auto* table = qobject_cast<QTableWidget*>(window->enlarged_view().component());
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 7);
@@ -256,7 +263,7 @@ TEST_F(ChartsWindowTest, EnlargedTableShowsTheRowsAndFollowsNewResults) {
 TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->_open_fullscreen("rose");
+    window->_open_fullscreen(ChartKind::wind_rose);
     ASSERT_TRUE(enlarged_drawn());
     Canvas* canvas = enlarged_canvas();
     const auto centre_of = [&] {
@@ -286,7 +293,7 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
     EXPECT_EQ(canvas->find_withtag("sector").size(), sectors);
 
     // The solar view takes new solar data only when there are some.
-    window->_open_fullscreen("solar");
+    window->_open_fullscreen(ChartKind::solar_chart);
     ASSERT_TRUE(enlarged_drawn());
     const SolarData shown = window->enlarged_view().solar();
     window->session().current_solar_data.reset();
@@ -299,7 +306,7 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
 TEST_F(ChartsWindowTest, TheRoseKeepsItsNorthClearOfTheRingValues) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->_open_fullscreen("rose");
+    window->_open_fullscreen(ChartKind::wind_rose);
     ASSERT_TRUE(enlarged_drawn());
     for (Canvas* canvas : {window->ui().rose_canvas, enlarged_canvas()}) {
         SCOPED_TRACE(canvas->objectName().toStdString());
@@ -318,13 +325,13 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     calculate_for(QStringLiteral("Torino (TO)"));
     // A click on the small chart opens it; a click on the rose switches the view.
     QTest::mouseClick(window->ui().wind_chart_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
-    EXPECT_EQ(window->enlarged_view().type(), "chart");
+    EXPECT_EQ(window->enlarged_view().type(), ChartKind::wind_chart);
     QTest::mouseClick(window->ui().rose_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
-    EXPECT_EQ(window->enlarged_view().type(), "rose");
+    EXPECT_EQ(window->enlarged_view().type(), ChartKind::wind_rose);
     ASSERT_TRUE(enlarged_drawn());
     QPointer<QWidget> kept = window->enlarged_view().component();
 
-    auto* close = window->enlarged_view().overlay()->findChild<QPushButton*>("fs_close");
+    auto* close = window->enlarged_view().findChild<QPushButton*>("fs_close");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Chiudi [X]");
     close->click();
@@ -332,7 +339,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     EXPECT_FALSE(window->enlarged_view().type().has_value());
     EXPECT_EQ(in_map_cell(), window->ui().notebook);
     EXPECT_TRUE(window->ui().notebook->isVisible());
-    EXPECT_FALSE(window->enlarged_view().overlay()->isVisible());
+    EXPECT_FALSE(window->enlarged_view().isVisible());
     ASSERT_FALSE(kept.isNull());
     EXPECT_EQ(window->enlarged_view().component(), kept.data());
     EXPECT_FALSE(kept->isVisible());
@@ -353,7 +360,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b");
 
     // Escape closes it too.
-    window->_open_fullscreen("table");
+    window->_open_fullscreen(ChartKind::table);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -365,23 +372,22 @@ TEST_F(ChartsWindowTest, EnlargedChartOpensOnTheThemesBackgroundAndFollowsTheSwi
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
     ASSERT_TRUE(window->session().dark_theme());
-    for (const char* kind : {"chart", "rose"}) {
+    for (const ChartKind kind : {ChartKind::wind_chart, ChartKind::wind_rose}) {
         window->_open_fullscreen(kind);
         ASSERT_TRUE(enlarged_drawn());
-        EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b") << kind;
+        EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b") << int(kind);
     }
     window->toggle_theme();
     EXPECT_EQ(enlarged_canvas()->background(), "white");
-    window->_open_fullscreen("chart");
+    window->_open_fullscreen(ChartKind::wind_chart);
     EXPECT_EQ(enlarged_canvas()->background(), "white");
     window->toggle_theme();
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b");
     // The table has no background of its own; a switch leaves it alone.
-    window->_open_fullscreen("table");
+    window->_open_fullscreen(ChartKind::table);
     window->toggle_theme();
     ASSERT_NE(qobject_cast<QTableWidget*>(window->enlarged_view().component()), nullptr);
-    EXPECT_EQ(window->enlarged_view().component()->parentWidget(),
-              window->enlarged_view().overlay());
+    EXPECT_EQ(window->enlarged_view().component()->parentWidget(), &window->enlarged_view());
 }
 
 // ---------------------------------------------------------------- PNG export
@@ -435,6 +441,33 @@ TEST_F(ChartsExportTest, WritesTheCanvasItselfAsARealPng) {
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), c.canvas->size() * c.canvas->devicePixelRatioF());
+    }
+}
+
+// Each "Salva … PNG" button offers its own chart's file name and saves that chart.
+TEST_F(ChartsExportTest, EachSaveButtonSavesItsOwnChart) {
+    const struct {
+        QPushButton* button;
+        Canvas* canvas;
+        QString name;
+    } cases[] = {
+        {window->ui().save_chart_button, window->ui().wind_chart_canvas, "grafico_mensile.png"},
+        {window->ui().save_rose_button, window->ui().rose_canvas, "rosa_venti.png"},
+        {window->ui().save_solar_button, window->ui().solar_chart_canvas, "grafico_solare.png"},
+    };
+    window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        offered.clear();
+        const QString path = out_.filePath(QStringLiteral("by_button_") + c.name);
+        answer(path);
+        ASSERT_TRUE(c.button->isEnabled());
+        c.button->click();
+        EXPECT_EQ(offered, std::vector<QString>{c.name});
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.convertToFormat(QImage::Format_ARGB32) ==
+                    c.canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32));
     }
 }
 

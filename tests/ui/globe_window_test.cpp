@@ -95,7 +95,7 @@ TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
     window->session().target_name = QStringLiteral("Tripoli (Libia)");
     window->globe().set_center(30.0 * DEG, window->globe().center_lon());
     window->globe().set_center(window->globe().center_lat(), 10.0 * DEG);
-    window->session().current_theme = QStringLiteral("dark");
+    window->session().current_theme = Theme::dark;
     window->globe()._redraw_active_globe();
     const auto hint = items(globe_style::TAG_HINT);
     ASSERT_EQ(hint.size(), 1);
@@ -119,7 +119,7 @@ TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
     EXPECT_EQ(Canvas::fill_of(label[0]), QStringLiteral("white"));
     EXPECT_EQ(Canvas::coords_of(label[0]).value(0), centre - QPointF(0, 18));
 
-    window->session().current_theme = QStringLiteral("light");
+    window->session().current_theme = Theme::light;
     // The target just behind the horizon (z = -0.01): lines there are drawn, the marker is not.
     window->globe().set_center(window->globe().center_lat(), (10.0 + 90.0) * DEG + std::asin(0.01));
     window->globe().set_center(0, window->globe().center_lon());

@@ -14,9 +14,8 @@
 #include "online/world_data.h"
 
 #include <QFile>
-#include <QGridLayout>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -171,24 +170,25 @@ TEST(WindTablePart, ARefillShowsOnlyTheNewRows) {
     EXPECT_EQ(table.item(0, 1)->textAlignment(), int(Qt::AlignCenter));
 }
 
-TEST(EnlargedViewPart, StandsInTheNotebooksCellUntilClosed) {
+TEST(EnlargedViewPart, AsksToBeShownAndHiddenAndFollowsNewResults) {
     Session session;
     WindDistribution distribution{};
     distribution[0][3] = 31;
     session.current_distribution = distribution;
     session.current_rose_data = WindRoseData{};
-    QWidget panel;
-    auto* grid = new QGridLayout(&panel);
-    auto* notebook = new QTabWidget(&panel);
-    grid->addWidget(notebook, 1, 0);
-    EnlargedView view(session, &panel, notebook);
+    // The view lays out only its own contents: whoever holds it shows it when it opens and
+    // hides it when it closes.
+    EnlargedView view(session);
+    QSignalSpy opened(&view, &EnlargedView::opened);
     QSignalSpy closed(&view, &EnlargedView::closed);
 
-    view._open_fullscreen(QStringLiteral("table"), QStringLiteral("Alfa (NO)"));
+    view._open_fullscreen(ChartKind::table, QStringLiteral("Alfa (NO)"));
     EXPECT_TRUE(view.active());
-    EXPECT_EQ(grid->itemAtPosition(1, 0)->widget(), view.overlay());
+    EXPECT_EQ(opened.size(), 1);
     auto* table = qobject_cast<QTableWidget*>(view.component());
     ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->parentWidget(), &view);
+    EXPECT_EQ(table->accessibleName(), fullscreen_title(ChartKind::table));
     EXPECT_EQ(table_rows(table), wind_table_rows(distribution));
 
     distribution[0][3] = 30;
@@ -196,11 +196,19 @@ TEST(EnlargedViewPart, StandsInTheNotebooksCellUntilClosed) {
     view._redraw_fullscreen_component(distribution, WindRoseData{});
     EXPECT_EQ(table_rows(table), wind_table_rows(distribution));
 
+    // Switching to another component is another opening; the table goes.
+    QPointer<QWidget> previous = table;
+    view._open_fullscreen(ChartKind::wind_rose, QStringLiteral("Alfa (NO)"));
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_TRUE(previous.isNull());
+    ASSERT_NE(qobject_cast<Canvas*>(view.component()), nullptr);
+
     view._close_fullscreen();
     EXPECT_FALSE(view.active());
-    EXPECT_EQ(grid->itemAtPosition(1, 0)->widget(), notebook);
+    EXPECT_FALSE(view.type().has_value());
     EXPECT_EQ(closed.size(), 1);
-    view._close_fullscreen(); // closing a closed view does nothing
+    EXPECT_NE(view.component(), nullptr); // kept until the next opening
+    view._close_fullscreen();             // closing a closed view does nothing
     EXPECT_EQ(closed.size(), 1);
 }
 

@@ -1,0 +1,102 @@
+#include "estimate/chart_kinds.h"
+
+namespace soffiora {
+namespace {
+
+const QString OPEN_CHART_TIP = QStringLiteral("Clic o Invio per ingrandire");
+// The small charts of the analysis panel share one height.
+constexpr int SMALL_CHART_H = 180;
+// In the report the wind chart and the rose sit side by side in boxes of one shape; the bar
+// chart is drawn wider, so that the months' names fit, and scaled down alike.
+constexpr double REPORT_PAIR_W = 330, REPORT_PAIR_H = 190, REPORT_BARS_W = 410;
+
+ChartPicture draw_wind_chart(double w, double h, const ChartData& data, Theme) {
+    return wind_chart_picture(w, h, data.distribution);
+}
+ChartPicture draw_wind_rose(double w, double h, const ChartData& data, Theme) {
+    return wind_rose_picture(w, h, data.rose);
+}
+ChartPicture draw_solar_chart(double w, double h, const ChartData& data, Theme theme) {
+    return solar_chart_picture(w, h, data.solar, theme);
+}
+
+std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
+    ChartRow table{};
+    table.kind = ChartKind::table;
+    table.enlarged_title = QStringLiteral("Tabella di Analisi Velocità del Vento (Giorni/Mese)");
+    table.name = QStringLiteral("Giorni al mese per velocità del vento");
+    table.description = QStringLiteral("Sette fasce di velocità, dodici mesi; doppio clic o "
+                                       "Invio per ingrandire.");
+    table.tip = QStringLiteral("Doppio clic o Invio per ingrandire");
+
+    ChartRow bars{};
+    bars.kind = ChartKind::wind_chart;
+    bars.enlarged_title = QStringLiteral("Grafico Velocità del Vento (Giorni/Mese) - Ingrandito");
+    bars.name = QStringLiteral("Grafico velocità del vento");
+    bars.description = QStringLiteral("Giorni al mese in ciascuna fascia di velocità, barre "
+                                      "impilate; un clic lo ingrandisce.");
+    bars.tip = OPEN_CHART_TIP;
+    bars.small_size = QSize(250, SMALL_CHART_H);
+    bars.picture = draw_wind_chart;
+    bars.enlarged_legend = true;
+    bars.save_text = QStringLiteral("Salva Grafico PNG");
+    bars.save_tip = QStringLiteral("Salva il grafico mensile del vento come immagine PNG");
+    bars.png_name = QStringLiteral("grafico_mensile.png");
+    bars.report_size = QSizeF(REPORT_BARS_W, REPORT_BARS_W * REPORT_PAIR_H / REPORT_PAIR_W);
+    bars.report_caption = QStringLiteral("Grafico mensile (giorni per fascia di velocità)");
+
+    ChartRow rose{};
+    rose.kind = ChartKind::wind_rose;
+    rose.enlarged_title =
+        QStringLiteral("Rosa dei Venti (Distribuzione Ore/Direzione) - Ingrandito");
+    rose.name = QStringLiteral("Rosa dei venti");
+    rose.description = QStringLiteral("Ore per direzione e fascia di velocità; un clic la "
+                                      "ingrandisce.");
+    rose.tip = OPEN_CHART_TIP;
+    rose.small_size = QSize(250, SMALL_CHART_H);
+    rose.picture = draw_wind_rose;
+    rose.enlarged_legend = true;
+    rose.save_text = QStringLiteral("Salva Rosa Venti PNG");
+    rose.save_tip = QStringLiteral("Salva la rosa dei venti come immagine PNG");
+    rose.png_name = QStringLiteral("rosa_venti.png");
+    rose.report_size = QSizeF(REPORT_PAIR_W, REPORT_PAIR_H);
+    rose.report_caption = QStringLiteral("Rosa dei venti (ore per direzione)");
+
+    ChartRow solar{};
+    solar.kind = ChartKind::solar_chart;
+    solar.enlarged_title =
+        QStringLiteral("Grafico Nuvoloso, Soleggiato, e Giorni di Pioggia (Ingrandito)");
+    solar.name = QStringLiteral("Grafico solare");
+    solar.description = QStringLiteral("Giorni sereni, parzialmente nuvolosi e coperti per mese, "
+                                       "con la pioggia; un clic lo ingrandisce.");
+    solar.tip = OPEN_CHART_TIP;
+    solar.small_size = QSize(420, SMALL_CHART_H);
+    solar.picture = draw_solar_chart;
+    solar.paints_background = true;
+    solar.save_text = QStringLiteral("Salva Grafico Solare PNG");
+    solar.save_tip = QStringLiteral("Salva il grafico solare come immagine PNG");
+    solar.png_name = QStringLiteral("grafico_solare.png");
+    solar.report_size = QSizeF(690, 165);
+    solar.report_caption = QStringLiteral("Giorni soleggiati, parzialmente nuvolosi e coperti; "
+                                          "giorni di precipitazioni");
+
+    return {table, bars, rose, solar};
+}
+
+} // namespace
+
+const std::array<ChartRow, CHART_KIND_COUNT>& chart_rows() {
+    static const std::array<ChartRow, CHART_KIND_COUNT> rows = make_rows();
+    return rows;
+}
+
+const ChartRow& chart_row(ChartKind kind) {
+    return chart_rows()[static_cast<std::size_t>(kind)];
+}
+
+ChartPicture chart_picture(ChartKind kind, double w, double h, const ChartData& data, Theme theme) {
+    const ChartRow& row = chart_row(kind);
+    return row.picture ? row.picture(w, h, data, theme) : ChartPicture{};
+}
+
+} // namespace soffiora

@@ -1,0 +1,102 @@
+// The table of charts on canvases and in the enlarged view, without the window: each chart drawn
+// on a canvas is its picture, on the theme's background, and saves as a PNG of the canvas; each
+// kind opens enlarged under its title, with its legend where it has one.
+#include "canvas/canvas.h"
+#include "charts/chart_geometry.h"
+#include "charts/enlarged_view.h"
+#include "charts/png_export.h"
+#include "common/test_support.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace soffiora {
+namespace {
+
+struct Sample {
+    WindDistribution distribution = calculate_monthly_wind_distribution(4100, 45.07, 7.69);
+    WindRoseData rose = calculate_wind_rose_data("Torino (TO)", 4100, 45.07, 7.69);
+    SolarData solar = calculate_offline_solar_data(45.07, 7.69, "Piemonte");
+    ChartData data() const { return {distribution, rose, solar}; }
+};
+
+TEST(ChartTableOnCanvas, EachChartIsItsPictureOnTheThemesBackgroundAndSavesAsPng) {
+    const Sample sample;
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const ChartRow& row : chart_rows()) {
+        if (!row.picture)
+            continue;
+        SCOPED_TRACE(row.name.toStdString());
+        for (const Theme theme : {Theme::dark, Theme::light}) {
+            Canvas canvas;
+            canvas.resize(row.small_size);
+            canvas.set_background(QStringLiteral("#123456")); // as the switch left it
+            draw_chart(&canvas, row.kind, row.small_size.width(), row.small_size.height(),
+                       sample.data(), theme);
+            const ChartPicture picture = chart_picture(
+                row.kind, row.small_size.width(), row.small_size.height(), sample.data(), theme);
+            ASSERT_EQ(canvas.all_items().size(), qsizetype(picture.size()));
+            // A chart that paints for the theme takes its background; the others keep the
+            // canvas's.
+            EXPECT_EQ(canvas.background(),
+                      row.paints_background ? chart_background(theme) : QStringLiteral("#123456"));
+            // Drawn again, it replaces what it drew.
+            draw_chart(&canvas, row.kind, row.small_size.width(), row.small_size.height(),
+                       sample.data(), theme);
+            EXPECT_EQ(canvas.all_items().size(), qsizetype(picture.size()));
+
+            const QString path = out.filePath(row.png_name);
+            ASSERT_TRUE(write_png(canvas.grab().toImage(), path).isEmpty());
+            QImageReader reader(path);
+            EXPECT_EQ(reader.format(), "png");
+            const QImage image = reader.read();
+            EXPECT_EQ(image.size(), row.small_size * canvas.devicePixelRatioF());
+        }
+    }
+    // Nothing for the table, nor for a canvas that is not there.
+    Canvas canvas;
+    draw_chart(&canvas, ChartKind::table, 250, 180, sample.data(), Theme::dark);
+    EXPECT_TRUE(canvas.all_items().isEmpty());
+    draw_chart(nullptr, ChartKind::wind_chart, 250, 180, sample.data(), Theme::dark);
+}
+
+TEST(ChartTableEnlarged, EachKindOpensUnderItsTitleWithItsLegend) {
+    Session session;
+    const Sample sample;
+    session.current_distribution = sample.distribution;
+    session.current_rose_data = sample.rose;
+    session.current_solar_data = sample.solar;
+    EnlargedView view(session);
+    view.resize(700, 500);
+    view.show();
+    for (const ChartRow& row : chart_rows()) {
+        SCOPED_TRACE(row.name.toStdString());
+        view._open_fullscreen(row.kind, QStringLiteral("Torino (TO)"));
+        ASSERT_EQ(view.type(), row.kind);
+        EXPECT_EQ(fullscreen_title(row.kind), row.enlarged_title);
+        const auto* title = view.findChild<QLabel*>(QStringLiteral("fs_title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), row.enlarged_title);
+        ASSERT_NE(view.component(), nullptr);
+        EXPECT_EQ(view.component()->accessibleName(), row.enlarged_title);
+        EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("fs_legend")) != nullptr,
+                  row.enlarged_legend);
+        auto* canvas = qobject_cast<Canvas*>(view.component());
+        EXPECT_EQ(canvas != nullptr, row.picture != nullptr);
+        if (canvas) {
+            // Drawn at its own size once laid out, from the session's results.
+            ASSERT_TRUE(testing::wait_until([canvas] { return !canvas->all_items().isEmpty(); }));
+            const ChartPicture picture =
+                chart_picture(row.kind, canvas->canvas_width(), canvas->canvas_height(),
+                              sample.data(), session.current_theme);
+            EXPECT_EQ(canvas->all_items().size(), qsizetype(picture.size()));
+        }
+    }
+}
+
+} // namespace
+} // namespace soffiora
