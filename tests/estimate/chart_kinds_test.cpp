@@ -1,6 +1,7 @@
 // The table of charts without a window: one row per kind in the kinds' order, each chart drawing
 // its own picture from its own part of the data, and the theme reaching only the charts that say
 // they paint for it.
+#include "common/chart_sample.h"
 #include "estimate/chart_kinds.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,7 @@
 namespace soffiora {
 namespace {
 
-struct Sample {
-    WindDistribution distribution = calculate_monthly_wind_distribution(4100, 45.07, 7.69);
-    WindRoseData rose = calculate_wind_rose_data("Torino (TO)", 4100, 45.07, 7.69);
-    SolarData solar = calculate_offline_solar_data(45.07, 7.69, "Piemonte");
-    ChartData data() const { return {distribution, rose, solar}; }
-};
+using Sample = testing::ChartSample;
 
 // Every point of every item, to see where a picture lies.
 QRectF extent(const ChartPicture& picture) {

@@ -5,6 +5,7 @@
 #include "charts/chart_geometry.h"
 #include "charts/enlarged_view.h"
 #include "charts/png_export.h"
+#include "common/chart_sample.h"
 #include "common/test_support.h"
 
 #include <QImageReader>
@@ -16,12 +17,7 @@
 namespace soffiora {
 namespace {
 
-struct Sample {
-    WindDistribution distribution = calculate_monthly_wind_distribution(4100, 45.07, 7.69);
-    WindRoseData rose = calculate_wind_rose_data("Torino (TO)", 4100, 45.07, 7.69);
-    SolarData solar = calculate_offline_solar_data(45.07, 7.69, "Piemonte");
-    ChartData data() const { return {distribution, rose, solar}; }
-};
+using Sample = testing::ChartSample;
 
 TEST(ChartTableOnCanvas, EachChartIsItsPictureOnTheThemesBackgroundAndSavesAsPng) {
     const Sample sample;
