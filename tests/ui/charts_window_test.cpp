@@ -368,6 +368,24 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     EXPECT_EQ(in_map_cell(), window->ui().notebook);
 }
 
+// The map area's cell asks for the room of what it shows: the enlarged view, kept out of sight
+// after closing, does not hold the window wider or taller than the maps need.
+TEST_F(ChartsWindowTest, TheMapCellAsksOnlyForTheRoomOfWhatItShows) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    QStackedWidget* cell = window->ui().map_stack;
+    const QSize maps_least = cell->minimumSizeHint();
+    EXPECT_EQ(maps_least, window->ui().notebook->minimumSizeHint());
+    window->_open_fullscreen(ChartKind::solar_chart); // the widest title
+    EXPECT_EQ(cell->currentWidget(), &window->enlarged_view());
+    EXPECT_EQ(cell->minimumSizeHint().width(),
+              window->enlarged_view().minimumSizeHint().width());
+    window->_close_fullscreen();
+    EXPECT_EQ(cell->currentWidget(), window->ui().notebook);
+    EXPECT_EQ(cell->minimumSizeHint(), maps_least);
+    EXPECT_EQ(cell->sizePolicy(), window->ui().notebook->sizePolicy());
+}
+
 TEST_F(ChartsWindowTest, EnlargedChartOpensOnTheThemesBackgroundAndFollowsTheSwitch) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
