@@ -378,8 +378,7 @@ TEST_F(ChartsWindowTest, TheMapCellAsksOnlyForTheRoomOfWhatItShows) {
     EXPECT_EQ(maps_least, window->ui().notebook->minimumSizeHint());
     window->_open_fullscreen(ChartKind::solar_chart); // the widest title
     EXPECT_EQ(cell->currentWidget(), &window->enlarged_view());
-    EXPECT_EQ(cell->minimumSizeHint().width(),
-              window->enlarged_view().minimumSizeHint().width());
+    EXPECT_EQ(cell->minimumSizeHint().width(), window->enlarged_view().minimumSizeHint().width());
     window->_close_fullscreen();
     EXPECT_EQ(cell->currentWidget(), window->ui().notebook);
     EXPECT_EQ(cell->minimumSizeHint(), maps_least);
