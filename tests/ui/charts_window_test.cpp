@@ -385,6 +385,25 @@ TEST_F(ChartsWindowTest, TheMapCellAsksOnlyForTheRoomOfWhatItShows) {
     EXPECT_EQ(cell->sizePolicy(), window->ui().notebook->sizePolicy());
 }
 
+// Closed from the keyboard, the view hands the focus to the maps that take its place, so that
+// it is not lost with the hidden close button.
+TEST_F(ChartsWindowTest, ClosingFromTheKeyboardLeavesTheFocusOnTheMaps) {
+    start_shown();
+    calculate_for(QStringLiteral("Torino (TO)"));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->_open_fullscreen(ChartKind::wind_rose);
+    auto* close = window->enlarged_view().findChild<QPushButton*>("fs_close");
+    ASSERT_NE(close, nullptr);
+    close->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(wait_until([close] { return close->hasFocus(); }));
+    QTest::keyClick(close, Qt::Key_Space);
+    EXPECT_FALSE(window->enlarged_view().active());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(window->ui().notebook->isAncestorOf(focus)) << focus->metaObject()->className();
+}
+
 TEST_F(ChartsWindowTest, EnlargedChartOpensOnTheThemesBackgroundAndFollowsTheSwitch) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
