@@ -59,8 +59,8 @@ protected:
 
         window = std::make_unique<WindProductionTool>(endpoints);
         ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 15000));
-        if (window->globe().rotation_timer())
-            window->globe().rotation_timer()->stop();
+        if (window->map_area().globe().rotation_timer())
+            window->map_area().globe().rotation_timer()->stop();
         // The start-up probe of the connectivity cycle runs on the same workers: let it end.
         ASSERT_TRUE(settle());
     }

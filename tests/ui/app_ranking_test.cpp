@@ -40,7 +40,7 @@ protected:
     }
     // A map click on a place: the window's geographical filter becomes its region.
     void pick_on_map(const QString& label, const QString& region, const QString& province) {
-        Q_EMIT window->flat_maps().place_picked(label, region, province);
+        Q_EMIT window->map_area().place_picked(label, region, province);
     }
     static QStringList shown_labels(const RankingDialog& dialog) {
         QStringList labels;

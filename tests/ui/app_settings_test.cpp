@@ -58,11 +58,11 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     window->values().quantity.set(QStringLiteral("4"));
     window->values().quantity.set(QStringLiteral("x")); // not valid: not saved
     window->toggle_theme();
-    auto* notebook = window->ui().notebook;
-    notebook->setCurrentWidget(window->ui().province_tab);
+    auto* notebook = window->map_area().notebook();
+    notebook->setCurrentWidget(window->map_area().province_tab());
     window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
-    window->wind_animation().animation_type_var().set(QStringLiteral("Punti"));
-    window->wind_animation().animate_wind_var().set(false);
+    window->map_area().wind_animation().animation_type_var().set(QStringLiteral("Punti"));
+    window->map_area().wind_animation().animate_wind_var().set(false);
     window->show();
     window->setGeometry(QRect(10, 20, 700, 500));
     const QRect saved_geometry = window->normalGeometry();
@@ -78,11 +78,11 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     EXPECT_EQ(window->values().turbine_kw.get(), 3);
     EXPECT_EQ(window->values().quantity.get(), QStringLiteral("4"));
     EXPECT_FALSE(window->session().dark_theme());
-    EXPECT_EQ(window->ui().notebook->currentWidget(), window->ui().province_tab);
+    EXPECT_EQ(window->map_area().notebook()->currentWidget(), window->map_area().province_tab());
     EXPECT_EQ(window->ui().details_notebook->currentWidget(), window->ui().solar_details_tab);
-    EXPECT_EQ(window->wind_animation().animation_type_var().get(), QStringLiteral("Punti"));
-    EXPECT_FALSE(window->wind_animation().animate_wind_var().get());
-    EXPECT_FALSE(window->ui().animate_check->isChecked());
+    EXPECT_EQ(window->map_area().wind_animation().animation_type_var().get(), QStringLiteral("Punti"));
+    EXPECT_FALSE(window->map_area().wind_animation().animate_wind_var().get());
+    EXPECT_FALSE(window->map_area().animate_check()->isChecked());
     // The size and place it had, fitted to the screen it opens on.
     const QScreen* screen = QGuiApplication::screenAt(saved_geometry.center());
     ASSERT_NE(screen, nullptr);

@@ -40,7 +40,7 @@ TEST_F(AppWindowTest, CanvasBackgroundsFollowEachSwitch) {
         QCoreApplication::processEvents(); // widgets take up the application palette here
         EXPECT_EQ(window->session().current_theme, QLatin1String(c.theme)) << c.switches;
         for (Canvas* map :
-             {window->ui().region_canvas, window->ui().province_canvas, window->ui().wind_canvas})
+             {window->map_area().region_canvas(), window->map_area().province_canvas(), window->map_area().wind_canvas()})
             EXPECT_EQ(map->background(), QLatin1String(c.map)) << c.switches;
         for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas})
             EXPECT_EQ(chart->background(), QLatin1String(c.chart)) << c.switches;

@@ -207,7 +207,7 @@ TEST_F(ChartsWindowTest, EachKindTakesTheMapAreaWithItsTitleAndLegend) {
         EXPECT_TRUE(window->enlarged_view().active());
         EXPECT_EQ(window->enlarged_view().type(), c.kind);
         EXPECT_EQ(in_map_cell(), window->enlarged_view().overlay());
-        EXPECT_FALSE(window->ui().notebook->isVisible());
+        EXPECT_FALSE(window->map_area().notebook()->isVisible());
         EXPECT_TRUE(window->enlarged_view().overlay()->isVisible());
         EXPECT_TRUE(previous.isNull()); // the earlier component is gone
         auto* title = window->enlarged_view().overlay()->findChild<QLabel*>("fs_title");
@@ -330,8 +330,8 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     close->click();
     EXPECT_FALSE(window->enlarged_view().active());
     EXPECT_FALSE(window->enlarged_view().type().has_value());
-    EXPECT_EQ(in_map_cell(), window->ui().notebook);
-    EXPECT_TRUE(window->ui().notebook->isVisible());
+    EXPECT_EQ(in_map_cell(), window->map_area().notebook());
+    EXPECT_TRUE(window->map_area().notebook()->isVisible());
     EXPECT_FALSE(window->enlarged_view().overlay()->isVisible());
     ASSERT_FALSE(kept.isNull());
     EXPECT_EQ(window->enlarged_view().component(), kept.data());
@@ -340,7 +340,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     // Closed: a second close and a new result change nothing; a theme switch still reaches
     // the kept canvas.
     window->_close_fullscreen();
-    EXPECT_EQ(in_map_cell(), window->ui().notebook);
+    EXPECT_EQ(in_map_cell(), window->map_area().notebook());
     const int items = enlarged_canvas()->all_items().size();
     window->values().location.set(QStringLiteral("Bra (CN)"));
     window->calculate();
@@ -358,7 +358,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->enlarged_view().active());
-    EXPECT_EQ(in_map_cell(), window->ui().notebook);
+    EXPECT_EQ(in_map_cell(), window->map_area().notebook());
 }
 
 TEST_F(ChartsWindowTest, EnlargedChartOpensOnTheThemesBackgroundAndFollowsTheSwitch) {
