@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/offline_choices.h"
 #include "app/wind_production_tool.h"
+#include "maparea/map_area.h"
 #include "common/test_support.h"
 #include "estimate/estimator.h"
 #include "globe/globe.h"

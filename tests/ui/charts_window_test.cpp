@@ -330,7 +330,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     close->click();
     EXPECT_FALSE(window->enlarged_view().active());
     EXPECT_FALSE(window->enlarged_view().type().has_value());
-    EXPECT_EQ(in_map_cell(), window->map_area().notebook());
+    EXPECT_EQ(in_map_cell(), &window->map_area());
     EXPECT_TRUE(window->map_area().notebook()->isVisible());
     EXPECT_FALSE(window->enlarged_view().overlay()->isVisible());
     ASSERT_FALSE(kept.isNull());
@@ -340,7 +340,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     // Closed: a second close and a new result change nothing; a theme switch still reaches
     // the kept canvas.
     window->_close_fullscreen();
-    EXPECT_EQ(in_map_cell(), window->map_area().notebook());
+    EXPECT_EQ(in_map_cell(), &window->map_area());
     const int items = enlarged_canvas()->all_items().size();
     window->values().location.set(QStringLiteral("Bra (CN)"));
     window->calculate();
@@ -358,7 +358,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->enlarged_view().active());
-    EXPECT_EQ(in_map_cell(), window->map_area().notebook());
+    EXPECT_EQ(in_map_cell(), &window->map_area());
 }
 
 TEST_F(ChartsWindowTest, EnlargedChartOpensOnTheThemesBackgroundAndFollowsTheSwitch) {

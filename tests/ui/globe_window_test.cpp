@@ -229,13 +229,20 @@ TEST_F(GlobeWindowTest, ArrowKeysStepAndClamp) {
 }
 
 TEST_F(GlobeWindowTest, NothingMovesOutsideTheOnlineMode) {
-    window->session().selected_country.set(QStringLiteral("Italia"));
+    // A country of the shipped table: the maps show it, the globe is shown nowhere.
+    window->values().country_var.set(QStringLiteral("Italia"));
+    window->on_country_changed();
+    ASSERT_EQ(window->map_area().mode(), MapMode::flat);
+    EXPECT_EQ(window->map_area().globe().shown_canvas(), nullptr);
     window->map_area().globe().set_last_drag(7);
-    window->map_area().globe()._on_globe_drag_start(QPointF(10, 10));
-    window->map_area().globe()._on_globe_drag(QPointF(90, 90));
-    window->map_area().globe()._on_globe_key(Qt::Key_Left);
-    window->map_area().globe()._on_globe_click(QPointF(window->map_area().region_canvas()->canvas_width() / 2.0,
-                                            window->map_area().region_canvas()->canvas_height() / 2.0));
+    Canvas* canvas = window->map_area().region_canvas();
+    const QPointF middle(canvas->canvas_width() / 2.0, canvas->canvas_height() / 2.0);
+    Q_EMIT canvas->pressed(QPointF(10, 10), Qt::LeftButton);
+    Q_EMIT canvas->dragged(QPointF(90, 90));
+    Q_EMIT canvas->released(QPointF(90, 90), Qt::LeftButton);
+    window->map_area()._on_map_key(Qt::Key_Left);
+    Q_EMIT canvas->pressed(middle, Qt::LeftButton);
+    Q_EMIT canvas->released(middle, Qt::LeftButton);
     now += 100'000;
     window->map_area().globe()._rotate_globe_loop();
     EXPECT_EQ(window->map_area().globe().center_lat(), 0.35);

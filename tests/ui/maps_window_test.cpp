@@ -7,7 +7,8 @@
 #include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "globe/globe.h"
-#include "maps/flat_maps.h"
+#include "maparea/map_area.h"
+#include "maps/flat_map.h"
 #include "maps/map_style.h"
 #include "maps/wind_animation.h"
 #include "model/locations.h"
@@ -515,6 +516,7 @@ TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
 
     // Online: no marker; the globe turns to the target when there is one.
     tool->session().selected_country.set(ONLINE_COUNTRY);
+    tool->map_area().set_mode(MapMode::globe);
     tool->session().target_lat.reset();
     tool->session().target_lon.reset();
     const double lat0 = tool->map_area().globe().center_lat(), lon0 = tool->map_area().globe().center_lon();
@@ -535,6 +537,7 @@ TEST_F(MapsWindowTest, OnlineModeDrawsTheGlobeAndLeavesTheMapStateAlone) {
     const auto regions = tool->map_area().flat(MapTab::regions).items();
     const double scale = tool->map_area().flat(MapTab::provinces).projection().value().scale;
     tool->session().selected_country.set(ONLINE_COUNTRY);
+    tool->map_area().set_mode(MapMode::globe);
     tool->map_area().draw_map(MapTab::regions);
     tool->map_area().draw_map(MapTab::provinces);
     tool->map_area().draw_map(MapTab::wind);
