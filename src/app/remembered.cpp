@@ -22,12 +22,6 @@ namespace soffiora {
 
 namespace {
 
-const QString& map_tab_name(MapTab tab) {
-    static const QString names[] = {QStringLiteral("regions"), QStringLiteral("provinces"),
-                                    QStringLiteral("wind")};
-    return names[int(tab)];
-}
-
 void log_settings(const QString& message) {
     log_msg(debug_log_path(), QStringLiteral("settings"), message);
 }
@@ -161,9 +155,7 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
 
     // The map tab once the country has its tabs.
     if (s.map_tab)
-        for (const MapTab tab : MAP_TABS)
-            if (map_tab_name(tab) == *s.map_tab)
-                map_part->show_tab(tab);
+        map_part->show_tab(*s.map_tab);
     return calculated;
 }
 

@@ -12,6 +12,13 @@
 #include <cmath>
 
 namespace soffiora {
+
+const QString& map_tab_name(MapTab tab) {
+    static const QString names[] = {QStringLiteral("regions"), QStringLiteral("provinces"),
+                                    QStringLiteral("wind")};
+    return names[int(tab)];
+}
+
 namespace {
 
 QString& settings_folder_override() {
@@ -177,9 +184,10 @@ RememberedState read_remembered_state(QString* problem) {
         std::abs(*x) <= 100000 && std::abs(*y) <= 100000)
         state.window_geometry = QRect(*x, *y, *w, *h);
     state.maximized = flag(*settings, WINDOW_MAXIMIZED).value_or(false);
-    state.map_tab = one_of(*settings, setting::MAP_TAB,
-                           {QStringLiteral("regions"), QStringLiteral("provinces"),
-                            QStringLiteral("wind")});
+    if (const auto name = settings->value(setting::MAP_TAB).toString(); !name.isEmpty())
+        for (const MapTab tab : MAP_TABS)
+            if (name == map_tab_name(tab))
+                state.map_tab = tab;
     state.analysis_tab =
         one_of(*settings, setting::ANALYSIS_TAB, {QStringLiteral("wind"), QStringLiteral("solar")});
     state.animation_on = flag(*settings, setting::ANIMATION_ON);

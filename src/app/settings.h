@@ -3,6 +3,8 @@
 // (soffiora.conf in the user's configuration folder for the program), read when needed and
 // written when it changes.
 
+#include "maps/map_tab.h"
+
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -18,6 +20,8 @@ inline const QString SETTINGS_FILE_NAME = QStringLiteral("soffiora.conf");
 
 // The settings file: in the folder set for it, else in QStandardPaths::AppConfigLocation.
 QString settings_file();
+// The name a map tab is kept under in the settings file: "regions", "provinces" or "wind".
+const QString& map_tab_name(MapTab tab);
 // Points the settings at another folder (tests); an empty text: the standard one again.
 void set_settings_folder(const QString& folder);
 std::unique_ptr<QSettings> open_settings();
@@ -50,7 +54,7 @@ struct RememberedState {
     std::optional<bool> dark_theme;
     std::optional<QRect> window_geometry;
     bool maximized = false;
-    std::optional<QString> map_tab;      // "regions", "provinces" or "wind"
+    std::optional<MapTab> map_tab;
     std::optional<QString> analysis_tab; // "wind" or "solar"
     std::optional<bool> animation_on;
     std::optional<QString> animation_style;
