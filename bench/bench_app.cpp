@@ -2,7 +2,10 @@
 // table and three charts; offscreen. Resident memory is reported as counters (MiB).
 #include "bench_support.h"
 
+#include "app/settings.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -55,6 +58,35 @@ void BM_StartupToShownWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToShownWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The start of a user who closed the program on a place of the table: its country's three maps
+// are drawn and the place calculated before the window is shown.
+void BM_StartupRestoringAPlace(benchmark::State& state) {
+    const QTemporaryDir folder;
+    soffiora::set_settings_folder(folder.path());
+    soffiora::remember_value(soffiora::setting::COUNTRY, QStringLiteral("Italia"));
+    soffiora::SavedPlace place;
+    place.label = QStringLiteral("Albairate (MI)");
+    soffiora::remember_place(place);
+    for (auto _ : state) {
+        auto window = std::make_unique<WindProductionTool>(soffiora::bench::closed_endpoints());
+        if (!run_until_started(*window) || !window->exportable_result()) {
+            state.SkipWithError("start-up did not restore the place");
+            break;
+        }
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    soffiora::set_settings_folder({});
+}
+BENCHMARK(BM_StartupRestoringAPlace)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5)

@@ -114,6 +114,16 @@ void load_from(benchmark::State& state, const TableFolder& folder) {
     state.counters["peak_per_file"] = peak_rss_bytes() / bytes;
 }
 
+// The program reads its table once, at start: the first load of the process, on memory the
+// process has never held (run the program alone for it: bench_locations --benchmark_filter=first).
+void BM_load_shipped_first(benchmark::State& state) {
+    TableFolder folder("first");
+    fs::copy_file(SOFFIORA_DATA_DIR "/comuni_italia.csv", folder.file());
+    load_from(state, folder);
+}
+BENCHMARK(BM_load_shipped_first)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Loads over and over: each load after the first reuses memory the last one gave back.
 void BM_load_shipped(benchmark::State& state) {
     TableFolder folder("shipped");
     fs::copy_file(SOFFIORA_DATA_DIR "/comuni_italia.csv", folder.file());

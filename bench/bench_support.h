@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +70,11 @@ inline std::unique_ptr<WindProductionTool>& shared_window() {
 // The main of every benchmark program with widgets.
 inline int run_offscreen(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A first start: no settings, downloads or saved data of an earlier run (a remembered place
+    // would start on its country's maps instead of the globe).
+    const QTemporaryDir home;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        qputenv(name, QFile::encodeName(home.path() + QLatin1Char('/') + QLatin1String(name)));
     QApplication app(argc, argv);
     use_shipped_data_offline();
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include <deque>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 
@@ -811,11 +812,18 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
 
 namespace {
 
+// A file's bytes, read into memory that is never cleared first (it is all written by the read).
+struct FileText {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes.get(), size}; }
+};
+
 // The whole of a table file, or why it cannot be had. Opened without waiting (a pipe would
 // block until a writer came) and read only when it is a plain file of a believable size.
 // `missing` tells a file that is not there from one that failed.
-std::optional<std::string> read_table_file(const std::string& path, FileNote& note, bool& missing) {
-    const auto fail = [&note](FileProblem problem, int error = 0) -> std::optional<std::string> {
+std::optional<FileText> read_table_file(const std::string& path, FileNote& note, bool& missing) {
+    const auto fail = [&note](FileProblem problem, int error = 0) -> std::optional<FileText> {
         note.problem = problem;
         note.reason = error != 0 ? std::strerror(error) : "";
         return std::nullopt;
@@ -843,24 +851,26 @@ std::optional<std::string> read_table_file(const std::string& path, FileNote& no
     if (static_cast<std::uintmax_t>(info.st_size) > MAX_TABLE_BYTES)
         return fail(FileProblem::too_large);
     // Exactly the size the file has, plus one byte to see it grow while being read.
-    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    std::size_t got = 0;
+    std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
+    FileText text{std::make_unique_for_overwrite<char[]>(room), 0};
     for (;;) {
-        if (got == text.size()) {
-            if (text.size() > MAX_TABLE_BYTES)
+        if (text.size == room) {
+            if (room > MAX_TABLE_BYTES)
                 return fail(FileProblem::too_large);
-            text.resize(std::min<std::size_t>(text.size() * 2, MAX_TABLE_BYTES + 1));
+            room = std::min<std::size_t>(room * 2, MAX_TABLE_BYTES + 1);
+            auto grown = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(grown.get(), text.bytes.get(), text.size);
+            text.bytes = std::move(grown);
         }
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        const ssize_t n = ::read(fd, text.bytes.get() + text.size, room - text.size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return fail(FileProblem::unreadable, errno);
         if (n == 0)
             break;
-        got += static_cast<std::size_t>(n);
+        text.size += static_cast<std::size_t>(n);
     }
-    text.resize(got);
     return text;
 }
 
@@ -877,7 +887,7 @@ LocationTable load_locations(LoadReport& report) {
     for (const std::string& name : DATA_FILES) {
         FileNote note{name, FileProblem::unreadable, {}};
         bool missing = false;
-        std::optional<std::string> text = read_table_file(program_file(name), note, missing);
+        std::optional<FileText> text = read_table_file(program_file(name), note, missing);
         if (missing)
             continue; // a missing file adds nothing
         if (!text) {
@@ -885,7 +895,7 @@ LocationTable load_locations(LoadReport& report) {
             continue;
         }
         TableNotes notes{name, {}};
-        LocationTable read = parse_locations(*text, name, notes.report);
+        LocationTable read = parse_locations(text->view(), name, notes.report);
         text.reset(); // the text is done with before the tables meet
         report.tables.push_back(std::move(notes));
         // A later file's place replaces an earlier one of the same label.

@@ -1,6 +1,9 @@
 // One offscreen QGuiApplication for the whole run, for the test programs that link no widget (the
-// estimate's, the command line's): fonts, painters and PDF writers, no window. They could not
-// link if they needed one.
+// online services', the estimate's, the command line's, the data files'): fonts, painters, PDF
+// writers and the network, no window. They could not link if they needed one. Each test starts
+// without saved settings.
+#include "common/fresh_configuration.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    const auto configuration = soffiora::test::use_fresh_configuration();
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     const int result = RUN_ALL_TESTS();
     app.reset();

@@ -1,6 +1,6 @@
 // The downloaded flag of an online place beside the country choice.
 #include "online/flags.h"
-#include "online/online_window_support.h"
+#include "ui/online/online_window_support.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 #include "commands/report_export.h"
 #include "estimate/estimator.h"
 #include "online/climate_data.h"
-#include "online/online_window_support.h"
+#include "ui/online/online_window_support.h"
 
 #include "app/services.h"
 

@@ -1,5 +1,5 @@
 // The online place search in the real window, against the fake weather site.
-#include "online/online_window_support.h"
+#include "ui/online/online_window_support.h"
 #include "online/place_search.h"
 
 namespace soffiora {
