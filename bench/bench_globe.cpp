@@ -47,7 +47,8 @@ void draw_and_paint(benchmark::State& state, const QString& highlight) {
     QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         tool->map_area().globe().set_center(tool->map_area().globe().center_lat(),
-                                 tool->map_area().globe().center_lon() + soffiora::GLOBE_AUTO_STEP); // as a tick
+                                            tool->map_area().globe().center_lon() +
+                                                soffiora::GLOBE_AUTO_STEP); // as a tick
         tool->map_area().globe()._draw_3d_globe(canvas);
         QPainter painter(&image);
         canvas->render(&painter);

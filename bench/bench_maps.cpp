@@ -69,7 +69,7 @@ void BM_WindFrame(benchmark::State& state) {
     }
     tool->map_area().wind_animation().animation_type_var().set(QStringLiteral("Scie (Flusso)"));
     tool->map_area().notebook()->setCurrentIndex(2); // draws the wind map and starts the animation
-    for (int i = 0; i < 60; ++i)             // past the first lives: a steady flow
+    for (int i = 0; i < 60; ++i)                     // past the first lives: a steady flow
         tool->map_area().wind_animation()._animate_wind();
     for (auto _ : state) {
         tool->map_area().wind_animation()._animate_wind();
@@ -79,7 +79,8 @@ void BM_WindFrame(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["particles"] = static_cast<double>(tool->map_area().wind_animation().particles().size());
+    state.counters["particles"] =
+        static_cast<double>(tool->map_area().wind_animation().particles().size());
 }
 BENCHMARK(BM_WindFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
@@ -97,7 +98,8 @@ void BM_WindFrameAndRepaint(benchmark::State& state) {
         tool->map_area().wind_animation()._animate_wind();
         QCoreApplication::processEvents();
     }
-    state.counters["particles"] = static_cast<double>(tool->map_area().wind_animation().particles().size());
+    state.counters["particles"] =
+        static_cast<double>(tool->map_area().wind_animation().particles().size());
 }
 BENCHMARK(BM_WindFrameAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

@@ -3,8 +3,8 @@
 // data with every outside address closed, and a started main window.
 
 #include "app/wind_production_tool.h"
-#include "commands/installation.h"
 #include "charts/enlarged_view.h"
+#include "commands/installation.h"
 #include "globe/globe.h"
 #include "maparea/map_area.h"
 #include "maps/flat_map.h"

@@ -37,8 +37,9 @@ void WindProductionTool::choose_map_mode() {
 void WindProductionTool::connect_parts() {
     // Map area: the hover text shown; a click on a flat map picks a place; the reset of the
     // geographical filter; arrow keys anywhere in the window turn the globe.
-    connect(map_part, &MapArea::hover_text_changed, map_part->hover_label(),
-            [label = map_part->hover_label()](const QString& text) { set_label_text(label, text); });
+    connect(
+        map_part, &MapArea::hover_text_changed, map_part->hover_label(),
+        [label = map_part->hover_label()](const QString& text) { set_label_text(label, text); });
     connect(map_part, &MapArea::place_picked, this, &WindProductionTool::on_place_picked);
     connect(map_part, &MapArea::reset_filters_requested, this,
             [this] { reset_geographical_filters(); });
@@ -108,7 +109,8 @@ void WindProductionTool::connect_parts() {
         });
         new ActivateKeyHook(canvas, [this, comp_type] { _open_fullscreen(comp_type); });
     }
-    connect(enlarged_part, &EnlargedView::closed, map_part, [this] { map_part->_on_tab_changed(); });
+    connect(enlarged_part, &EnlargedView::closed, map_part,
+            [this] { map_part->_on_tab_changed(); });
 }
 
 void WindProductionTool::on_place_picked(const QString& label, const QString& region,

@@ -101,9 +101,8 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
     if (s.animation_on)
         animation.animate_wind_var().set(*s.animation_on);
     if (s.analysis_tab && w.details_notebook)
-        w.details_notebook->setCurrentWidget(*s.analysis_tab == QLatin1String("solar")
-                                                 ? w.solar_details_tab
-                                                 : w.wind_details_tab);
+        w.details_notebook->setCurrentWidget(
+            *s.analysis_tab == QLatin1String("solar") ? w.solar_details_tab : w.wind_details_tab);
     if (s.turbine_kw)
         vals.turbine_kw.set(*s.turbine_kw);
     if (s.quantity)
@@ -178,7 +177,8 @@ void WindProductionTool::keep_settings() {
             remember_value(setting::QUANTITY, q);
     });
     map_part->wind_animation().animate_wind_var().on_change(this, [](bool on) {
-        remember_value(setting::ANIMATION_ON, on ? QStringLiteral("true") : QStringLiteral("false"));
+        remember_value(setting::ANIMATION_ON,
+                       on ? QStringLiteral("true") : QStringLiteral("false"));
     });
     map_part->wind_animation().animation_type_var().on_change(
         this, [](const QString& style) { remember_value(setting::ANIMATION_STYLE, style); });

@@ -77,8 +77,7 @@ std::optional<int> whole(const QSettings& settings, const QString& key) {
 std::optional<double> real(const QSettings& settings, const QString& key, double limit) {
     bool ok = false;
     const double x = settings.value(key).toString().toDouble(&ok);
-    return ok && std::isfinite(x) && std::abs(x) <= limit ? std::optional<double>(x)
-                                                           : std::nullopt;
+    return ok && std::isfinite(x) && std::abs(x) <= limit ? std::optional<double>(x) : std::nullopt;
 }
 
 std::optional<SavedPlace> read_place(const QSettings& settings) {
@@ -212,8 +211,8 @@ void remember_place(const std::optional<SavedPlace>& place) {
                                PLACE_LATITUDE, PLACE_LONGITUDE})
         settings->remove(key);
     if (place) {
-        settings->setValue(PLACE_KIND, place->online ? QStringLiteral("online")
-                                                     : QStringLiteral("table"));
+        settings->setValue(PLACE_KIND,
+                           place->online ? QStringLiteral("online") : QStringLiteral("table"));
         settings->setValue(PLACE_LABEL, place->label);
         if (place->online) {
             settings->setValue(PLACE_CITY, place->city);
@@ -233,7 +232,8 @@ void remember_window_geometry(const QRect& geometry, bool maximized) {
     settings->setValue(WINDOW_Y, QString::number(geometry.y()));
     settings->setValue(WINDOW_WIDTH, QString::number(geometry.width()));
     settings->setValue(WINDOW_HEIGHT, QString::number(geometry.height()));
-    settings->setValue(WINDOW_MAXIMIZED, maximized ? QStringLiteral("true") : QStringLiteral("false"));
+    settings->setValue(WINDOW_MAXIMIZED,
+                       maximized ? QStringLiteral("true") : QStringLiteral("false"));
     settings->sync();
 }
 

@@ -40,7 +40,7 @@ struct SavedPlace {
     QString label;
     bool online = false;
     QString city, country_name, iso2, slug; // online only
-    double latitude = 0, longitude = 0;      // online only
+    double latitude = 0, longitude = 0;     // online only
 };
 
 // What the window remembers of itself. Each item is absent when the file has none that can

@@ -115,9 +115,8 @@ void FlatMap::draw() {
             kwh_val = province_peak(feature.code);
         }
         const PolygonStyle style = resting_style(key);
-        const QStringList tags{kind.keyed_by_name ? region_tag(feature.name)
-                                                  : province_tag(feature.code),
-                               kind.tag};
+        const QStringList tags{
+            kind.keyed_by_name ? region_tag(feature.name) : province_tag(feature.code), kind.tag};
 
         for (const auto& ring : feature.rings) {
             points.clear();

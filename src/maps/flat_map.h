@@ -30,9 +30,9 @@ class Canvas;
 // What makes one flat map the map it is.
 struct FlatMapKind {
     MapTab tab;
-    MapKind file;             // which of the country's map files it draws
-    QString tag;              // the tag every polygon of it carries
-    bool keyed_by_name;       // features known by name (regions) or by code (provinces)
+    MapKind file;       // which of the country's map files it draws
+    QString tag;        // the tag every polygon of it carries
+    bool keyed_by_name; // features known by name (regions) or by code (provinces)
     // Coloured by each province's peak, with the colour legend, the provinces' boxes the
     // particles start in and the land the legend keeps off (the wind map); otherwise coloured
     // by the selection.

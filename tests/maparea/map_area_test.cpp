@@ -31,8 +31,7 @@ protected:
     MapAreaTest() {
         session.selected_country.set(QStringLiteral("Italia"));
         session.locations = testing::small_table();
-        session.province_wind =
-            province_peaks(session.locations, [](const auto&) { return true; });
+        session.province_wind = province_peaks(session.locations, [](const auto&) { return true; });
         globe.set_outlines(read_world_file(fixture(QStringLiteral("globe/two_countries.json"))));
         area.set_map_files(fixture(QStringLiteral("maps/regions_small.json")),
                            fixture(QStringLiteral("maps/provinces_small.json")));
@@ -42,7 +41,8 @@ protected:
         // A tab's page is laid out once it has been shown.
         for (const MapTab tab : {MapTab::provinces, MapTab::wind, MapTab::regions}) {
             area.show_tab(tab);
-            EXPECT_TRUE(testing::wait_until([this, tab] { return area.canvas(tab)->width() > 300; }));
+            EXPECT_TRUE(
+                testing::wait_until([this, tab] { return area.canvas(tab)->width() > 300; }));
         }
     }
     ~MapAreaTest() override {
@@ -115,8 +115,8 @@ TEST_F(MapAreaTest, TheMarkerFollowsTheCurrentPlaceOnEveryFlatMap) {
         for (const MapTab tab : MAP_TABS) {
             const auto at = marker_on(area.canvas(tab));
             ASSERT_TRUE(at) << int(tab);
-            const QPointF expected = project(area.flat(tab).projection().value(),
-                                             *place.longitude, *place.latitude);
+            const QPointF expected =
+                project(area.flat(tab).projection().value(), *place.longitude, *place.latitude);
             EXPECT_NEAR(at->x(), expected.x(), 0.5) << int(tab);
             EXPECT_NEAR(at->y(), expected.y(), 0.5) << int(tab);
         }

@@ -26,11 +26,11 @@ struct OneMap {
     explicit OneMap(MapTab tab) : map(session, tab, &canvas) {
         session.selected_country.set(QStringLiteral("Italia"));
         session.locations = small_table();
-        session.province_wind =
-            province_peaks(session.locations, [](const auto&) { return true; });
+        session.province_wind = province_peaks(session.locations, [](const auto&) { return true; });
         canvas.resize(428, 328);
-        map.set_map_file(fixture(tab == MapTab::regions ? QStringLiteral("maps/regions_small.json")
-                                                        : QStringLiteral("maps/provinces_small.json")));
+        map.set_map_file(fixture(tab == MapTab::regions
+                                     ? QStringLiteral("maps/regions_small.json")
+                                     : QStringLiteral("maps/provinces_small.json")));
     }
     Session session;
     Canvas canvas;
@@ -71,7 +71,7 @@ TEST(FlatMapView, EachKindColoursAndLightsUpItsOwnWay) {
     struct Case {
         MapTab tab;
         const char* tag;
-        QString hover_fill;    // empty: the fill stays
+        QString hover_fill; // empty: the fill stays
         QString hover_outline;
     };
     const Case cases[] = {
@@ -86,16 +86,16 @@ TEST(FlatMapView, EachKindColoursAndLightsUpItsOwnWay) {
         ASSERT_FALSE(one.map.items().empty());
         const auto& [key, items] = *one.map.items().begin();
         ASSERT_FALSE(items.empty());
-        EXPECT_EQ(one.canvas.find_withtag(QString::fromUtf8(c.tag)).size(),
-                  [&] {
-                      qsizetype n = 0;
-                      for (const auto& entry : one.map.items())
-                          n += qsizetype(entry.second.size());
-                      return n;
-                  }());
+        EXPECT_EQ(one.canvas.find_withtag(QString::fromUtf8(c.tag)).size(), [&] {
+            qsizetype n = 0;
+            for (const auto& entry : one.map.items())
+                n += qsizetype(entry.second.size());
+            return n;
+        }());
         const QString fill_before = Canvas::fill_of(items.front());
         one.map.enter(key, key, std::nullopt);
-        EXPECT_EQ(Canvas::fill_of(items.front()), c.hover_fill.isEmpty() ? fill_before : c.hover_fill);
+        EXPECT_EQ(Canvas::fill_of(items.front()),
+                  c.hover_fill.isEmpty() ? fill_before : c.hover_fill);
         EXPECT_EQ(Canvas::outline_of(items.front()), c.hover_outline);
         one.map.leave();
         EXPECT_EQ(Canvas::fill_of(items.front()), fill_before);

@@ -366,7 +366,8 @@ TEST_F(AccessWindow, ResultTextsAreReadAndEveryNewResultIsAnnounced) {
     EXPECT_TRUE(solar.contains(window->values().pv_details_text.get()));
     EXPECT_EQ(accessible_name(window->ui().conn_status_label),
               window->ui().conn_status_label->text());
-    EXPECT_EQ(accessible_name(window->map_area().hover_label()), window->map_area().hover_label()->text());
+    EXPECT_EQ(accessible_name(window->map_area().hover_label()),
+              window->map_area().hover_label()->text());
 
     // A change of place: the result label tells the reader its name (its text) changed.
     std::vector<std::pair<QObject*, QAccessible::Event>> events;
@@ -501,15 +502,18 @@ TEST_F(AccessWindow, TheThemeSwitchStaysInStepHoweverItIsUsed) {
 TEST_F(AccessWindow, TheParticlesFollowTheirBoxHoweverItIsChanged) {
     start_at(QSize(1366, 768));
     window->map_area().notebook()->setCurrentWidget(window->map_area().wind_tab());
-    ASSERT_TRUE(wait_until([this] { return window->map_area().wind_animation().wind_animation_pending(); }));
+    ASSERT_TRUE(wait_until(
+        [this] { return window->map_area().wind_animation().wind_animation_pending(); }));
     QCheckBox* box = window->map_area().animate_check();
     QAccessibleActionInterface* actions = access(box)->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::toggleAction()); // off, with no click
     EXPECT_FALSE(window->map_area().wind_animation().animate_wind_var().get());
-    EXPECT_TRUE(wait_until([this] { return !window->map_area().wind_animation().wind_animation_pending(); }));
+    EXPECT_TRUE(wait_until(
+        [this] { return !window->map_area().wind_animation().wind_animation_pending(); }));
     actions->doAction(QAccessibleActionInterface::toggleAction()); // on again
-    EXPECT_TRUE(wait_until([this] { return window->map_area().wind_animation().wind_animation_pending(); }));
+    EXPECT_TRUE(wait_until(
+        [this] { return window->map_area().wind_animation().wind_animation_pending(); }));
     box->click(); // and a click still stops them at once
     EXPECT_FALSE(window->map_area().wind_animation().wind_animation_pending());
 }
@@ -553,7 +557,7 @@ TEST_F(AccessWindow, APlacePickedOnTheMapShowsAsAChosenValue) {
     set_combo_values(combo, {QStringLiteral("Bologna (BO)")}, QString());
     window->values().location.set(QStringLiteral("Bologna (BO)"));
     Q_EMIT window->map_area().place_picked(QStringLiteral("Torino (TO)"),
-                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
+                                           QStringLiteral("Piemonte"), QStringLiteral("TO"));
     ASSERT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
     ASSERT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->grab().toImage(), as_entry);

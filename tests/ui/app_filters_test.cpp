@@ -44,8 +44,10 @@ TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
     EXPECT_EQ(window->map_area().notebook()->indexOf(window->map_area().wind_tab()), 2);
     EXPECT_EQ(window->map_area().notebook()->tabText(1), QStringLiteral("Mappa Province"));
     EXPECT_EQ(window->map_area().notebook()->tabText(2), QStringLiteral("Mappa del Vento"));
-    EXPECT_EQ(window->map_area().flat(MapTab::regions).map_file(), QStringLiteral("san_marino_regioni.json"));
-    EXPECT_EQ(window->map_area().flat(MapTab::provinces).map_file(), QStringLiteral("san_marino_province.json"));
+    EXPECT_EQ(window->map_area().flat(MapTab::regions).map_file(),
+              QStringLiteral("san_marino_regioni.json"));
+    EXPECT_EQ(window->map_area().flat(MapTab::provinces).map_file(),
+              QStringLiteral("san_marino_province.json"));
     EXPECT_EQ(combo_items(window->ui().location_combo),
               QStringList({"Acquaviva (RSM)", "Borgo Maggiore (RSM)"}));
     EXPECT_EQ(window->values().location.get(), QStringLiteral("Acquaviva (RSM)"));
@@ -328,7 +330,7 @@ TEST_F(AppFilters, KeysThatChangeNoTextLeaveTheListAndThePlace) {
               QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
     // A place picked on the map, outside the list: the keys that follow change nothing.
     Q_EMIT window->map_area().place_picked(QStringLiteral("Torino (TO)"),
-                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
+                                           QStringLiteral("Piemonte"), QStringLiteral("TO"));
     ASSERT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
     const QString result = window->values().result_text.get();
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Shift, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,

@@ -80,7 +80,8 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     EXPECT_FALSE(window->session().dark_theme());
     EXPECT_EQ(window->map_area().notebook()->currentWidget(), window->map_area().province_tab());
     EXPECT_EQ(window->ui().details_notebook->currentWidget(), window->ui().solar_details_tab);
-    EXPECT_EQ(window->map_area().wind_animation().animation_type_var().get(), QStringLiteral("Punti"));
+    EXPECT_EQ(window->map_area().wind_animation().animation_type_var().get(),
+              QStringLiteral("Punti"));
     EXPECT_FALSE(window->map_area().wind_animation().animate_wind_var().get());
     EXPECT_FALSE(window->map_area().animate_check()->isChecked());
     // The size and place it had, fitted to the screen it opens on.
@@ -192,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"binary_garbage", QByteArray("\x00\xff\xfe[[[\x01=\x02\n\xc3(", 13), true},
         BadFileCase{"json", QByteArray("{\"theme\": \"light\", \"kw\": 3}\n"), true},
         BadFileCase{"someone_elses_ini", QByteArray("[General]\ncolour=blue\nsize=3\n"), true},
-        BadFileCase{"another_layout", QByteArray("[format]\nversion=99\n[estimate]\nturbine_kw=3\n"),
-                    true},
+        BadFileCase{"another_layout",
+                    QByteArray("[format]\nversion=99\n[estimate]\nturbine_kw=3\n"), true},
         BadFileCase{"values_out_of_range",
                     QByteArray("[format]\nversion=1\n[place]\ncountry=Narnia\nkind=table\n"
                                "label=Torino (TO)\n[estimate]\nturbine_kw=7\nquantity=-3\n"
@@ -242,11 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FitWindow,
     ::testing::Values(
         FitCase{"fits", {100, 50, 1200, 700}, {0, 0, 1920, 1080}, {100, 50, 1200, 700}},
-        FitCase{"off_the_right_edge", {1500, 50, 1200, 700}, {0, 0, 1920, 1080}, {720, 50, 1200, 700}},
+        FitCase{
+            "off_the_right_edge", {1500, 50, 1200, 700}, {0, 0, 1920, 1080}, {720, 50, 1200, 700}},
         FitCase{"above_and_left", {-300, -40, 1200, 700}, {0, 30, 1920, 1050}, {0, 30, 1200, 700}},
         FitCase{"larger_than_a_laptop", {0, 0, 1920, 1080}, {0, 0, 1366, 740}, {0, 0, 1366, 740}},
-        FitCase{"smaller_than_the_minimum", {10, 10, 300, 200}, {0, 0, 1920, 1080}, {10, 10, 1150, 600}},
-        FitCase{"second_screen", {2000, 100, 1200, 700}, {1920, 0, 1280, 1024}, {2000, 100, 1200, 700}}),
+        FitCase{"smaller_than_the_minimum",
+                {10, 10, 300, 200},
+                {0, 0, 1920, 1080},
+                {10, 10, 1150, 600}},
+        FitCase{"second_screen",
+                {2000, 100, 1200, 700},
+                {1920, 0, 1280, 1024},
+                {2000, 100, 1200, 700}}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

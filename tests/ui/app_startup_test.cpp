@@ -222,7 +222,8 @@ TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
     EXPECT_EQ(window->map_area().hover_text(),
               QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
     EXPECT_EQ(window->map_area().anim_style_combo()->count(), 3);
-    EXPECT_EQ(window->map_area().anim_style_combo()->currentText(), QStringLiteral("Scie (Flusso)"));
+    EXPECT_EQ(window->map_area().anim_style_combo()->currentText(),
+              QStringLiteral("Scie (Flusso)"));
     EXPECT_EQ(window->enlarged_view().overlay()->parentWidget(), window->ui().right_frame);
     EXPECT_FALSE(window->enlarged_view().overlay()->isVisible());
     // Seven legend entries, each with a 10 x 10 swatch.

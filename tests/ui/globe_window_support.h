@@ -56,8 +56,8 @@ protected:
 
     GlobeViewport region_view() const {
         return {double(window->map_area().region_canvas()->canvas_width()),
-                double(window->map_area().region_canvas()->canvas_height()), window->map_area().globe().center_lat(),
-                window->map_area().globe().center_lon()};
+                double(window->map_area().region_canvas()->canvas_height()),
+                window->map_area().globe().center_lat(), window->map_area().globe().center_lon()};
     }
     // Where a point (degrees) lies on the region canvas in the current view.
     QPointF screen_of(double lat, double lon) const {

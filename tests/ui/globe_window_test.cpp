@@ -76,8 +76,9 @@ TEST_F(GlobeWindowTest, GraticuleIsSplitAtTheHorizon) {
     canvas.resize(400, 400);
     canvas.show();
     ASSERT_EQ(canvas.canvas_width(), 400);
-    window->map_area().globe().set_center(window->map_area().globe().center_lat(),
-                               std::numbers::pi); // facing the date line from 20 degrees north
+    window->map_area().globe().set_center(
+        window->map_area().globe().center_lat(),
+        std::numbers::pi); // facing the date line from 20 degrees north
     window->map_area().globe()._draw_3d_globe(&canvas);
     // Every parallel starts and ends in view and passes behind the globe in between: two pieces
     // each. Every meridian leaves the view once, behind the south pole: one piece each.
@@ -121,7 +122,8 @@ TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
 
     window->session().current_theme = QStringLiteral("light");
     // The target just behind the horizon (z = -0.01): lines there are drawn, the marker is not.
-    window->map_area().globe().set_center(window->map_area().globe().center_lat(), (10.0 + 90.0) * DEG + std::asin(0.01));
+    window->map_area().globe().set_center(window->map_area().globe().center_lat(),
+                                          (10.0 + 90.0) * DEG + std::asin(0.01));
     window->map_area().globe().set_center(0, window->map_area().globe().center_lon());
     window->session().target_lat = 0.0;
     window->map_area().globe()._redraw_active_globe();
@@ -150,7 +152,8 @@ TEST_F(GlobeWindowTest, HighlightedCountryLiesAboveTheOthers) {
     const auto all = window->map_area().region_canvas()->all_items();
     EXPECT_GT(all.indexOf(highlighted[0]), all.indexOf(items(globe_style::TAG_OUTLINE)[0]));
 
-    window->map_area().globe().set_highlighted_country(QString()); // an empty name highlights nothing
+    window->map_area().globe().set_highlighted_country(
+        QString()); // an empty name highlights nothing
     window->map_area().globe()._redraw_active_globe();
     EXPECT_TRUE(items(globe_style::TAG_HIGHLIGHT).isEmpty());
     EXPECT_EQ(items(globe_style::TAG_OUTLINE).size(), 3);
@@ -158,8 +161,9 @@ TEST_F(GlobeWindowTest, HighlightedCountryLiesAboveTheOthers) {
 
 TEST_F(GlobeWindowTest, FallbackContinentsWithoutOutlines) {
     window->map_area().globe().set_outlines({});
-    window->map_area().globe().set_center(-90 * DEG,
-                               window->map_area().globe().center_lon()); // looking straight at the south pole
+    window->map_area().globe().set_center(
+        -90 * DEG,
+        window->map_area().globe().center_lon()); // looking straight at the south pole
     window->map_area().globe()._redraw_active_globe();
     EXPECT_TRUE(items(globe_style::TAG_OUTLINE).isEmpty());
     const auto lines = items(globe_style::TAG_FALLBACK);
@@ -190,8 +194,8 @@ TEST_F(GlobeWindowTest, DragTurnsTheGlobeAndHoldsIt) {
     EXPECT_NEAR(window->map_area().globe().center_lon(), -0.5, 1e-12);
     EXPECT_EQ(window->map_area().globe().center_lat(), 0.35);
     EXPECT_EQ(window->map_area().globe().last_drag(), 50'020);
-    EXPECT_FALSE(items(globe_style::TAG_DISC).isEmpty()); // redrawn
-    window->map_area().globe()._on_globe_drag(QPointF(200, 200));    // then 100 px down
+    EXPECT_FALSE(items(globe_style::TAG_DISC).isEmpty());         // redrawn
+    window->map_area().globe()._on_globe_drag(QPointF(200, 200)); // then 100 px down
     EXPECT_NEAR(window->map_area().globe().center_lat(), 0.85, 1e-12);
     window->map_area().globe()._on_globe_drag(QPointF(200, 400)); // far down: held at 85 degrees
     EXPECT_EQ(window->map_area().globe().center_lat(), 85 * DEG);
@@ -250,7 +254,8 @@ TEST_F(GlobeWindowTest, NothingMovesOutsideTheOnlineMode) {
     EXPECT_TRUE(window->map_area().globe().rotation_active());
     EXPECT_EQ(window->map_area().globe().last_drag(), 7);
     EXPECT_FALSE(window->map_area().globe().highlighted_country());
-    EXPECT_TRUE(window->map_area().globe().rotation_timer()->isActive()); // the tick goes on in every mode
+    EXPECT_TRUE(
+        window->map_area().globe().rotation_timer()->isActive()); // the tick goes on in every mode
 }
 
 TEST_F(GlobeWindowTest, RotationResumesOnlyAfterTheIdleTime) {
@@ -281,7 +286,7 @@ TEST_F(GlobeWindowTest, TickDrawsOnlyWhatCanBeSeen) {
     window->hide();
     const double lon = window->map_area().globe().center_lon();
     window->map_area().globe()._rotate_globe_loop();
-    EXPECT_NEAR(window->map_area().globe().center_lon(), lon + 0.006, 1e-12);  // it keeps turning
+    EXPECT_NEAR(window->map_area().globe().center_lon(), lon + 0.006, 1e-12); // it keeps turning
     EXPECT_TRUE(window->map_area().region_canvas()->all_items().isEmpty()); // but nothing is drawn
 }
 
@@ -316,7 +321,8 @@ TEST_F(GlobeWindowTest, ClickPicksTheCountryUnderThePointer) {
 }
 
 TEST_F(GlobeWindowTest, ClickOnANamelessRingIsIgnored) {
-    WorldData nameless{window->map_area().globe().outlines(), window->map_area().globe().countries()};
+    WorldData nameless{window->map_area().globe().outlines(),
+                       window->map_area().globe().countries()};
     nameless.countries[2].name.clear(); // France loses its name
     window->map_area().globe().set_outlines(nameless);
     window->map_area().globe().set_center(43 * DEG, window->map_area().globe().center_lon());

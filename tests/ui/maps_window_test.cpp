@@ -87,8 +87,8 @@ protected:
                 QCoreApplication::processEvents();
         }
         tool->map_area().wind_animation().animate_wind_var().set(true);
-        for (Canvas* canvas :
-             {tool->map_area().region_canvas(), tool->map_area().province_canvas(), tool->map_area().wind_canvas()})
+        for (Canvas* canvas : {tool->map_area().region_canvas(), tool->map_area().province_canvas(),
+                               tool->map_area().wind_canvas()})
             ASSERT_GT(canvas->canvas_width(), 200);
     }
     void TearDown() override {
@@ -176,9 +176,12 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
         EXPECT_EQ(tool->map_area().flat(MapTab::provinces).items().size(), c.provinces);
         EXPECT_EQ(tool->map_area().flat(MapTab::wind).items().size(), c.provinces);
         EXPECT_EQ(tool->map_area().flat(MapTab::wind).bounds().size(), c.provinces);
-        expect_fitted(tool->map_area().region_canvas(), items(tool->map_area().region_canvas(), "region"));
-        expect_fitted(tool->map_area().province_canvas(), items(tool->map_area().province_canvas(), "province"));
-        expect_fitted(tool->map_area().wind_canvas(), items(tool->map_area().wind_canvas(), "wind_province"));
+        expect_fitted(tool->map_area().region_canvas(),
+                      items(tool->map_area().region_canvas(), "region"));
+        expect_fitted(tool->map_area().province_canvas(),
+                      items(tool->map_area().province_canvas(), "province"));
+        expect_fitted(tool->map_area().wind_canvas(),
+                      items(tool->map_area().wind_canvas(), "wind_province"));
         for (const auto& [name, polygons] : tool->map_area().flat(MapTab::regions).items())
             EXPECT_FALSE(polygons.empty()) << name.toStdString();
         for (const auto& [code, polygons] : tool->map_area().flat(MapTab::wind).items())
@@ -205,7 +208,10 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
         for (const auto& entry : tool->map_area().flat(MapTab::regions).items())
             found |= entry.first.compare(region, Qt::CaseInsensitive) == 0;
         ASSERT_TRUE(found) << place.region;
-        ASSERT_TRUE(tool->map_area().flat(MapTab::provinces).items().count(QString::fromUtf8(place.province)))
+        ASSERT_TRUE(tool->map_area()
+                        .flat(MapTab::provinces)
+                        .items()
+                        .count(QString::fromUtf8(place.province)))
             << place.province;
     }
 }
@@ -262,14 +268,20 @@ TEST_F(MapsWindowTest, HoverLightsUpEveryPolygonOfANameAndLeaveRestoresTheStates
     EXPECT_EQ(tool->map_area().hover_text(), "Provincia selezionata: SU");
     tool->map_area()._on_province_enter("Nordia", "NO");
     EXPECT_EQ(tool->map_area().hover_text(), "Provincia: Nordia (NO)");
-    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]), "#ffe3b3");
-    EXPECT_EQ(Canvas::outline_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]), "#b25c00");
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#ffe3b3");
+    EXPECT_EQ(Canvas::outline_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#b25c00");
     tool->map_area()._on_province_enter("Sudia", "SU");
-    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]), "#fca311");
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]),
+              "#fca311");
     tool->map_area()._on_province_leave();
-    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]), "#e8eff2");
-    EXPECT_EQ(Canvas::outline_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]), "#cbd6db");
-    EXPECT_DOUBLE_EQ(Canvas::outline_width_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]), 2);
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#e8eff2");
+    EXPECT_EQ(Canvas::outline_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#cbd6db");
+    EXPECT_DOUBLE_EQ(
+        Canvas::outline_width_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]), 2);
 }
 
 TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
@@ -354,7 +366,8 @@ TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
     }
     // The malformed file's features stay in the index, drawn or not.
     for (const char* name : {"", "Senza geometria", "Vuota", "Numeri", "Buona"})
-        EXPECT_TRUE(tool->map_area().flat(MapTab::regions).items().count(QString::fromUtf8(name))) << name;
+        EXPECT_TRUE(tool->map_area().flat(MapTab::regions).items().count(QString::fromUtf8(name)))
+            << name;
     EXPECT_EQ(tool->map_area().flat(MapTab::regions).items().at("").size(), 2u);
     tool->map_area()._on_region_enter("");
     tool->map_area()._on_region_leave();
@@ -386,10 +399,13 @@ TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
     EXPECT_EQ(tool->map_area().hover_text(), "Provincia selezionata: NO");
     for (QGraphicsItem* item : tool->map_area().flat(MapTab::regions).items().at("Isole"))
         EXPECT_EQ(Canvas::fill_of(item), "#3a9ad9");
-    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]), "#fca311");
-    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]), "#e8eff2");
-    expect_marker_at(tool->map_area().region_canvas(),
-                     project(tool->map_area().flat(MapTab::regions).projection().value(), 17.5, 47.5));
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#fca311");
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]),
+              "#e8eff2");
+    expect_marker_at(
+        tool->map_area().region_canvas(),
+        project(tool->map_area().flat(MapTab::regions).projection().value(), 17.5, 47.5));
 }
 
 TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
@@ -402,17 +418,20 @@ TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
     const QPointF pivot(120, 90);
 
     tool->map_area()._on_province_zoom(pivot, -120);
-    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale, fitted.scale * 0.85);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     fitted.scale * 0.85);
     const auto scaled = Canvas::coords_of(no);
     EXPECT_NEAR(scaled[0].x(), pivot.x() + (corners[0].x() - pivot.x()) * 0.85, 1e-6);
     EXPECT_NEAR(scaled[0].y(), pivot.y() + (corners[0].y() - pivot.y()) * 0.85, 1e-6);
     EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no), 1); // widths stay
-    tool->map_area()._on_province_zoom(pivot, -120);  // refused: below 0.8
-    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale, fitted.scale * 0.85);
+    tool->map_area()._on_province_zoom(pivot, -120);   // refused: below 0.8
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     fitted.scale * 0.85);
     EXPECT_EQ(Canvas::coords_of(no), scaled);
 
     tool->map_area().reset_zoom(MapTab::provinces); // back to the whole map
-    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale, fitted.scale);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     fitted.scale);
     int applied = 0;
     for (int i = 0; i < 25; ++i) {
         const double s = tool->map_area().flat(MapTab::provinces).projection().value().scale;
@@ -426,7 +445,8 @@ TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
     for (int i = 0; i < 6; ++i)
         tool->map_area()._on_wind_zoom(
             project(tool->map_area().flat(MapTab::wind).projection().value(), 12.5, 42), 1);
-    const QPointF beta = project(tool->map_area().flat(MapTab::wind).projection().value(), 12.5, 42);
+    const QPointF beta =
+        project(tool->map_area().flat(MapTab::wind).projection().value(), 12.5, 42);
     tool->map_area()._on_canvas_click(MapTab::wind, beta + QPointF(3, -2));
     EXPECT_EQ(tool->values().location.get(), "Beta (SU)");
     expect_marker_at(tool->map_area().wind_canvas(), beta);
@@ -449,18 +469,23 @@ TEST_F(MapsWindowTest, EachMapKeepsItsZoomAcrossTabsUntilADoubleClick) {
         tool->map_area().notebook()->setCurrentIndex(tab);
         QCoreApplication::processEvents();
     }
-    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale, zoomed.scale);
-    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().offset_x, zoomed.offset_x);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     zoomed.scale);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().offset_x,
+                     zoomed.offset_x);
     EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::wind).projection().value().scale, wind_fit);
     no = tool->map_area().flat(MapTab::provinces).items().at("NO")[0];
     EXPECT_EQ(Canvas::coords_of(no), zoomed_corners);
     // A double-click shows the whole map again.
-    QTest::mouseDClick(tool->map_area().province_canvas()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale, province_fit);
+    QTest::mouseDClick(tool->map_area().province_canvas()->viewport(), Qt::LeftButton, {},
+                       QPoint(5, 5));
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     province_fit);
     // A new country starts from the whole map.
     tool->map_area()._on_province_zoom(QPointF(120, 90), 120);
     choose(ITALIA);
-    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale, province_fit);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     province_fit);
 }
 
 TEST_F(MapsWindowTest, TheWindMapExplainsItsColoursWhereNoLandIs) {
@@ -499,27 +524,29 @@ TEST_F(MapsWindowTest, TheWindMapExplainsItsColoursWhereNoLandIs) {
 TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
     start_small();
     choose_and_lay_out(ITALIA);
-    for (Canvas* canvas :
-         {tool->map_area().region_canvas(), tool->map_area().province_canvas(), tool->map_area().wind_canvas()})
+    for (Canvas* canvas : {tool->map_area().region_canvas(), tool->map_area().province_canvas(),
+                           tool->map_area().wind_canvas()})
         EXPECT_EQ(items(canvas, "city_dot").size(), 2);
     for (const char* label : {"Senza (SU)", "Nessun posto"}) {
         tool->values().location.set(label);
         tool->map_area()._plot_current_city_dot();
-        for (Canvas* canvas :
-             {tool->map_area().region_canvas(), tool->map_area().province_canvas(), tool->map_area().wind_canvas()})
+        for (Canvas* canvas : {tool->map_area().region_canvas(), tool->map_area().province_canvas(),
+                               tool->map_area().wind_canvas()})
             EXPECT_TRUE(items(canvas, "city_dot").isEmpty()) << label;
     }
     tool->values().location.set("Beta (SU)");
     tool->map_area()._plot_current_city_dot();
-    expect_marker_at(tool->map_area().province_canvas(),
-                     project(tool->map_area().flat(MapTab::provinces).projection().value(), 12.5, 42));
+    expect_marker_at(
+        tool->map_area().province_canvas(),
+        project(tool->map_area().flat(MapTab::provinces).projection().value(), 12.5, 42));
 
     // Online: no marker; the globe turns to the target when there is one.
     tool->session().selected_country.set(ONLINE_COUNTRY);
     tool->map_area().set_mode(MapMode::globe);
     tool->session().target_lat.reset();
     tool->session().target_lon.reset();
-    const double lat0 = tool->map_area().globe().center_lat(), lon0 = tool->map_area().globe().center_lon();
+    const double lat0 = tool->map_area().globe().center_lat(),
+                 lon0 = tool->map_area().globe().center_lon();
     tool->map_area()._plot_current_city_dot();
     EXPECT_TRUE(items(tool->map_area().province_canvas(), "city_dot").isEmpty());
     EXPECT_EQ(tool->map_area().globe().center_lat(), lat0);
@@ -570,7 +597,9 @@ TEST_F(MapsWindowTest, AnimationFillsTheWindMapAndStopsWhenTheTabChanges) {
     ASSERT_TRUE(tool->map_area().wind_animation().wind_animation_pending());
     EXPECT_EQ(tool->map_area().wind_animation().frame_timer()->interval(), 35);
     tool->map_area().wind_animation()._animate_wind();
-    tool->map_area().wind_animation()._toggle_wind_animation(); // running early never starts a second chain
+    tool->map_area()
+        .wind_animation()
+        ._toggle_wind_animation(); // running early never starts a second chain
     EXPECT_TRUE(tool->map_area().wind_animation().wind_animation_pending());
 
     tool->map_area().notebook()->setCurrentIndex(1);
@@ -608,7 +637,8 @@ TEST_F(MapsWindowTest, ParticlesTakeTheStyleAndThePeakOfTheirProvince) {
     } cases[] = {{"Punti", 0}, {"Frecce", 1}, {"Scie (Flusso)", 1.6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
-        tool->map_area().wind_animation().animate_wind_var().set(false); // off and on again: new particles
+        tool->map_area().wind_animation().animate_wind_var().set(
+            false); // off and on again: new particles
         tool->map_area().wind_animation()._toggle_wind_animation();
         tool->map_area().wind_animation().animate_wind_var().set(true);
         tool->map_area().wind_animation().animation_type_var().set(c.style);
@@ -639,8 +669,8 @@ TEST_F(MapsWindowTest, AnimationWaitsForAProjectionAndRunsWithoutProvinces) {
     // A canvas wiped behind the animation's back: the old records lose their items, the new
     // particles of the next frame get theirs.
     ASSERT_GT(tool->map_area().wind_animation().particles().size(), 20u);
-    tool->map_area().wind_animation().keep_oldest(tool->map_area().wind_animation().particles().size() -
-                                       10); // room for new ones
+    tool->map_area().wind_animation().keep_oldest(
+        tool->map_area().wind_animation().particles().size() - 10); // room for new ones
     const size_t before_wipe = tool->map_area().wind_animation().particles().size();
     tool->map_area().wind_canvas()->delete_all();
     tool->map_area().wind_animation()._animate_wind();
@@ -681,5 +711,6 @@ TEST_F(MapsWindowTest, AnimationWaitsForAProjectionAndRunsWithoutProvinces) {
     EXPECT_TRUE(tool->map_area().wind_animation().wind_animation_pending());
     EXPECT_EQ(tool->map_area().wind_animation().frame_timer()->interval(), 35);
     // Real frames on the event loop keep coming.
-    EXPECT_FALSE(wait_until([&] { return !tool->map_area().wind_animation().wind_animation_pending(); }, 300));
+    EXPECT_FALSE(wait_until(
+        [&] { return !tool->map_area().wind_animation().wind_animation_pending(); }, 300));
 }

@@ -38,7 +38,8 @@ TEST_F(GlobeClickSearchTest, CityFromTheLookupIsSearched) {
     server.set_reply("/reverse", {200, R"({"address":{"city":"Firenze","state":"Toscana"}})"});
     window->map_area().globe()._on_globe_click(screen_of(43.77, 11.25));
     // At once: the country, highlighted and in the search field.
-    EXPECT_EQ(window->map_area().globe().highlighted_country().value_or(QString()), QStringLiteral("Italia"));
+    EXPECT_EQ(window->map_area().globe().highlighted_country().value_or(QString()),
+              QStringLiteral("Italia"));
     EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Italia"));
     ASSERT_TRUE(testing::wait_until(
         [&] { return window->values().search_text.get() == QStringLiteral("Firenze"); }));
