@@ -104,6 +104,11 @@ MapArea::MapArea(const Session& session, Globe& globe, QWidget* parent)
 }
 
 MapArea::~MapArea() {
+    // Its pages and canvases go after this body: what they emit on their way out (a tab
+    // change as pages are deleted) must not reach a map area, or a globe, that is gone.
+    notebook_->disconnect(this);
+    for (Canvas* c : canvases)
+        c->disconnect(this);
     // A globe that outlives the map area keeps no canvas of it.
     if (globe_alive)
         globe_alive->set_canvases(nullptr, nullptr);
