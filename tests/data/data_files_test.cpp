@@ -192,7 +192,7 @@ TEST(ShippedMaps, RingsAreClosedAndEveryPositionIsDrawn) {
             const QJsonObject geometry = f["geometry"].toObject();
             QJsonArray polygons = geometry["coordinates"].toArray();
             if (geometry["type"].toString() == "Polygon")
-                polygons = QJsonArray{polygons};
+                polygons = QJsonArray{QJsonValue(polygons)}; // one polygon, as a list of one
             ASSERT_FALSE(polygons.isEmpty()) << name;
             for (const QJsonValue& polygon : polygons)
                 for (const QJsonValue& ring_value : polygon.toArray()) {
