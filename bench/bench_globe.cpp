@@ -24,8 +24,8 @@ WindProductionTool* window() {
     std::unique_ptr<WindProductionTool>& tool = soffiora::bench::shared_window();
     if (!tool) {
         tool = soffiora::bench::started_window();
-        if (tool->globe().rotation_timer())
-            tool->globe().rotation_timer()->stop();
+        if (tool->map_area().globe().rotation_timer())
+            tool->map_area().globe().rotation_timer()->stop();
         QCoreApplication::processEvents();
     }
     return tool.get();
@@ -33,27 +33,28 @@ WindProductionTool* window() {
 
 void draw_and_paint(benchmark::State& state, const QString& highlight) {
     WindProductionTool* tool = window();
-    soffiora::Canvas* canvas = tool->ui().region_canvas;
-    if (!tool->startup_complete() || !canvas || tool->globe().outlines().empty()) {
+    soffiora::Canvas* canvas = tool->map_area().region_canvas();
+    if (!tool->startup_complete() || !canvas || tool->map_area().globe().outlines().empty()) {
         state.SkipWithError("the window did not start with its world outlines");
         return;
     }
-    tool->globe().set_highlighted_country(highlight);
+    tool->map_area().globe().set_highlighted_country(highlight);
     tool->session().target_lat = 41.9;
     tool->session().target_lon = 12.5;
     tool->session().target_name = QStringLiteral("Roma (Italia)");
-    tool->globe().set_center(0.7, tool->globe().center_lon());
-    tool->globe().set_center(tool->globe().center_lat(), 0.2);
+    tool->map_area().globe().set_center(0.7, tool->map_area().globe().center_lon());
+    tool->map_area().globe().set_center(tool->map_area().globe().center_lat(), 0.2);
     QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        tool->globe().set_center(tool->globe().center_lat(),
-                                 tool->globe().center_lon() + soffiora::GLOBE_AUTO_STEP); // as a tick
-        tool->globe()._draw_3d_globe(canvas);
+        tool->map_area().globe().set_center(tool->map_area().globe().center_lat(),
+                                            tool->map_area().globe().center_lon() +
+                                                soffiora::GLOBE_AUTO_STEP); // as a tick
+        tool->map_area().globe()._draw_3d_globe(canvas);
         QPainter painter(&image);
         canvas->render(&painter);
     }
     state.counters["items"] = static_cast<double>(canvas->all_items().size());
-    state.counters["rings"] = static_cast<double>(tool->globe().outlines().size());
+    state.counters["rings"] = static_cast<double>(tool->map_area().globe().outlines().size());
     state.counters["width"] = canvas->canvas_width();
     state.counters["height"] = canvas->canvas_height();
 }
@@ -67,15 +68,15 @@ BENCHMARK(BM_GlobeDrawing)->Unit(benchmark::kMillisecond);
 // own repaint of the shown window.
 void BM_GlobeTick(benchmark::State& state) {
     WindProductionTool* tool = window();
-    if (!tool->startup_complete() || !tool->globe().globe_on_screen()) {
+    if (!tool->startup_complete() || !tool->map_area().globe().globe_on_screen()) {
         state.SkipWithError("the globe is not on screen");
         return;
     }
-    tool->globe().set_highlighted_country(std::nullopt);
+    tool->map_area().globe().set_highlighted_country(std::nullopt);
     for (auto _ : state) {
-        tool->globe().set_last_drag(0);
-        tool->globe()._rotate_globe_loop();
-        tool->globe().rotation_timer()->stop(); // the benchmark drives the ticks
+        tool->map_area().globe().set_last_drag(0);
+        tool->map_area().globe()._rotate_globe_loop();
+        tool->map_area().globe().rotation_timer()->stop(); // the benchmark drives the ticks
         QCoreApplication::processEvents();
     }
 }
@@ -92,7 +93,7 @@ void BM_GlobeClickHitTest(benchmark::State& state) {
     for (auto _ : state) {
         const auto point = soffiora::globe_unproject(view, 431, 212);
         const soffiora::CountryRing* hit = nullptr;
-        for (const auto& entry : tool->globe().countries())
+        for (const auto& entry : tool->map_area().globe().countries())
             if (point && soffiora::is_point_in_polygon(point->lon, point->lat, *entry.ring)) {
                 hit = &entry;
                 break;

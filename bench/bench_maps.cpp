@@ -26,27 +26,27 @@ WindProductionTool* window() {
         tool->values().country_var.set(QStringLiteral("Italia"));
         tool->on_country_changed();
         // A tab's page is laid out only once shown: show each map once, particles off.
-        tool->wind_animation().animate_wind_var().set(false);
+        tool->map_area().wind_animation().animate_wind_var().set(false);
         for (int tab : {2, 1, 0}) {
-            tool->ui().notebook->setCurrentIndex(tab);
+            tool->map_area().notebook()->setCurrentIndex(tab);
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents();
         }
-        tool->wind_animation().animate_wind_var().set(true);
+        tool->map_area().wind_animation().animate_wind_var().set(true);
     }
     return tool.get();
 }
 
 void BM_ProvinceMapDrawing(benchmark::State& state) {
     WindProductionTool* tool = window();
-    soffiora::Canvas* canvas = tool->ui().province_canvas;
+    soffiora::Canvas* canvas = tool->map_area().province_canvas();
     if (!tool->startup_complete() || !canvas) {
         state.SkipWithError("the window did not start");
         return;
     }
     QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        tool->draw_map(soffiora::MapTab::provinces);
+        tool->map_area().draw_map(soffiora::MapTab::provinces);
         QPainter painter(&image);
         canvas->render(&painter);
         painter.end();
@@ -63,41 +63,43 @@ BENCHMARK(BM_ProvinceMapDrawing)->Unit(benchmark::kMillisecond)->MeasureProcessC
 
 void BM_WindFrame(benchmark::State& state) {
     WindProductionTool* tool = window();
-    if (!tool->startup_complete() || !tool->ui().notebook) {
+    if (!tool->startup_complete() || !tool->map_area().notebook()) {
         state.SkipWithError("the window did not start");
         return;
     }
-    tool->wind_animation().animation_type_var().set(QStringLiteral("Scie (Flusso)"));
-    tool->ui().notebook->setCurrentIndex(2); // draws the wind map and starts the animation
-    for (int i = 0; i < 60; ++i)             // past the first lives: a steady flow
-        tool->wind_animation()._animate_wind();
+    tool->map_area().wind_animation().animation_type_var().set(QStringLiteral("Scie (Flusso)"));
+    tool->map_area().notebook()->setCurrentIndex(2); // draws the wind map and starts the animation
+    for (int i = 0; i < 60; ++i)                     // past the first lives: a steady flow
+        tool->map_area().wind_animation()._animate_wind();
     for (auto _ : state) {
-        tool->wind_animation()._animate_wind();
+        tool->map_area().wind_animation()._animate_wind();
         // What the event loop does between two frames (polishing the new items, repainting),
         // left out of this figure: BM_WindFrameAndRepaint counts it.
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["particles"] = static_cast<double>(tool->wind_animation().particles().size());
+    state.counters["particles"] =
+        static_cast<double>(tool->map_area().wind_animation().particles().size());
 }
 BENCHMARK(BM_WindFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // One frame and the event-loop pass that follows it, the repaint of the wind map included.
 void BM_WindFrameAndRepaint(benchmark::State& state) {
     WindProductionTool* tool = window();
-    if (!tool->startup_complete() || !tool->ui().notebook) {
+    if (!tool->startup_complete() || !tool->map_area().notebook()) {
         state.SkipWithError("the window did not start");
         return;
     }
-    tool->ui().notebook->setCurrentIndex(2);
+    tool->map_area().notebook()->setCurrentIndex(2);
     for (int i = 0; i < 60; ++i)
-        tool->wind_animation()._animate_wind();
+        tool->map_area().wind_animation()._animate_wind();
     for (auto _ : state) {
-        tool->wind_animation()._animate_wind();
+        tool->map_area().wind_animation()._animate_wind();
         QCoreApplication::processEvents();
     }
-    state.counters["particles"] = static_cast<double>(tool->wind_animation().particles().size());
+    state.counters["particles"] =
+        static_cast<double>(tool->map_area().wind_animation().particles().size());
 }
 BENCHMARK(BM_WindFrameAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

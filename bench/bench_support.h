@@ -3,10 +3,11 @@
 // data with every outside address closed, and a started main window.
 
 #include "app/wind_production_tool.h"
-#include "commands/installation.h"
 #include "charts/enlarged_view.h"
+#include "commands/installation.h"
 #include "globe/globe.h"
-#include "maps/flat_maps.h"
+#include "maparea/map_area.h"
+#include "maps/flat_map.h"
 #include "maps/wind_animation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"

@@ -1,4 +1,4 @@
-// The right half of the window: the map w.notebook, the hover row, the details w.notebook with the
+// The right half of the window: the map area, its hover row, the details w.notebook with the
 // monthly table, the three small charts and the speed-range legend; its event bindings; the
 // theme switch.
 #include "app/bind.h"
@@ -12,7 +12,7 @@
 #include "charts/chart_geometry.h"
 #include "charts/enlarged_view.h"
 #include "charts/wind_table.h"
-#include "maps/map_style.h"
+#include "maparea/map_area.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,17 +84,6 @@ private:
     Canvas* canvas_;
 };
 
-Canvas* map_canvas(QWidget* parent, const QString& name, const QString& description,
-                   const QString& tip) {
-    auto* canvas = new Canvas(parent);
-    canvas->setToolTip(tip);
-    canvas->set_background(QStringLiteral("#f4f9fc"));
-    canvas->setFrameShape(QFrame::NoFrame);
-    canvas->setAccessibleName(name);
-    canvas->setAccessibleDescription(description);
-    return canvas;
-}
-
 Canvas* chart_canvas(QWidget* parent, const ChartRow& row) {
     auto* canvas = new Canvas(parent);
     canvas->set_background(chart_background(Theme::light));
@@ -153,17 +142,6 @@ public:
     }
 };
 
-QWidget* map_tab(QWidget* parent, Canvas*& canvas, const QString& name, const QString& description,
-                 const QString& tip) {
-    auto* tab = new QWidget(parent);
-    auto* grid = new QGridLayout(tab);
-    grid->setContentsMargins(0, 0, 0, 0);
-    canvas = map_canvas(tab, name, description, tip);
-    grid->addWidget(canvas, 0, 0);
-    tab->setAccessibleName(name);
-    return tab;
-}
-
 QPushButton* button(const QString& text, QWidget* parent, const QString& tip) {
     auto* b = new QPushButton(text, parent);
     b->setToolTip(tip);
@@ -173,18 +151,6 @@ QPushButton* button(const QString& text, QWidget* parent, const QString& tip) {
 }
 
 } // namespace
-
-QString map_tab_tip(MapTab tab) {
-    switch (tab) {
-    case MapTab::regions:
-        return QStringLiteral("Le regioni, o il globo con le località online");
-    case MapTab::provinces:
-        return QStringLiteral("Le province, con la località scelta");
-    case MapTab::wind:
-        return QStringLiteral("La produzione massima per provincia e il vento animato");
-    }
-    return {};
-}
 
 QPushButton* WindProductionTool::save_button(QWidget* parent, ChartKind kind) {
     const ChartRow& row = chart_row(kind);
@@ -221,99 +187,20 @@ void WindProductionTool::_build_analysis_panel(QWidget* frame) {
     title->setContentsMargins(0, 0, 0, 8);
     grid->addWidget(title, 0, 0, Qt::AlignLeft);
 
-    // Row 1: the map w.notebook, and the enlarged view that stands in its place while open.
+    // Row 1: the map area, and the enlarged view that stands in its place while open; row 2:
+    // the map area's hover text and the reset of the geographical filter.
     w.map_stack = new MapStack(frame);
-    w.notebook = new QTabWidget(w.map_stack);
-    w.notebook->setAccessibleName(QStringLiteral("Mappe"));
-    w.region_tab = map_tab(w.notebook, w.region_canvas, QStringLiteral("Mappa Regioni"),
-                           QStringLiteral("Mappa delle regioni: un clic sceglie la località più "
-                                          "vicina; in modalità online mostra il globo."),
-                           QStringLiteral("Clic: sceglie la località più vicina; con le località "
-                                          "online, trascina per girare il globo e clic per "
-                                          "cercare"));
-    w.province_tab = map_tab(w.notebook, w.province_canvas, QStringLiteral("Mappa Province"),
-                             QStringLiteral("Mappa delle province: un clic sceglie la località "
-                                            "più vicina, la rotella ingrandisce."),
-                             QStringLiteral("Clic: sceglie la località più vicina; rotella: "
-                                            "zoom; doppio clic: azzera lo zoom"));
-    w.wind_tab = new QWidget(w.notebook);
-    w.wind_tab->setAccessibleName(QStringLiteral("Mappa del Vento"));
-    {
-        auto* wind_grid = new QGridLayout(w.wind_tab);
-        wind_grid->setContentsMargins(0, 0, 0, 0);
-        wind_grid->setSpacing(0);
-        wind_grid->setColumnStretch(0, 1);
-        wind_grid->setRowStretch(1, 1);
-        auto* controls = new QWidget(w.wind_tab);
-        auto* row = new QHBoxLayout(controls);
-        row->setContentsMargins(10, 4, 10, 4);
-        row->setSpacing(0);
-        w.animate_check = new QCheckBox(QStringLiteral("Attiva animazione vento"), controls);
-        w.animate_check->setAccessibleName(w.animate_check->text());
-        w.animate_check->setToolTip(
-            QStringLiteral("Mostra o ferma le particelle del vento sulla mappa"));
-        row->addWidget(w.animate_check);
-        row->addSpacing(15);
-        auto* style_label = new QLabel(QStringLiteral("Sti&le:"), controls);
-        row->addWidget(style_label);
-        row->addSpacing(6);
-        w.anim_style_combo = new QComboBox(controls);
-        w.anim_style_combo->addItems(
-            {QStringLiteral("Scie (Flusso)"), QStringLiteral("Punti"), QStringLiteral("Frecce")});
-        w.anim_style_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        w.anim_style_combo->setMinimumContentsLength(12);
-        w.anim_style_combo->setAccessibleName(QStringLiteral("Stile animazione"));
-        w.anim_style_combo->setToolTip(
-            QStringLiteral("Come sono disegnate le particelle del vento"));
-        style_label->setBuddy(w.anim_style_combo);
-        row->addWidget(w.anim_style_combo);
-        row->addStretch(1);
-        wind_grid->addWidget(controls, 0, 0);
-        w.wind_canvas = map_canvas(w.wind_tab, QStringLiteral("Mappa del Vento"),
-                                   QStringLiteral("Mappa del vento: province colorate per la "
-                                                  "produzione massima, con particelle animate."),
-                                   QStringLiteral("Clic: sceglie la località più vicina; rotella: "
-                                                  "zoom; doppio clic: azzera lo zoom"));
-        // The particles move all over the map 28 times a second: one repaint of the whole
-        // viewport costs about a third of a repaint clipped to their hundreds of small rectangles.
-        w.wind_canvas->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-        wind_grid->addWidget(w.wind_canvas, 1, 0);
-    }
-    w.notebook->addTab(w.region_tab, QStringLiteral("Mappa Regioni"));
-    w.notebook->addTab(w.province_tab, QStringLiteral("Mappa Province"));
-    w.notebook->addTab(w.wind_tab, QStringLiteral("Mappa del Vento"));
-    for (const MapTab tab : {MapTab::regions, MapTab::provinces, MapTab::wind})
-        w.notebook->setTabToolTip(int(tab), map_tab_tip(tab));
-    w.map_stack->addWidget(w.notebook);
+    map_part = new MapArea(shared, *globe_part, w.map_stack);
+    w.map_stack->addWidget(map_part);
     enlarged_part = new EnlargedView(shared, w.map_stack);
     w.map_stack->addWidget(enlarged_part);
-    w.map_stack->setCurrentWidget(w.notebook);
+    w.map_stack->setCurrentWidget(map_part);
     connect(enlarged_part, &EnlargedView::opened, w.map_stack,
             [stack = w.map_stack, view = enlarged_part] { stack->setCurrentWidget(view); });
     connect(enlarged_part, &EnlargedView::closed, w.map_stack,
-            [stack = w.map_stack, maps = w.notebook] { stack->setCurrentWidget(maps); });
+            [stack = w.map_stack, maps = map_part] { stack->setCurrentWidget(maps); });
     grid->addWidget(w.map_stack, 1, 0);
-
-    // Row 2: hover text and the reset of the geographical filter.
-    auto* hover_row = new QWidget(frame);
-    {
-        auto* hover_grid = new QGridLayout(hover_row);
-        hover_grid->setContentsMargins(0, 8, 0, 10);
-        hover_grid->setColumnStretch(0, 1);
-        w.hover_label = new QLabel(hover_row);
-        w.hover_label->setFont(segoe_ui(10, false, true));
-        w.hover_label->setAccessibleDescription(QStringLiteral("Dettagli mappa"));
-        w.hover_label->setText(HOVER_DEFAULT_TEXT);
-        hover_grid->addWidget(w.hover_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        w.reset_map_button =
-            button(QStringLiteral("Azzera filtri geografici"), hover_row,
-                   QStringLiteral("Toglie il filtro di regione dato dal clic sulla mappa"));
-        w.reset_map_button->setEnabled(false);
-        connect(w.reset_map_button, &QPushButton::clicked, this,
-                [this] { reset_geographical_filters(); });
-        hover_grid->addWidget(w.reset_map_button, 0, 1, Qt::AlignRight);
-    }
-    grid->addWidget(hover_row, 2, 0);
+    grid->addWidget(map_part->hover_row(), 2, 0);
 
     // Row 3: the details w.notebook.
     w.details_notebook = new QTabWidget(frame);
@@ -509,11 +396,9 @@ void WindProductionTool::toggle_theme() {
 void WindProductionTool::apply_theme(Theme theme) {
     shared.current_theme = theme;
     _apply_theme_to_widgets();
-    const QString map_bg =
-        theme == Theme::dark ? QStringLiteral("#1e1e1e") : QStringLiteral("#f4f9fc");
-    for (Canvas* canvas : {w.region_canvas, w.province_canvas, w.wind_canvas})
-        if (canvas)
-            canvas->set_background(map_bg);
+    if (map_part)
+        map_part->set_map_background(theme == Theme::dark ? QStringLiteral("#1e1e1e")
+                                                          : QStringLiteral("#f4f9fc"));
     // The charts that lie on the canvas's background take the theme's; the solar chart, whose
     // texts and grid take the theme's colours, is drawn again in the new ones.
     for (const ChartRow& row : chart_rows()) {

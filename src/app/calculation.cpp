@@ -15,7 +15,6 @@
 #include "estimate/estimate_rules.h"
 #include "estimate/estimator.h"
 #include "globe/globe.h"
-#include "maps/flat_maps.h"
 #include "online/climate_fetch.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"

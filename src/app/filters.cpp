@@ -3,16 +3,12 @@
 #include "app/place_choice.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
-#include "maps/flat_maps.h"
+#include "maparea/map_area.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include <algorithm>
 #include <utility>
@@ -21,40 +17,6 @@ namespace soffiora {
 
 QStringList WindProductionTool::get_filtered_location_names() const {
     return location_names_for(shared.locations, shared.selected_country.get());
-}
-
-void WindProductionTool::show_offline_map_tabs(bool shown) {
-    if (!w.notebook)
-        return;
-    // Hidden by taking them out of the notebook: a tab merely hidden would still be reported
-    // to assistive tools as one of the notebook's pages. Their pages stay, out of sight.
-    const int count_before = w.notebook->count();
-    const std::pair<QWidget*, QString> tabs[] = {{w.province_tab, QStringLiteral("Mappa Province")},
-                                                 {w.wind_tab, QStringLiteral("Mappa del Vento")}};
-    for (const auto& [tab, text] : tabs) {
-        const int index = w.notebook->indexOf(tab);
-        if (!shown) {
-            if (index >= 0)
-                w.notebook->removeTab(index);
-            continue;
-        }
-        if (index >= 0) {
-            w.notebook->setTabText(index, text);
-            continue;
-        }
-        // Back at its former place: second, then third.
-        const int place = tab == w.province_tab ? int(MapTab::provinces) : int(MapTab::wind);
-        const int at = std::min(place, w.notebook->count());
-        w.notebook->insertTab(at, tab, text);
-        w.notebook->setTabToolTip(
-            at, map_tab_tip(tab == w.province_tab ? MapTab::provinces : MapTab::wind));
-    }
-    // Qt's accessible tab bar keeps the interface of every tab it has shown, by position: after
-    // tabs go, those past the end would still be listed, nameless. A fresh one lists what is
-    // there.
-    if (w.notebook->count() != count_before)
-        if (QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.notebook->tabBar()))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bar));
 }
 
 void WindProductionTool::on_country_changed() {
@@ -74,14 +36,14 @@ void WindProductionTool::on_country_changed() {
     if (w.flag_label)
         w.flag_label->setPixmap(QPixmap::fromImage(flag_img));
 
-    show_offline_map_tabs(!shared.online_places());
+    choose_map_mode();
 
     std::optional<QString> reg_map_file, prov_map_file;
     if (files && !files->regioni.isEmpty())
         reg_map_file = files->regioni;
     if (files && !files->province.isEmpty())
         prov_map_file = files->province;
-    maps_part->set_map_files(reg_map_file, prov_map_file);
+    map_part->set_map_files(reg_map_file, prov_map_file);
 
     shared.selected_region.reset();
     shared.selected_province.reset();
@@ -96,9 +58,8 @@ void WindProductionTool::on_country_changed() {
     shared.province_wind =
         province_peaks(shared.locations, peak_predicate(shared.selected_country.get()));
 
-    draw_map(MapTab::regions);
-    draw_map(MapTab::provinces);
-    draw_map(MapTab::wind);
+    for (const MapTab tab : MAP_TABS)
+        map_part->draw_map(tab);
     calculate();
 }
 
@@ -128,18 +89,14 @@ void WindProductionTool::_filter_locations() {
     set_exportable_result(std::nullopt); // the message stands where the result was
     vals.result_text.set(QStringLiteral("Nessuna località trovata."));
     vals.details_text.set(QString());
-    _plot_current_city_dot();
+    map_part->_plot_current_city_dot();
 }
 
 void WindProductionTool::reset_geographical_filters() {
     shared.selected_region.reset();
     shared.selected_province.reset();
-    if (w.reset_map_button)
-        w.reset_map_button->setEnabled(false);
-    maps_part->reset_hover_text();
-    maps_part->_on_region_leave();
-    maps_part->_on_province_leave();
-    maps_part->_on_wind_province_leave();
+    map_part->set_filter_reset_enabled(false);
+    map_part->reset_hover();
     follow_ranking_scope();
     _filter_locations();
 }

@@ -1,5 +1,5 @@
-// The parts of the window and every connection between them, in one place; the map tabs and
-// what each shows; the enlarged view and the PNG export.
+// The parts of the window and every connection between them, in one place; the enlarged view
+// and the PNG export.
 #include "app/bind.h"
 #include "app/dialogs.h"
 #include "app/event_hooks.h"
@@ -11,7 +11,7 @@
 #include "charts/png_export.h"
 #include "estimate/estimator.h"
 #include "globe/globe.h"
-#include "maps/flat_maps.h"
+#include "maparea/map_area.h"
 #include "maps/wind_animation.h"
 #include "online/online_services.h"
 
@@ -24,66 +24,43 @@
 namespace soffiora {
 
 void WindProductionTool::make_parts() {
-    maps_part = new FlatMaps(shared, w.region_canvas, w.province_canvas, w.wind_canvas, this);
-    maps_part->set_current_place(vals.location.get());
-    animation_part = new WindAnimation(shared, *maps_part, w.wind_canvas, this);
+    map_part->set_current_place(vals.location.get());
+    choose_map_mode();
     estimator_part = new Estimator(shared, *online_part, this);
-    // The globe lives on the region canvas for clicks, and on the shown map for drawing.
-    globe_part->set_canvases(w.region_canvas, nullptr);
-    push_shown_map();
+}
+
+void WindProductionTool::choose_map_mode() {
+    map_part->set_mode(shared.online_places() ? MapMode::globe : MapMode::flat);
 }
 
 void WindProductionTool::connect_parts() {
-    // Maps: drawn at every resize and tab change; hover text; a click picks a place.
-    connect(w.region_canvas, &Canvas::resized, this, [this] { draw_map(MapTab::regions); });
-    connect(w.province_canvas, &Canvas::resized, this, [this] { draw_map(MapTab::provinces); });
-    connect(w.wind_canvas, &Canvas::resized, this, [this] { draw_map(MapTab::wind); });
-    connect(w.notebook, &QTabWidget::currentChanged, this, [this] { _on_tab_changed(); });
-    connect(maps_part, &FlatMaps::hover_text_changed, w.hover_label,
-            [label = w.hover_label](const QString& text) { set_label_text(label, text); });
-    connect(maps_part, &FlatMaps::place_picked, this, &WindProductionTool::on_place_picked);
-    connect(maps_part, &FlatMaps::wind_map_wiped, animation_part, &WindAnimation::forget_items);
-    const std::pair<Canvas*, QString> maps[] = {{w.region_canvas, QStringLiteral("regions")},
-                                                {w.province_canvas, QStringLiteral("provinces")},
-                                                {w.wind_canvas, QStringLiteral("wind")}};
-    for (const auto& [canvas, kind] : maps) {
-        const QString map_type = kind;
-        connect(canvas, &Canvas::released, this, [this, map_type](QPointF pos, Qt::MouseButton b) {
-            if (b == Qt::LeftButton)
-                _on_canvas_click(map_type, pos);
-        });
-        connect(canvas, &Canvas::pressed, this, [this](QPointF pos, Qt::MouseButton b) {
-            if (b == Qt::LeftButton)
-                globe_part->_on_globe_drag_start(pos);
-        });
-        connect(canvas, &Canvas::dragged, globe_part, &Globe::_on_globe_drag);
-    }
-    connect(w.province_canvas, &Canvas::wheeled, maps_part, &FlatMaps::_on_province_zoom);
-    connect(w.wind_canvas, &Canvas::wheeled, maps_part, &FlatMaps::_on_wind_zoom);
-    // A double-click brings the zoomed map back to its whole view.
-    new DoubleClickHook(w.province_canvas->viewport(),
-                        [this] { maps_part->reset_zoom(QStringLiteral("provinces")); });
-    new DoubleClickHook(w.wind_canvas->viewport(),
-                        [this] { maps_part->reset_zoom(QStringLiteral("wind")); });
-
-    // Globe: arrow keys anywhere in the window; a click fills the search and looks the point up.
-    new WindowArrowKeys(this, [this](int key) { globe_part->_on_globe_key(key); });
-    connect(globe_part, &Globe::country_clicked, this,
+    // Map area: the hover text shown; a click on a flat map picks a place; the reset of the
+    // geographical filter; arrow keys anywhere in the window turn the globe.
+    connect(
+        map_part, &MapArea::hover_text_changed, map_part->hover_label(),
+        [label = map_part->hover_label()](const QString& text) { set_label_text(label, text); });
+    connect(map_part, &MapArea::place_picked, this, &WindProductionTool::on_place_picked);
+    connect(map_part, &MapArea::reset_filters_requested, this,
+            [this] { reset_geographical_filters(); });
+    new WindowArrowKeys(this, [this](int key) { map_part->_on_map_key(key); });
+    // A click on the globe fills the search; the online services look the point up, the window
+    // searches their answer.
+    connect(map_part, &MapArea::country_clicked, this,
             [this](const QString& name) { vals.search_text.set(name); });
-    // The globe asks, the online services look the point up, the window searches their answer.
-    connect(globe_part, &Globe::reverse_geocode_requested, online_part,
+    connect(map_part, &MapArea::reverse_geocode_requested, online_part,
             &OnlineServices::_reverse_geocode_thread);
     connect(online_part, &OnlineServices::place_found, this,
             &WindProductionTool::_apply_globe_click_search);
 
     // Wind animation: its two controls.
-    bind_check(w.animate_check, animation_part->animate_wind_var());
+    WindAnimation& animation = map_part->wind_animation();
+    bind_check(map_part->animate_check(), animation.animate_wind_var());
     // However the box is changed (click, key, an assistive tool's toggle), the particles follow.
     on_user_toggle(
-        w.animate_check, [this] { animation_part->_toggle_wind_animation(); }, false);
-    bind_combo(w.anim_style_combo, animation_part->animation_type_var());
-    connect(w.anim_style_combo, &QComboBox::activated, animation_part,
-            [this] { animation_part->_toggle_wind_animation(); });
+        map_part->animate_check(), [&animation] { animation._toggle_wind_animation(); }, false);
+    bind_combo(map_part->anim_style_combo(), animation.animation_type_var());
+    connect(map_part->anim_style_combo(), &QComboBox::activated, &animation,
+            [&animation] { animation._toggle_wind_animation(); });
 
     // Online services: each answer is one step here (a climate fetch's answers go to the
     // Estimator, which asked for them).
@@ -101,7 +78,7 @@ void WindProductionTool::connect_parts() {
     // The chosen place is pushed to the maps, whose marker stands for it.
     vals.location.on_change(this, [this, push_inputs](const QString& label) {
         push_inputs();
-        maps_part->set_current_place(label);
+        map_part->set_current_place(label);
     });
     vals.online_mode_var.on_change(this, [push_inputs](bool) { push_inputs(); });
     push_inputs();
@@ -114,7 +91,8 @@ void WindProductionTool::connect_parts() {
     connect(estimator_part, &Estimator::failed, this, &WindProductionTool::show_estimate_failure);
     connect(estimator_part, &Estimator::data_source_decided, this,
             [this](bool online) { vals.online_mode_var.set(online); });
-    connect(estimator_part, &Estimator::place_located, this, [this] { _plot_current_city_dot(); });
+    connect(estimator_part, &Estimator::place_located, map_part,
+            [this] { map_part->_plot_current_city_dot(); });
     connect(estimator_part, &Estimator::online_fetch_failed, this,
             &WindProductionTool::warn_online_fallback);
 
@@ -130,99 +108,15 @@ void WindProductionTool::connect_parts() {
         });
         new ActivateKeyHook(canvas, [this, kind] { _open_fullscreen(kind); });
     }
-    connect(enlarged_part, &EnlargedView::closed, this, [this] { _on_tab_changed(); });
-}
-
-Canvas* WindProductionTool::canvas_of(MapTab tab) const {
-    switch (tab) {
-    case MapTab::regions:
-        return w.region_canvas;
-    case MapTab::provinces:
-        return w.province_canvas;
-    case MapTab::wind:
-        return w.wind_canvas;
-    }
-    return nullptr;
-}
-
-std::optional<MapTab> WindProductionTool::current_map_tab() const {
-    if (!w.notebook)
-        return std::nullopt;
-    switch (w.notebook->currentIndex()) {
-    case int(MapTab::regions):
-        return MapTab::regions;
-    case int(MapTab::provinces):
-        return MapTab::provinces;
-    case int(MapTab::wind):
-        return MapTab::wind;
-    default:
-        return std::nullopt;
-    }
-}
-
-void WindProductionTool::draw_map(MapTab tab) {
-    if (!maps_part)
-        return;
-    if (shared.online_places()) {
-        if (tab == MapTab::wind)
-            animation_part->forget_items(); // the globe wipes the canvas
-        globe_part->_draw_3d_globe(canvas_of(tab));
-        return;
-    }
-    switch (tab) {
-    case MapTab::regions:
-        maps_part->_draw_region_map();
-        break;
-    case MapTab::provinces:
-        maps_part->_draw_province_map();
-        break;
-    case MapTab::wind:
-        maps_part->_draw_wind_map();
-        break;
-    }
-}
-
-void WindProductionTool::push_shown_map() {
-    const auto tab = current_map_tab();
-    globe_part->set_active_canvas(tab ? canvas_of(*tab) : nullptr);
-    animation_part->set_wind_shown(tab == MapTab::wind);
-}
-
-void WindProductionTool::_on_tab_changed() {
-    push_shown_map();
-    const auto tab = current_map_tab();
-    if (!tab)
-        return;
-    draw_map(*tab);
-    if (*tab == MapTab::wind)
-        animation_part->_toggle_wind_animation();
-}
-
-void WindProductionTool::_on_canvas_click(const QString& map_type, QPointF pos) {
-    if (shared.online_places())
-        globe_part->_on_map_release(pos);
-    else
-        maps_part->_on_canvas_click(map_type, pos);
-}
-
-void WindProductionTool::_plot_current_city_dot() {
-    if (!maps_part)
-        return;
-    maps_part->clear_city_dot();
-    if (shared.online_places()) {
-        if (shared.target_lat && shared.target_lon)
-            globe_part->center_on(*shared.target_lat, *shared.target_lon);
-        return;
-    }
-    maps_part->_plot_current_city_dot();
+    connect(enlarged_part, &EnlargedView::closed, map_part,
+            [this] { map_part->_on_tab_changed(); });
 }
 
 void WindProductionTool::on_place_picked(const QString& label, const QString& region,
                                          const QString& province) {
     shared.selected_region = region;
     shared.selected_province = province;
-    if (w.reset_map_button)
-        w.reset_map_button->setEnabled(true);
+    map_part->set_filter_reset_enabled(true);
     follow_ranking_scope();
     vals.location.set(label);
     calculate();

@@ -5,6 +5,7 @@
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "estimate/estimate_rules.h"
+#include "maparea/map_area.h"
 #include "maps/wind_animation.h"
 #include "online/debug_log.h"
 #include "online/endpoints.h"
@@ -20,12 +21,6 @@
 namespace soffiora {
 
 namespace {
-
-const QString& map_tab_name(MapTab tab) {
-    static const QString names[] = {QStringLiteral("regions"), QStringLiteral("provinces"),
-                                    QStringLiteral("wind")};
-    return names[int(tab)];
-}
 
 void log_settings(const QString& message) {
     log_msg(debug_log_path(), QStringLiteral("settings"), message);
@@ -100,11 +95,11 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
     // The view and the inputs first: none of them calculates by itself.
     if (s.theme && *s.theme != shared.current_theme)
         apply_theme(*s.theme);
-    if (s.animation_style && w.anim_style_combo &&
-        w.anim_style_combo->findText(*s.animation_style) >= 0)
-        animation_part->animation_type_var().set(*s.animation_style);
+    WindAnimation& animation = map_part->wind_animation();
+    if (s.animation_style && map_part->anim_style_combo()->findText(*s.animation_style) >= 0)
+        animation.animation_type_var().set(*s.animation_style);
     if (s.animation_on)
-        animation_part->animate_wind_var().set(*s.animation_on);
+        animation.animate_wind_var().set(*s.animation_on);
     if (s.analysis_tab && w.details_notebook)
         w.details_notebook->setCurrentWidget(*s.analysis_tab == AnalysisTab::solar
                                                  ? w.solar_details_tab
@@ -159,15 +154,8 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
     }
 
     // The map tab once the country has its tabs.
-    if (s.map_tab && w.notebook) {
-        for (const MapTab tab : {MapTab::regions, MapTab::provinces, MapTab::wind}) {
-            QWidget* page = tab == MapTab::regions     ? w.region_tab
-                            : tab == MapTab::provinces ? w.province_tab
-                                                       : w.wind_tab;
-            if (map_tab_name(tab) == *s.map_tab && w.notebook->indexOf(page) >= 0)
-                w.notebook->setCurrentWidget(page);
-        }
-    }
+    if (s.map_tab)
+        map_part->show_tab(*s.map_tab);
     return calculated;
 }
 
@@ -189,16 +177,14 @@ void WindProductionTool::keep_settings() {
         if (parse_quantity(q))
             remember_value(setting::QUANTITY, q);
     });
-    animation_part->animate_wind_var().on_change(this, [](bool on) {
-        remember_value(setting::ANIMATION_ON, on ? QStringLiteral("true") : QStringLiteral("false"));
+    map_part->wind_animation().animate_wind_var().on_change(this, [](bool on) {
+        remember_value(setting::ANIMATION_ON,
+                       on ? QStringLiteral("true") : QStringLiteral("false"));
     });
-    animation_part->animation_type_var().on_change(
+    map_part->wind_animation().animation_type_var().on_change(
         this, [](const QString& style) { remember_value(setting::ANIMATION_STYLE, style); });
-    if (w.notebook)
-        connect(w.notebook, &QTabWidget::currentChanged, this, [this] {
-            if (const auto tab = current_map_tab())
-                remember_value(setting::MAP_TAB, map_tab_name(*tab));
-        });
+    connect(map_part, &MapArea::shown_map_changed, this,
+            [](MapTab tab) { remember_value(setting::MAP_TAB, map_tab_name(tab)); });
     if (w.details_notebook)
         connect(w.details_notebook, &QTabWidget::currentChanged, this, [this] {
             remember_value(setting::ANALYSIS_TAB,

@@ -12,6 +12,13 @@
 #include <cmath>
 
 namespace soffiora {
+
+const QString& map_tab_name(MapTab tab) {
+    static const QString names[] = {QStringLiteral("regions"), QStringLiteral("provinces"),
+                                    QStringLiteral("wind")};
+    return names[int(tab)];
+}
+
 namespace {
 
 QString& settings_folder_override() {
@@ -70,8 +77,7 @@ std::optional<int> whole(const QSettings& settings, const QString& key) {
 std::optional<double> real(const QSettings& settings, const QString& key, double limit) {
     bool ok = false;
     const double x = settings.value(key).toString().toDouble(&ok);
-    return ok && std::isfinite(x) && std::abs(x) <= limit ? std::optional<double>(x)
-                                                           : std::nullopt;
+    return ok && std::isfinite(x) && std::abs(x) <= limit ? std::optional<double>(x) : std::nullopt;
 }
 
 std::optional<SavedPlace> read_place(const QSettings& settings) {
@@ -177,9 +183,10 @@ RememberedState read_remembered_state(QString* problem) {
         std::abs(*x) <= 100000 && std::abs(*y) <= 100000)
         state.window_geometry = QRect(*x, *y, *w, *h);
     state.maximized = flag(*settings, WINDOW_MAXIMIZED).value_or(false);
-    state.map_tab = one_of(*settings, setting::MAP_TAB,
-                           {QStringLiteral("regions"), QStringLiteral("provinces"),
-                            QStringLiteral("wind")});
+    if (const auto name = settings->value(setting::MAP_TAB).toString(); !name.isEmpty())
+        for (const MapTab tab : MAP_TABS)
+            if (name == map_tab_name(tab))
+                state.map_tab = tab;
     for (const AnalysisTab tab : {AnalysisTab::wind, AnalysisTab::solar})
         if (one_of(*settings, setting::ANALYSIS_TAB, {analysis_tab_setting(tab)}))
             state.analysis_tab = tab;
@@ -232,8 +239,8 @@ void remember_place(const std::optional<SavedPlace>& place) {
                                PLACE_LATITUDE, PLACE_LONGITUDE})
         settings->remove(key);
     if (place) {
-        settings->setValue(PLACE_KIND, place->online ? QStringLiteral("online")
-                                                     : QStringLiteral("table"));
+        settings->setValue(PLACE_KIND,
+                           place->online ? QStringLiteral("online") : QStringLiteral("table"));
         settings->setValue(PLACE_LABEL, place->label);
         if (place->online) {
             settings->setValue(PLACE_CITY, place->city);
@@ -253,7 +260,8 @@ void remember_window_geometry(const QRect& geometry, bool maximized) {
     settings->setValue(WINDOW_Y, QString::number(geometry.y()));
     settings->setValue(WINDOW_WIDTH, QString::number(geometry.width()));
     settings->setValue(WINDOW_HEIGHT, QString::number(geometry.height()));
-    settings->setValue(WINDOW_MAXIMIZED, maximized ? QStringLiteral("true") : QStringLiteral("false"));
+    settings->setValue(WINDOW_MAXIMIZED,
+                       maximized ? QStringLiteral("true") : QStringLiteral("false"));
     settings->sync();
 }
 

@@ -4,6 +4,7 @@
 // written when it changes.
 
 #include "session/theme_kind.h"
+#include "maps/map_tab.h"
 
 #include <QRect>
 #include <QString>
@@ -20,6 +21,8 @@ inline const QString SETTINGS_FILE_NAME = QStringLiteral("soffiora.conf");
 
 // The settings file: in the folder set for it, else in QStandardPaths::AppConfigLocation.
 QString settings_file();
+// The name a map tab is kept under in the settings file: "regions", "provinces" or "wind".
+const QString& map_tab_name(MapTab tab);
 // Points the settings at another folder (tests); an empty text: the standard one again.
 void set_settings_folder(const QString& folder);
 std::unique_ptr<QSettings> open_settings();
@@ -38,7 +41,7 @@ struct SavedPlace {
     QString label;
     bool online = false;
     QString city, country_name, iso2, slug; // online only
-    double latitude = 0, longitude = 0;      // online only
+    double latitude = 0, longitude = 0;     // online only
 };
 
 // The theme as the settings file keeps it ("dark", "light"), and back; none for another text.
@@ -60,7 +63,7 @@ struct RememberedState {
     std::optional<Theme> theme;
     std::optional<QRect> window_geometry;
     bool maximized = false;
-    std::optional<QString> map_tab;      // "regions", "provinces" or "wind"
+    std::optional<MapTab> map_tab;
     std::optional<AnalysisTab> analysis_tab;
     std::optional<bool> animation_on;
     std::optional<QString> animation_style;

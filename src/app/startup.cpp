@@ -310,8 +310,7 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
     guarded("starting the globe", [this] { globe_part->_rotate_globe_loop(); });
     escape_shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape_shortcut, &QShortcut::activated, this, [this] { _close_fullscreen(); });
-    if (shared.online_places())
-        show_offline_map_tabs(false);
+    choose_map_mode();
     guarded("starting the connectivity cycle", [this] { online_part->check_internet_loop(); });
     delete splash_ref;
     splash_ref = nullptr;

@@ -1,12 +1,13 @@
 #pragma once
 // The main window: it owns the Session, the input values, the two panels and their widgets and
-// each part (globe, flat maps, wind animation, online services, the Estimator, enlarged view) and
+// each part (globe, map area, online services, the Estimator, enlarged view) and
 // makes every connection between them in one place. It computes no estimate: it hands the inputs
 // to the Estimator, which decides between the offline model and the downloaded climate, and
 // shows what the Estimator emits, online or offline, through one path.
 
 #include "estimate/chart_kinds.h"
 #include "estimate/report_data.h"
+#include "maps/map_tab.h"
 #include "model/locations.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
@@ -48,14 +49,13 @@ class Canvas;
 class EnlargedView;
 class Estimator;
 struct EstimateInputs;
-class FlatMaps;
 class Globe;
+class MapArea;
 class OnlineServices;
 class RankingDialog;
 struct RankingScope;
 struct RememberedState;
 struct SavedPlace;
-class WindAnimation;
 struct ClimateFetchData;
 
 inline const QString LOGO_FILE = QStringLiteral("logo.png");
@@ -67,11 +67,6 @@ inline const QString QUANTITY_DESCRIPTION =
 // What the solar result says while it has no figures to show.
 inline const QString SOLAR_WAITING_TEXT = QStringLiteral("Attesa caricamento dati solari...");
 inline constexpr int LOGO_SCALE = 15;
-
-// The map notebook's tabs, in order.
-enum class MapTab { regions = 0, provinces = 1, wind = 2 };
-// What a map tab's tooltip says.
-QString map_tab_tip(MapTab tab);
 
 class WindProductionTool : public QMainWindow {
     Q_OBJECT
@@ -101,18 +96,8 @@ public:
         QLineEdit* quantity_entry = nullptr;
         QLineEdit* search_entry = nullptr;
         QWidget* right_frame = nullptr;
-        // The map notebook's cell: the notebook, or the enlarged view in its place.
+        // The map area's cell: the map area, or the enlarged view in its place.
         QStackedWidget* map_stack = nullptr;
-        QTabWidget* notebook = nullptr;
-        QWidget* region_tab = nullptr;
-        QWidget* province_tab = nullptr;
-        QWidget* wind_tab = nullptr;
-        Canvas* region_canvas = nullptr;
-        Canvas* province_canvas = nullptr;
-        Canvas* wind_canvas = nullptr;
-        QCheckBox* animate_check = nullptr;
-        QComboBox* anim_style_combo = nullptr;
-        QPushButton* reset_map_button = nullptr;
         QTabWidget* details_notebook = nullptr;
         QWidget* wind_details_tab = nullptr;
         QWidget* solar_details_tab = nullptr;
@@ -126,7 +111,6 @@ public:
         QLabel* result_label = nullptr;
         QWidget* result_box = nullptr;
         QLabel* logo_label = nullptr;
-        QLabel* hover_label = nullptr;
         QPushButton* calculate_button = nullptr;
         QPushButton* rank_button = nullptr; // "Classifica località"; off for the online places
         // Enabled while a result is shown.
@@ -169,12 +153,6 @@ public:
     void _close_fullscreen();
     void _perform_online_location_search(std::optional<double> lat_click = {},
                                          std::optional<double> lon_click = {});
-    void _on_tab_changed();
-    // A left-button release on a map: a pick on the flat map, or a click on the globe.
-    void _on_canvas_click(const QString& map_type, QPointF pos);
-    // Redraws the map of a tab: the flat map, or the globe in the online-places mode.
-    void draw_map(MapTab tab);
-    void _plot_current_city_dot();
     void _update_connection_status(bool is_online);
     QStringList get_filtered_location_names() const;
 
@@ -186,9 +164,8 @@ public:
     const Session& session() const { return shared; }
     Values& values() { return vals; }
     const Widgets& ui() const { return w; }
-    Globe& globe() { return *globe_part; }
-    FlatMaps& flat_maps() { return *maps_part; }
-    WindAnimation& wind_animation() { return *animation_part; }
+    // The map notebook and its views (the flat maps, the globe, the wind animation).
+    MapArea& map_area() { return *map_part; }
     OnlineServices& online() { return *online_part; }
     // The estimate's own handlers (the detail refresh, the online climate fetch, its result and
     // its fall-back) live on the Estimator.
@@ -227,17 +204,13 @@ private:
     void make_parts();
     void connect_parts();
     void _apply_theme_to_widgets();
-    // Shows the province and wind map tabs (an offline country) or takes them out (the
-    // online-places mode).
-    void show_offline_map_tabs(bool shown);
-    Canvas* canvas_of(MapTab tab) const;
+    // The globe for the online places, the flat maps for any other country: chosen when the
+    // country changes.
+    void choose_map_mode();
     // The small chart of this kind; null for the table.
     Canvas* canvas_of(ChartKind kind) const;
     // A chart's "Salva … PNG" button.
     QPushButton* save_button(QWidget* parent, ChartKind kind);
-    // Pushes which map is shown to the globe (its drawing canvas) and the wind animation.
-    void push_shown_map();
-    std::optional<MapTab> current_map_tab() const;
 
     // Calculation and results: what the Estimator emits, shown.
     EstimateInputs estimate_inputs() const;
@@ -285,8 +258,7 @@ private:
     Globe* globe_part = nullptr;
     OnlineServices* online_part = nullptr;
     Estimator* estimator_part = nullptr;
-    FlatMaps* maps_part = nullptr;
-    WindAnimation* animation_part = nullptr;
+    MapArea* map_part = nullptr;
     EnlargedView* enlarged_part = nullptr;
 
     // Start-up

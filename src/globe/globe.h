@@ -1,8 +1,10 @@
 #pragma once
-// The globe of the online-places mode: its centre, the self-rotation, dragging and arrow keys,
-// the world outlines it draws, the highlighted country, and the click that picks a country and
-// asks for the clicked point to be looked up. It draws; it fetches nothing.
+// The globe: its centre, the self-rotation, dragging and arrow keys, the world outlines it
+// draws, the highlighted country, and the click that picks a country and asks for the clicked
+// point to be looked up. It draws on the map canvas it is given, and turns only while it has
+// one; it fetches nothing.
 
+#include "canvas/map_view.h"
 #include "globe/globe_geometry.h"
 #include "session/session.h"
 #include "session/world_outlines.h"
@@ -21,16 +23,30 @@ namespace soffiora {
 
 class Canvas;
 
-class Globe : public QObject {
+class Globe : public QObject, public MapView {
     Q_OBJECT
 public:
     explicit Globe(const Session& session, QObject* parent = nullptr);
 
     // click_canvas: the canvas the globe lives on for clicks (the region map's);
-    // active_canvas: the map canvas now shown, or none.
+    // active_canvas: the map canvas it is shown on, or none.
     void set_canvases(Canvas* click_canvas, Canvas* active_canvas);
-    // The map canvas now shown, or none; the window pushes it at every tab change.
+    // The map canvas the globe is shown on, or none (it is not shown, and stands still); the
+    // map area pushes it whenever the shown map changes.
     void set_active_canvas(Canvas* canvas) { active_canvas = canvas; }
+    Canvas* shown_canvas() const { return active_canvas; }
+
+    // MapView: drawn on the canvas it is shown on; the press, drag and arrow keys turn it, a
+    // release that was no drag picks the country under it; the current place is the target
+    // it turns to face.
+    void draw() override { _redraw_active_globe(); }
+    void press(QPointF pos) override { _on_globe_drag_start(pos); }
+    void drag(QPointF pos) override { _on_globe_drag(pos); }
+    void release(QPointF pos) override { _on_map_release(pos); }
+    void key(int key) override { _on_globe_key(key); }
+    void show_current_place() override;
+    void clear_current_place() override {} // the target is drawn with the globe
+    void leave() override {}
 
     void _draw_3d_globe(Canvas* canvas);
     void _redraw_active_globe();

@@ -17,6 +17,11 @@ void Globe::set_canvases(Canvas* click, Canvas* active) {
     active_canvas = active;
 }
 
+void Globe::show_current_place() {
+    if (session.target_lat && session.target_lon)
+        center_on(*session.target_lat, *session.target_lon);
+}
+
 void Globe::set_center(double lat, double lon) {
     globe_center_lat = lat;
     globe_center_lon = lon;
@@ -38,8 +43,6 @@ qint64 Globe::now() const {
 }
 
 void Globe::_on_globe_drag_start(QPointF pos) {
-    if (!session.online_places())
-        return;
     press_start_x = drag_start_x = pos.x();
     press_start_y = drag_start_y = pos.y();
     last_drag_time = now();
@@ -47,8 +50,6 @@ void Globe::_on_globe_drag_start(QPointF pos) {
 }
 
 void Globe::_on_globe_drag(QPointF pos) {
-    if (!session.online_places())
-        return;
     // A motion with no press seen in this mode starts from where it is.
     const double dx = pos.x() - drag_start_x.value_or(pos.x());
     const double dy = pos.y() - drag_start_y.value_or(pos.y());
@@ -63,8 +64,6 @@ void Globe::_on_globe_drag(QPointF pos) {
 }
 
 void Globe::_on_globe_key(int key) {
-    if (!session.online_places())
-        return;
     GlobeKey globe_key;
     switch (key) {
     case Qt::Key_Left:
@@ -91,7 +90,7 @@ void Globe::_on_globe_key(int key) {
 }
 
 void Globe::_rotate_globe_loop() {
-    if (session.online_places()) {
+    if (active_canvas) { // a globe shown on no canvas stands still
         if (globe_idle_over(now(), last_drag_time))
             globe_rotation_active = true;
         if (globe_rotation_active) {
@@ -117,7 +116,7 @@ void Globe::_on_map_release(QPointF pos) {
 }
 
 void Globe::_on_globe_click(QPointF pos) {
-    if (!session.online_places() || !click_canvas)
+    if (!click_canvas)
         return;
     // The globe lives on the region canvas in this mode, whichever canvas was clicked.
     const GlobeViewport view{double(click_canvas->canvas_width()),

@@ -2,7 +2,7 @@
 #include "maps/wind_animation.h"
 
 #include "canvas/canvas.h"
-#include "maps/flat_maps.h"
+#include "maps/flat_map.h"
 
 #include <QSet>
 #include <QTimer>
@@ -11,9 +11,8 @@
 #include <cmath>
 
 namespace soffiora {
-WindAnimation::WindAnimation(const Session& session, const FlatMaps& maps, Canvas* wind_canvas,
-                             QObject* parent)
-    : QObject(parent), session(session), maps(maps), wind_canvas(wind_canvas) {}
+WindAnimation::WindAnimation(const Session& session, const FlatMap& wind_map, QObject* parent)
+    : QObject(parent), session(session), maps(wind_map), wind_canvas(wind_map.canvas()) {}
 
 void WindAnimation::stop_wind_animation() {
     if (wind_animation_job)
@@ -51,8 +50,8 @@ void WindAnimation::_animate_wind() {
         stop_wind_animation();
         return;
     }
-    const auto params = maps.projections().find(QStringLiteral("wind"));
-    if (params == maps.projections().end() || !has_scale(params->second)) {
+    const auto& params = maps.projection();
+    if (!params || !has_scale(*params)) {
         wind_animation_job->start(WIND_RETRY_MS);
         return;
     }
@@ -71,7 +70,7 @@ void WindAnimation::_animate_wind() {
 
     while (wind_particles.size() < static_cast<size_t>(MAX_WIND_PARTICLES)) {
         const size_t before = wind_particles.size();
-        _spawn_particle(params->second);
+        _spawn_particle(*params);
         if (wind_particles.size() == before)
             break; // no province boxes known
     }

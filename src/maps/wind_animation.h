@@ -18,13 +18,13 @@ class QTimer;
 namespace soffiora {
 
 class Canvas;
-class FlatMaps;
+class FlatMap;
 
 class WindAnimation : public QObject {
     Q_OBJECT
 public:
-    WindAnimation(const Session& session, const FlatMaps& maps, Canvas* wind_canvas,
-                  QObject* parent = nullptr);
+    // wind_map: the wind map, whose view and provinces' boxes the particles follow.
+    WindAnimation(const Session& session, const FlatMap& wind_map, QObject* parent = nullptr);
 
     // Whether the wind map is the map now shown; the window pushes it at every tab change.
     void set_wind_shown(bool shown) { wind_shown = shown; }
@@ -52,7 +52,7 @@ private:
     void stop_wind_animation();
 
     const Session& session;
-    const FlatMaps& maps;
+    const FlatMap& maps;
     Canvas* wind_canvas;
     bool wind_shown = false;
     Var<bool> animate_wind{true};

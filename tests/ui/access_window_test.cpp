@@ -275,7 +275,7 @@ TEST_F(AccessWindow, HiddenMapTabsAreNotReported) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const auto reported_tabs = [this] {
         QStringList names;
-        QAccessibleInterface* bar = access(window->ui().notebook->tabBar());
+        QAccessibleInterface* bar = access(window->map_area().notebook()->tabBar());
         for (int i = 0; i < bar->childCount(); ++i) {
             QAccessibleInterface* tab = bar->child(i);
             if (tab->role() == QAccessible::PageTab && !tab->state().invisible)
@@ -291,7 +291,7 @@ TEST_F(AccessWindow, HiddenMapTabsAreNotReported) {
                            QStringLiteral("Mappa del Vento")}));
     choose_country(QStringLiteral("Altre località online"));
     EXPECT_EQ(reported_tabs(), QStringList{QStringLiteral("Mappa Regioni")});
-    EXPECT_TRUE(access(window->ui().province_tab)->state().invisible);
+    EXPECT_TRUE(access(window->map_area().province_tab())->state().invisible);
 }
 
 TEST_F(AccessWindow, EveryControlSaysWhatItDoes) {
@@ -312,7 +312,7 @@ TEST_F(AccessWindow, EveryControlSaysWhatItDoes) {
         EXPECT_FALSE(widget->toolTip().isEmpty())
             << widget->metaObject()->className() << " " << accessible_name(widget).toStdString();
     }
-    for (QTabWidget* notebook : {window->ui().notebook, window->ui().details_notebook})
+    for (QTabWidget* notebook : {window->map_area().notebook(), window->ui().details_notebook})
         for (int i = 0; i < notebook->count(); ++i)
             EXPECT_FALSE(notebook->tabToolTip(i).isEmpty()) << notebook->tabText(i).toStdString();
     for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas,
@@ -366,7 +366,8 @@ TEST_F(AccessWindow, ResultTextsAreReadAndEveryNewResultIsAnnounced) {
     EXPECT_TRUE(solar.contains(window->values().pv_details_text.get()));
     EXPECT_EQ(accessible_name(window->ui().conn_status_label),
               window->ui().conn_status_label->text());
-    EXPECT_EQ(accessible_name(window->ui().hover_label), window->ui().hover_label->text());
+    EXPECT_EQ(accessible_name(window->map_area().hover_label()),
+              window->map_area().hover_label()->text());
 
     // A change of place: the result label tells the reader its name (its text) changed.
     std::vector<std::pair<QObject*, QAccessible::Event>> events;
@@ -500,18 +501,21 @@ TEST_F(AccessWindow, TheThemeSwitchStaysInStepHoweverItIsUsed) {
 
 TEST_F(AccessWindow, TheParticlesFollowTheirBoxHoweverItIsChanged) {
     start_at(QSize(1366, 768));
-    window->ui().notebook->setCurrentWidget(window->ui().wind_tab);
-    ASSERT_TRUE(wait_until([this] { return window->wind_animation().wind_animation_pending(); }));
-    QCheckBox* box = window->ui().animate_check;
+    window->map_area().notebook()->setCurrentWidget(window->map_area().wind_tab());
+    ASSERT_TRUE(wait_until(
+        [this] { return window->map_area().wind_animation().wind_animation_pending(); }));
+    QCheckBox* box = window->map_area().animate_check();
     QAccessibleActionInterface* actions = access(box)->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::toggleAction()); // off, with no click
-    EXPECT_FALSE(window->wind_animation().animate_wind_var().get());
-    EXPECT_TRUE(wait_until([this] { return !window->wind_animation().wind_animation_pending(); }));
+    EXPECT_FALSE(window->map_area().wind_animation().animate_wind_var().get());
+    EXPECT_TRUE(wait_until(
+        [this] { return !window->map_area().wind_animation().wind_animation_pending(); }));
     actions->doAction(QAccessibleActionInterface::toggleAction()); // on again
-    EXPECT_TRUE(wait_until([this] { return window->wind_animation().wind_animation_pending(); }));
+    EXPECT_TRUE(wait_until(
+        [this] { return window->map_area().wind_animation().wind_animation_pending(); }));
     box->click(); // and a click still stops them at once
-    EXPECT_FALSE(window->wind_animation().wind_animation_pending());
+    EXPECT_FALSE(window->map_area().wind_animation().wind_animation_pending());
 }
 
 // ---------------------------------------------------------------- theme and charts
@@ -552,8 +556,8 @@ TEST_F(AccessWindow, APlacePickedOnTheMapShowsAsAChosenValue) {
     // ... and picked on the map while the list holds other places: drawn the same way.
     set_combo_values(combo, {QStringLiteral("Bologna (BO)")}, QString());
     window->values().location.set(QStringLiteral("Bologna (BO)"));
-    Q_EMIT window->flat_maps().place_picked(QStringLiteral("Torino (TO)"),
-                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
+    Q_EMIT window->map_area().place_picked(QStringLiteral("Torino (TO)"),
+                                           QStringLiteral("Piemonte"), QStringLiteral("TO"));
     ASSERT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
     ASSERT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->grab().toImage(), as_entry);

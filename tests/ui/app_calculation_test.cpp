@@ -252,12 +252,12 @@ TEST_F(AppWindowTest, ALongResultMessageWrapsInsteadOfWideningThePanel) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
     QCoreApplication::processEvents();
-    const int maps_left = window->ui().notebook->mapTo(window.get(), QPoint(0, 0)).x();
+    const int maps_left = window->map_area().notebook()->mapTo(window.get(), QPoint(0, 0)).x();
     window->values().result_text.set(
         QStringLiteral("Download dati Meteoblue e calcolo produzione in corso... ").repeated(3));
     QCoreApplication::processEvents();
     window->layout()->activate();
-    EXPECT_EQ(window->ui().notebook->mapTo(window.get(), QPoint(0, 0)).x(), maps_left);
+    EXPECT_EQ(window->map_area().notebook()->mapTo(window.get(), QPoint(0, 0)).x(), maps_left);
     // The whole message shows: the label needs no more width than it has.
     EXPECT_LE(window->ui().result_label->minimumSizeHint().width(),
               window->ui().result_label->width());

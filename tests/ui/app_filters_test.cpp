@@ -38,14 +38,16 @@ protected:
 TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
     choose_country(QStringLiteral("San Marino"));
     EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("San Marino"));
-    EXPECT_TRUE(window->ui().notebook->isTabVisible(1));
-    EXPECT_TRUE(window->ui().notebook->isTabVisible(2));
-    EXPECT_EQ(window->ui().notebook->indexOf(window->ui().province_tab), 1);
-    EXPECT_EQ(window->ui().notebook->indexOf(window->ui().wind_tab), 2);
-    EXPECT_EQ(window->ui().notebook->tabText(1), QStringLiteral("Mappa Province"));
-    EXPECT_EQ(window->ui().notebook->tabText(2), QStringLiteral("Mappa del Vento"));
-    EXPECT_EQ(window->flat_maps().region_file(), QStringLiteral("san_marino_regioni.json"));
-    EXPECT_EQ(window->flat_maps().province_file(), QStringLiteral("san_marino_province.json"));
+    EXPECT_TRUE(window->map_area().notebook()->isTabVisible(1));
+    EXPECT_TRUE(window->map_area().notebook()->isTabVisible(2));
+    EXPECT_EQ(window->map_area().notebook()->indexOf(window->map_area().province_tab()), 1);
+    EXPECT_EQ(window->map_area().notebook()->indexOf(window->map_area().wind_tab()), 2);
+    EXPECT_EQ(window->map_area().notebook()->tabText(1), QStringLiteral("Mappa Province"));
+    EXPECT_EQ(window->map_area().notebook()->tabText(2), QStringLiteral("Mappa del Vento"));
+    EXPECT_EQ(window->map_area().flat(MapTab::regions).map_file(),
+              QStringLiteral("san_marino_regioni.json"));
+    EXPECT_EQ(window->map_area().flat(MapTab::provinces).map_file(),
+              QStringLiteral("san_marino_province.json"));
     EXPECT_EQ(combo_items(window->ui().location_combo),
               QStringList({"Acquaviva (RSM)", "Borgo Maggiore (RSM)"}));
     EXPECT_EQ(window->values().location.get(), QStringLiteral("Acquaviva (RSM)"));
@@ -60,10 +62,10 @@ TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
     EXPECT_EQ(window->session().province_wind, (std::map<std::string, double>{{"VC", 3600.0}}));
 
     choose_country(ONLINE);
-    EXPECT_FALSE(window->ui().notebook->isTabVisible(1));
-    EXPECT_FALSE(window->ui().notebook->isTabVisible(2));
-    EXPECT_FALSE(window->flat_maps().region_file().has_value());
-    EXPECT_FALSE(window->flat_maps().province_file().has_value());
+    EXPECT_FALSE(window->map_area().notebook()->isTabVisible(1));
+    EXPECT_FALSE(window->map_area().notebook()->isTabVisible(2));
+    EXPECT_FALSE(window->map_area().flat(MapTab::regions).map_file().has_value());
+    EXPECT_FALSE(window->map_area().flat(MapTab::provinces).map_file().has_value());
     // Italy's places stay listed until a search fills the list; the calculation asks for one.
     EXPECT_EQ(combo_items(window->ui().location_combo), ITALY);
     EXPECT_EQ(window->values().location.get(), ITALY.front());
@@ -92,13 +94,13 @@ TEST_F(AppFilters, SameCountryAgainResetsPlaceAndFilter) {
     window->values().location.set(QStringLiteral("Torino (TO)"));
     window->session().selected_region = QStringLiteral("Piemonte");
     window->session().selected_province = QStringLiteral("TO");
-    window->ui().reset_map_button->setEnabled(true);
+    window->map_area().reset_map_button()->setEnabled(true);
     choose_country(QStringLiteral("Italia"));
     EXPECT_EQ(window->values().location.get(), ITALY.front());
     EXPECT_FALSE(window->session().selected_region.has_value());
     EXPECT_FALSE(window->session().selected_province.has_value());
     // The button keeps its state until pressed.
-    EXPECT_TRUE(window->ui().reset_map_button->isEnabled());
+    EXPECT_TRUE(window->map_area().reset_map_button()->isEnabled());
 }
 
 TEST_F(AppFilters, CountryChangeShowsTheFullListWhateverTheSearchText) {
@@ -178,15 +180,15 @@ TEST_F(AppFilters, ResetClearsTheGeographicalFilter) {
     choose_country(QStringLiteral("Italia"));
     window->session().selected_region = QStringLiteral("Emilia-Romagna");
     window->session().selected_province = QStringLiteral("BO");
-    window->ui().reset_map_button->setEnabled(true);
-    window->flat_maps()._on_region_enter(QStringLiteral("Emilia-Romagna"));
-    ASSERT_NE(window->ui().hover_label->text(), HOVER_DEFAULT_TEXT);
+    window->map_area().reset_map_button()->setEnabled(true);
+    window->map_area()._on_region_enter(QStringLiteral("Emilia-Romagna"));
+    ASSERT_NE(window->map_area().hover_label()->text(), HOVER_DEFAULT_TEXT);
     window->values().location.set(QStringLiteral("Bologna (BO)"));
     window->reset_geographical_filters();
     EXPECT_FALSE(window->session().selected_region.has_value());
     EXPECT_FALSE(window->session().selected_province.has_value());
-    EXPECT_FALSE(window->ui().reset_map_button->isEnabled());
-    EXPECT_EQ(window->ui().hover_label->text(),
+    EXPECT_FALSE(window->map_area().reset_map_button()->isEnabled());
+    EXPECT_EQ(window->map_area().hover_label()->text(),
               QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
     EXPECT_EQ(combo_items(window->ui().location_combo), ITALY);
     EXPECT_EQ(window->values().location.get(), QStringLiteral("Bologna (BO)"));
@@ -327,8 +329,8 @@ TEST_F(AppFilters, KeysThatChangeNoTextLeaveTheListAndThePlace) {
     ASSERT_EQ(combo_items(window->ui().location_combo),
               QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
     // A place picked on the map, outside the list: the keys that follow change nothing.
-    Q_EMIT window->flat_maps().place_picked(QStringLiteral("Torino (TO)"),
-                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
+    Q_EMIT window->map_area().place_picked(QStringLiteral("Torino (TO)"),
+                                           QStringLiteral("Piemonte"), QStringLiteral("TO"));
     ASSERT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
     const QString result = window->values().result_text.get();
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Shift, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,

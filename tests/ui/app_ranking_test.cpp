@@ -40,7 +40,7 @@ protected:
     }
     // A map click on a place: the window's geographical filter becomes its region.
     void pick_on_map(const QString& label, const QString& region, const QString& province) {
-        Q_EMIT window->flat_maps().place_picked(label, region, province);
+        Q_EMIT window->map_area().place_picked(label, region, province);
     }
     static QStringList shown_labels(const RankingDialog& dialog) {
         QStringList labels;
@@ -125,9 +125,9 @@ TEST_P(RankingAgainstCommand, FirstRowsEqualTheCommandLine) {
         EXPECT_EQ(ranking_csv(rows, c.kw, c.quantity), expected_csv);
         return;
     }
-    const std::vector<RankedPlace> ranked = rank_places(
-        window->session().locations, c.kw,
-        {QString::fromUtf8(c.region), QString::fromUtf8(c.province)});
+    const std::vector<RankedPlace> ranked =
+        rank_places(window->session().locations, c.kw,
+                    {QString::fromUtf8(c.region), QString::fromUtf8(c.province)});
     ASSERT_EQ(rows.size(), ranked.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].label.toStdString());
@@ -143,9 +143,10 @@ TEST_P(RankingAgainstCommand, FirstRowsEqualTheCommandLine) {
     const QStringList theirs = expected_csv.split(QStringLiteral("\r\n"));
     ASSERT_EQ(ours.size(), theirs.size());
     for (qsizetype i = 1; i < ours.size(); ++i)
-        EXPECT_EQ(ours[i].section(QLatin1Char(';'), 0, 3), theirs[i].section(QLatin1Char(';'), 0, 3));
-    EXPECT_TRUE(ours[0].contains(QStringLiteral("Produzione attesa, %1 turbine")
-                                     .arg(kwh_text(double(c.quantity)))));
+        EXPECT_EQ(ours[i].section(QLatin1Char(';'), 0, 3),
+                  theirs[i].section(QLatin1Char(';'), 0, 3));
+    EXPECT_TRUE(ours[0].contains(
+        QStringLiteral("Produzione attesa, %1 turbine").arg(kwh_text(double(c.quantity)))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,8 +250,9 @@ TEST_F(Ranking, ColumnsSortByAClickAndTheSearchNarrowsTheList) {
     click_heading(1);
     QStringList labels = shown_labels(*dialog);
     QStringList sorted = labels;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
     EXPECT_EQ(labels, sorted);
     click_heading(1);
     std::reverse(sorted.begin(), sorted.end());
@@ -271,14 +273,12 @@ TEST_F(Ranking, ColumnsSortByAClickAndTheSearchNarrowsTheList) {
     dialog->search_field()->setText(QStringLiteral("torino"));
     EXPECT_EQ(shown_labels(*dialog), QStringList{QStringLiteral("Torino (TO)")});
     // The position stays the place's rank in the whole ranking.
-    EXPECT_EQ(cell(*dialog, 0, 0).toInt(),
-              [&] {
-                  for (const RankingRow& r : ranking_rows(window->session().locations,
-                                                          dialog->scope()))
-                      if (r.label == QStringLiteral("Torino (TO)"))
-                          return r.position;
-                  return -1;
-              }());
+    EXPECT_EQ(cell(*dialog, 0, 0).toInt(), [&] {
+        for (const RankingRow& r : ranking_rows(window->session().locations, dialog->scope()))
+            if (r.label == QStringLiteral("Torino (TO)"))
+                return r.position;
+        return -1;
+    }());
     dialog->search_field()->setText(QStringLiteral("nessun posto"));
     EXPECT_TRUE(dialog->shown_rows().empty());
     EXPECT_FALSE(dialog->export_button()->isEnabled());
@@ -370,9 +370,10 @@ TEST_F(Ranking, ColumnsAreNamedForAScreenReaderAndTheFocusedRowIsReadOut) {
     const QString read = dialog->row_label()->text();
     EXPECT_TRUE(read.startsWith(QStringLiteral("2 di 10: %1").arg(second.label)))
         << read.toStdString();
-    EXPECT_TRUE(read.contains(QStringLiteral("Turbina 2 kW %1 kWh/anno")
-                                  .arg(kwh_text(second.single_turbine))));
-    EXPECT_TRUE(read.contains(QStringLiteral("solare 2 kWp %1 kWh/anno").arg(kwh_text(second.solar))));
+    EXPECT_TRUE(read.contains(
+        QStringLiteral("Turbina 2 kW %1 kWh/anno").arg(kwh_text(second.single_turbine))));
+    EXPECT_TRUE(
+        read.contains(QStringLiteral("solare 2 kWp %1 kWh/anno").arg(kwh_text(second.solar))));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->row_label())->text(QAccessible::Name),
               read);
     EXPECT_EQ(view->accessibleDescription(), read);

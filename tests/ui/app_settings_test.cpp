@@ -58,11 +58,11 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     window->values().quantity.set(QStringLiteral("4"));
     window->values().quantity.set(QStringLiteral("x")); // not valid: not saved
     window->toggle_theme();
-    auto* notebook = window->ui().notebook;
-    notebook->setCurrentWidget(window->ui().province_tab);
+    auto* notebook = window->map_area().notebook();
+    notebook->setCurrentWidget(window->map_area().province_tab());
     window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
-    window->wind_animation().animation_type_var().set(QStringLiteral("Punti"));
-    window->wind_animation().animate_wind_var().set(false);
+    window->map_area().wind_animation().animation_type_var().set(QStringLiteral("Punti"));
+    window->map_area().wind_animation().animate_wind_var().set(false);
     window->show();
     window->setGeometry(QRect(10, 20, 700, 500));
     const QRect saved_geometry = window->normalGeometry();
@@ -78,11 +78,12 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     EXPECT_EQ(window->values().turbine_kw.get(), 3);
     EXPECT_EQ(window->values().quantity.get(), QStringLiteral("4"));
     EXPECT_FALSE(window->session().dark_theme());
-    EXPECT_EQ(window->ui().notebook->currentWidget(), window->ui().province_tab);
+    EXPECT_EQ(window->map_area().notebook()->currentWidget(), window->map_area().province_tab());
     EXPECT_EQ(window->ui().details_notebook->currentWidget(), window->ui().solar_details_tab);
-    EXPECT_EQ(window->wind_animation().animation_type_var().get(), QStringLiteral("Punti"));
-    EXPECT_FALSE(window->wind_animation().animate_wind_var().get());
-    EXPECT_FALSE(window->ui().animate_check->isChecked());
+    EXPECT_EQ(window->map_area().wind_animation().animation_type_var().get(),
+              QStringLiteral("Punti"));
+    EXPECT_FALSE(window->map_area().wind_animation().animate_wind_var().get());
+    EXPECT_FALSE(window->map_area().animate_check()->isChecked());
     // The size and place it had, fitted to the screen it opens on.
     const QScreen* screen = QGuiApplication::screenAt(saved_geometry.center());
     ASSERT_NE(screen, nullptr);
@@ -192,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"binary_garbage", QByteArray("\x00\xff\xfe[[[\x01=\x02\n\xc3(", 13), true},
         BadFileCase{"json", QByteArray("{\"theme\": \"light\", \"kw\": 3}\n"), true},
         BadFileCase{"someone_elses_ini", QByteArray("[General]\ncolour=blue\nsize=3\n"), true},
-        BadFileCase{"another_layout", QByteArray("[format]\nversion=99\n[estimate]\nturbine_kw=3\n"),
-                    true},
+        BadFileCase{"another_layout",
+                    QByteArray("[format]\nversion=99\n[estimate]\nturbine_kw=3\n"), true},
         BadFileCase{"values_out_of_range",
                     QByteArray("[format]\nversion=1\n[place]\ncountry=Narnia\nkind=table\n"
                                "label=Torino (TO)\n[estimate]\nturbine_kw=7\nquantity=-3\n"
@@ -242,11 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FitWindow,
     ::testing::Values(
         FitCase{"fits", {100, 50, 1200, 700}, {0, 0, 1920, 1080}, {100, 50, 1200, 700}},
-        FitCase{"off_the_right_edge", {1500, 50, 1200, 700}, {0, 0, 1920, 1080}, {720, 50, 1200, 700}},
+        FitCase{
+            "off_the_right_edge", {1500, 50, 1200, 700}, {0, 0, 1920, 1080}, {720, 50, 1200, 700}},
         FitCase{"above_and_left", {-300, -40, 1200, 700}, {0, 30, 1920, 1050}, {0, 30, 1200, 700}},
         FitCase{"larger_than_a_laptop", {0, 0, 1920, 1080}, {0, 0, 1366, 740}, {0, 0, 1366, 740}},
-        FitCase{"smaller_than_the_minimum", {10, 10, 300, 200}, {0, 0, 1920, 1080}, {10, 10, 1150, 600}},
-        FitCase{"second_screen", {2000, 100, 1200, 700}, {1920, 0, 1280, 1024}, {2000, 100, 1200, 700}}),
+        FitCase{"smaller_than_the_minimum",
+                {10, 10, 300, 200},
+                {0, 0, 1920, 1080},
+                {10, 10, 1150, 600}},
+        FitCase{"second_screen",
+                {2000, 100, 1200, 700},
+                {1920, 0, 1280, 1024},
+                {2000, 100, 1200, 700}}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -51,9 +51,9 @@ TEST_P(AppStartup, FinishesWhateverTheLocationFile) {
     // The first calculation of the online mode asks for an online place.
     EXPECT_EQ(window->values().result_text.get(), ASK_ONLINE);
     // The province and wind maps are hidden in the online mode.
-    EXPECT_TRUE(window->ui().notebook->isTabVisible(0));
-    EXPECT_FALSE(window->ui().notebook->isTabVisible(1));
-    EXPECT_FALSE(window->ui().notebook->isTabVisible(2));
+    EXPECT_TRUE(window->map_area().notebook()->isTabVisible(0));
+    EXPECT_FALSE(window->map_area().notebook()->isTabVisible(1));
+    EXPECT_FALSE(window->map_area().notebook()->isTabVisible(2));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -157,7 +157,7 @@ TEST_F(AppWindowTest, AFailedStartUpStepIsWrittenToTheDebugLog) {
     prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}}, false);
     window = std::make_unique<WindProductionTool>(endpoints);
     ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
-    EXPECT_TRUE(window->globe().outlines().empty());
+    EXPECT_TRUE(window->map_area().globe().outlines().empty());
     QFile log(folder_.filePath(QStringLiteral("debug_log.txt")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
@@ -200,7 +200,7 @@ TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
         if (!b->text().isEmpty()) {
             EXPECT_EQ(b->accessibleName(), b->text()) << b->text().toStdString();
         }
-    for (Canvas* canvas : {window->ui().region_canvas, window->ui().wind_chart_canvas,
+    for (Canvas* canvas : {window->map_area().region_canvas(), window->ui().wind_chart_canvas,
                            window->ui().rose_canvas, window->ui().solar_chart_canvas})
         EXPECT_FALSE(canvas->accessibleDescription().isEmpty());
 }
@@ -212,22 +212,23 @@ TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
     EXPECT_EQ(window->ui().wind_table->rowCount(), 0); // headings only before the first result
     // The online-places mode: the province and wind maps are out of the notebook until an
     // offline country brings them back.
-    EXPECT_EQ(window->ui().notebook->count(), 1);
-    EXPECT_EQ(window->ui().notebook->tabText(0), QStringLiteral("Mappa Regioni"));
+    EXPECT_EQ(window->map_area().notebook()->count(), 1);
+    EXPECT_EQ(window->map_area().notebook()->tabText(0), QStringLiteral("Mappa Regioni"));
     EXPECT_EQ(window->ui().details_notebook->tabText(0), QStringLiteral("Analisi Impianto Eolico"));
     EXPECT_EQ(window->ui().details_notebook->tabText(1),
               QStringLiteral("Analisi Impianto Fotovoltaico"));
-    EXPECT_FALSE(window->ui().reset_map_button->isEnabled());
+    EXPECT_FALSE(window->map_area().reset_map_button()->isEnabled());
     EXPECT_EQ(window->values().pv_result_text.get(),
               QStringLiteral("Attesa caricamento dati solari..."));
-    EXPECT_EQ(window->flat_maps().hover_text(),
+    EXPECT_EQ(window->map_area().hover_text(),
               QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
-    EXPECT_EQ(window->ui().anim_style_combo->count(), 3);
-    EXPECT_EQ(window->ui().anim_style_combo->currentText(), QStringLiteral("Scie (Flusso)"));
-    // The enlarged view waits, out of sight, behind the map notebook in the map area's cell.
+    EXPECT_EQ(window->map_area().anim_style_combo()->count(), 3);
+    EXPECT_EQ(window->map_area().anim_style_combo()->currentText(),
+              QStringLiteral("Scie (Flusso)"));
+    // The enlarged view waits, out of sight, behind the map area in the map area's cell.
     EXPECT_EQ(window->ui().map_stack->parentWidget(), window->ui().right_frame);
     EXPECT_EQ(window->enlarged_view().parentWidget(), window->ui().map_stack);
-    EXPECT_EQ(window->ui().map_stack->currentWidget(), window->ui().notebook);
+    EXPECT_EQ(window->ui().map_stack->currentWidget(), &window->map_area());
     EXPECT_FALSE(window->enlarged_view().isVisible());
     // Seven legend entries, each with a 10 x 10 swatch.
     const auto swatches =
@@ -252,21 +253,21 @@ TEST_F(AppWindowTest, ArrowKeysTurnTheGlobeAndStillMoveTheCursor) {
     window->ui().quantity_entry->setCursorPosition(2);
 
     // One step of the globe, taken directly, tells how far one key turns it.
-    const double lat0 = window->globe().center_lat();
-    window->globe()._on_globe_key(Qt::Key_Up);
-    const double step = window->globe().center_lat() - lat0;
+    const double lat0 = window->map_area().globe().center_lat();
+    window->map_area().globe()._on_globe_key(Qt::Key_Up);
+    const double step = window->map_area().globe().center_lat() - lat0;
     ASSERT_NE(step, 0.0);
 
-    const double lon_before = window->globe().center_lon();
+    const double lon_before = window->map_area().globe().center_lon();
     QTest::keyClick(window->ui().quantity_entry, Qt::Key_Left);
     EXPECT_EQ(window->ui().quantity_entry->cursorPosition(), 1); // the entry still has its key
-    EXPECT_NE(window->globe().center_lon(), lon_before);
+    EXPECT_NE(window->map_area().globe().center_lon(), lon_before);
 
     // Up is ignored by the entry and travels to its parents: the globe turns once, not once
     // per parent.
-    const double lat1 = window->globe().center_lat();
+    const double lat1 = window->map_area().globe().center_lat();
     QTest::keyClick(window->ui().quantity_entry, Qt::Key_Up);
-    EXPECT_DOUBLE_EQ(window->globe().center_lat() - lat1, step);
+    EXPECT_DOUBLE_EQ(window->map_area().globe().center_lat() - lat1, step);
 }
 
 } // namespace

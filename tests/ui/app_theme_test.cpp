@@ -39,8 +39,8 @@ TEST_F(AppWindowTest, CanvasBackgroundsFollowEachSwitch) {
             window->toggle_theme();
         QCoreApplication::processEvents(); // widgets take up the application palette here
         EXPECT_EQ(window->session().current_theme, c.theme) << c.switches;
-        for (Canvas* map :
-             {window->ui().region_canvas, window->ui().province_canvas, window->ui().wind_canvas})
+        for (Canvas* map : {window->map_area().region_canvas(),
+                            window->map_area().province_canvas(), window->map_area().wind_canvas()})
             EXPECT_EQ(map->background(), QLatin1String(c.map)) << c.switches;
         for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas})
             EXPECT_EQ(chart->background(), QLatin1String(c.chart)) << c.switches;

@@ -53,7 +53,7 @@ protected:
     QGridLayout* panel() const {
         return qobject_cast<QGridLayout*>(window->ui().right_frame->layout());
     }
-    // What the map area's cell shows: the map notebook, or the enlarged view in its place.
+    // What the map cell shows: the map area, or the enlarged view in its place.
     QWidget* in_map_cell() const {
         QLayoutItem* item = panel()->itemAtPosition(1, 0);
         auto* stack = item ? qobject_cast<QStackedWidget*>(item->widget()) : nullptr;
@@ -214,7 +214,7 @@ TEST_F(ChartsWindowTest, EachKindTakesTheMapAreaWithItsTitleAndLegend) {
         EXPECT_TRUE(window->enlarged_view().active());
         EXPECT_EQ(window->enlarged_view().type(), c.kind);
         EXPECT_EQ(in_map_cell(), &window->enlarged_view());
-        EXPECT_FALSE(window->ui().notebook->isVisible());
+        EXPECT_FALSE(window->map_area().notebook()->isVisible());
         EXPECT_TRUE(window->enlarged_view().isVisible());
         EXPECT_TRUE(previous.isNull()); // the earlier component is gone
         auto* title = window->enlarged_view().findChild<QLabel*>("fs_title");
@@ -337,8 +337,8 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     close->click();
     EXPECT_FALSE(window->enlarged_view().active());
     EXPECT_FALSE(window->enlarged_view().type().has_value());
-    EXPECT_EQ(in_map_cell(), window->ui().notebook);
-    EXPECT_TRUE(window->ui().notebook->isVisible());
+    EXPECT_EQ(in_map_cell(), &window->map_area());
+    EXPECT_TRUE(window->map_area().notebook()->isVisible());
     EXPECT_FALSE(window->enlarged_view().isVisible());
     ASSERT_FALSE(kept.isNull());
     EXPECT_EQ(window->enlarged_view().component(), kept.data());
@@ -347,7 +347,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     // Closed: a second close and a new result change nothing; a theme switch still reaches
     // the kept canvas.
     window->_close_fullscreen();
-    EXPECT_EQ(in_map_cell(), window->ui().notebook);
+    EXPECT_EQ(in_map_cell(), &window->map_area());
     const int items = enlarged_canvas()->all_items().size();
     window->values().location.set(QStringLiteral("Bra (CN)"));
     window->calculate();
@@ -365,7 +365,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->enlarged_view().active());
-    EXPECT_EQ(in_map_cell(), window->ui().notebook);
+    EXPECT_EQ(in_map_cell(), &window->map_area());
 }
 
 // The map area's cell asks for the room of what it shows: the enlarged view, kept out of sight
@@ -375,14 +375,14 @@ TEST_F(ChartsWindowTest, TheMapCellAsksOnlyForTheRoomOfWhatItShows) {
     calculate_for(QStringLiteral("Torino (TO)"));
     QStackedWidget* cell = window->ui().map_stack;
     const QSize maps_least = cell->minimumSizeHint();
-    EXPECT_EQ(maps_least, window->ui().notebook->minimumSizeHint());
+    EXPECT_EQ(maps_least, window->map_area().minimumSizeHint());
     window->_open_fullscreen(ChartKind::solar_chart); // the widest title
     EXPECT_EQ(cell->currentWidget(), &window->enlarged_view());
     EXPECT_EQ(cell->minimumSizeHint().width(), window->enlarged_view().minimumSizeHint().width());
     window->_close_fullscreen();
-    EXPECT_EQ(cell->currentWidget(), window->ui().notebook);
+    EXPECT_EQ(cell->currentWidget(), &window->map_area());
     EXPECT_EQ(cell->minimumSizeHint(), maps_least);
-    EXPECT_EQ(cell->sizePolicy(), window->ui().notebook->sizePolicy());
+    EXPECT_EQ(cell->sizePolicy(), window->map_area().sizePolicy());
 }
 
 // Closed from the keyboard, the view hands the focus to the maps that take its place, so that
@@ -401,7 +401,7 @@ TEST_F(ChartsWindowTest, ClosingFromTheKeyboardLeavesTheFocusOnTheMaps) {
     EXPECT_FALSE(window->enlarged_view().active());
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(window->ui().notebook->isAncestorOf(focus)) << focus->metaObject()->className();
+    EXPECT_TRUE(window->map_area().isAncestorOf(focus)) << focus->metaObject()->className();
 }
 
 TEST_F(ChartsWindowTest, EnlargedChartOpensOnTheThemesBackgroundAndFollowsTheSwitch) {

@@ -11,7 +11,8 @@
 #include "common/test_support.h"
 #include "globe/globe.h"
 #include "globe/globe_geometry.h"
-#include "maps/flat_maps.h"
+#include "maparea/map_area.h"
+#include "maps/flat_map.h"
 #include "maps/wind_animation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
@@ -40,12 +41,12 @@ protected:
         window = std::make_unique<WindProductionTool>(
             testing::closed_endpoints(QStringLiteral("http://127.0.0.1:9")));
         ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
-        ASSERT_NE(window->globe().rotation_timer(), nullptr);
-        window->globe().rotation_timer()->stop();
-        window->globe().set_clock([this] { return now; });
+        ASSERT_NE(window->map_area().globe().rotation_timer(), nullptr);
+        window->map_area().globe().rotation_timer()->stop();
+        window->map_area().globe().set_clock([this] { return now; });
         // Start-up's first tick has already turned it a little: back to the initial view.
-        window->globe().set_center(0.35, window->globe().center_lon());
-        window->globe().set_center(window->globe().center_lat(), 0.0);
+        window->map_area().globe().set_center(0.35, window->map_area().globe().center_lon());
+        window->map_area().globe().set_center(window->map_area().globe().center_lat(), 0.0);
     }
     void TearDown() override {
         window.reset();
@@ -54,9 +55,9 @@ protected:
     }
 
     GlobeViewport region_view() const {
-        return {double(window->ui().region_canvas->canvas_width()),
-                double(window->ui().region_canvas->canvas_height()), window->globe().center_lat(),
-                window->globe().center_lon()};
+        return {double(window->map_area().region_canvas()->canvas_width()),
+                double(window->map_area().region_canvas()->canvas_height()),
+                window->map_area().globe().center_lat(), window->map_area().globe().center_lon()};
     }
     // Where a point (degrees) lies on the region canvas in the current view.
     QPointF screen_of(double lat, double lon) const {
@@ -65,7 +66,7 @@ protected:
         return {p.x, p.y};
     }
     QList<QGraphicsItem*> items(const QString& tag) const {
-        return window->ui().region_canvas->find_withtag(tag);
+        return window->map_area().region_canvas()->find_withtag(tag);
     }
 
     QTemporaryDir folder_;

@@ -16,14 +16,14 @@ namespace {
 using testing::GlobeWindowTest;
 
 TEST_F(GlobeWindowTest, StartUpLoadsTheOutlinesAndDrawsThem) {
-    ASSERT_EQ(window->globe().outlines().size(), 3u);
-    ASSERT_EQ(window->globe().countries().size(), 3u);
-    EXPECT_EQ(window->globe().countries()[0].name, QStringLiteral("Italia"));
-    EXPECT_EQ(window->globe().countries()[1].name, QStringLiteral("Italia"));
-    EXPECT_EQ(window->globe().countries()[2].name, QStringLiteral("Francia"));
-    EXPECT_FALSE(window->globe().highlighted_country());
+    ASSERT_EQ(window->map_area().globe().outlines().size(), 3u);
+    ASSERT_EQ(window->map_area().globe().countries().size(), 3u);
+    EXPECT_EQ(window->map_area().globe().countries()[0].name, QStringLiteral("Italia"));
+    EXPECT_EQ(window->map_area().globe().countries()[1].name, QStringLiteral("Italia"));
+    EXPECT_EQ(window->map_area().globe().countries()[2].name, QStringLiteral("Francia"));
+    EXPECT_FALSE(window->map_area().globe().highlighted_country());
     EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
-    window->globe()._redraw_active_globe();
+    window->map_area().globe()._redraw_active_globe();
     EXPECT_EQ(items(globe_style::TAG_OUTLINE).size(), 3); // all three face the initial view
     EXPECT_TRUE(items(globe_style::TAG_FALLBACK).isEmpty());
     EXPECT_EQ(items(globe_style::TAG_DISC).size(), 1);
@@ -34,7 +34,7 @@ TEST_F(GlobeWindowTest, LayersColoursAndOrder) {
     canvas.resize(10, 10); // too small to be laid out: drawn as 400 x 400
     canvas.show();
     ASSERT_EQ(canvas.canvas_width(), 10);
-    window->globe()._draw_3d_globe(&canvas);
+    window->map_area().globe()._draw_3d_globe(&canvas);
     const auto discs = canvas.find_withtag(globe_style::TAG_DISC);
     ASSERT_EQ(discs.size(), 1);
     const auto box = Canvas::coords_of(discs[0]);
@@ -76,9 +76,10 @@ TEST_F(GlobeWindowTest, GraticuleIsSplitAtTheHorizon) {
     canvas.resize(400, 400);
     canvas.show();
     ASSERT_EQ(canvas.canvas_width(), 400);
-    window->globe().set_center(window->globe().center_lat(),
-                               std::numbers::pi); // facing the date line from 20 degrees north
-    window->globe()._draw_3d_globe(&canvas);
+    window->map_area().globe().set_center(
+        window->map_area().globe().center_lat(),
+        std::numbers::pi); // facing the date line from 20 degrees north
+    window->map_area().globe()._draw_3d_globe(&canvas);
     // Every parallel starts and ends in view and passes behind the globe in between: two pieces
     // each. Every meridian leaves the view once, behind the south pole: one piece each.
     const auto lines = canvas.find_withtag(globe_style::TAG_GRATICULE);
@@ -93,10 +94,10 @@ TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
     window->session().target_lat = 30.0;
     window->session().target_lon = 10.0;
     window->session().target_name = QStringLiteral("Tripoli (Libia)");
-    window->globe().set_center(30.0 * DEG, window->globe().center_lon());
-    window->globe().set_center(window->globe().center_lat(), 10.0 * DEG);
+    window->map_area().globe().set_center(30.0 * DEG, window->map_area().globe().center_lon());
+    window->map_area().globe().set_center(window->map_area().globe().center_lat(), 10.0 * DEG);
     window->session().current_theme = Theme::dark;
-    window->globe()._redraw_active_globe();
+    window->map_area().globe()._redraw_active_globe();
     const auto hint = items(globe_style::TAG_HINT);
     ASSERT_EQ(hint.size(), 1);
     EXPECT_EQ(Canvas::text_of(hint[0]),
@@ -104,8 +105,8 @@ TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
     EXPECT_EQ(Canvas::fill_of(hint[0]), QStringLiteral("white"));
     EXPECT_EQ(Canvas::coords_of(hint[0]).value(0), QPointF(15, 15));
 
-    const QPointF centre(window->ui().region_canvas->canvas_width() / 2.0,
-                         window->ui().region_canvas->canvas_height() / 2.0);
+    const QPointF centre(window->map_area().region_canvas()->canvas_width() / 2.0,
+                         window->map_area().region_canvas()->canvas_height() / 2.0);
     const auto target = items(globe_style::TAG_TARGET);
     ASSERT_EQ(target.size(), 2);
     EXPECT_EQ(Canvas::coords_of(target[0]).value(0), centre - QPointF(10, 10));
@@ -121,25 +122,26 @@ TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
 
     window->session().current_theme = Theme::light;
     // The target just behind the horizon (z = -0.01): lines there are drawn, the marker is not.
-    window->globe().set_center(window->globe().center_lat(), (10.0 + 90.0) * DEG + std::asin(0.01));
-    window->globe().set_center(0, window->globe().center_lon());
+    window->map_area().globe().set_center(window->map_area().globe().center_lat(),
+                                          (10.0 + 90.0) * DEG + std::asin(0.01));
+    window->map_area().globe().set_center(0, window->map_area().globe().center_lon());
     window->session().target_lat = 0.0;
-    window->globe()._redraw_active_globe();
+    window->map_area().globe()._redraw_active_globe();
     EXPECT_EQ(Canvas::fill_of(items(globe_style::TAG_HINT).value(0)), QStringLiteral("gray"));
     EXPECT_TRUE(items(globe_style::TAG_TARGET).isEmpty());
     EXPECT_TRUE(items(QStringLiteral("label")).isEmpty());
 
-    window->globe().set_center(window->globe().center_lat(), 10.0 * DEG);
+    window->map_area().globe().set_center(window->map_area().globe().center_lat(), 10.0 * DEG);
     window->session().target_lon.reset(); // one coordinate only: no marker
-    window->globe()._redraw_active_globe();
+    window->map_area().globe()._redraw_active_globe();
     EXPECT_TRUE(items(globe_style::TAG_TARGET).isEmpty());
 }
 
 TEST_F(GlobeWindowTest, HighlightedCountryLiesAboveTheOthers) {
-    window->globe().set_center(44 * DEG, window->globe().center_lon());
-    window->globe().set_center(window->globe().center_lat(), 8 * DEG);
-    window->globe().set_highlighted_country(QStringLiteral("Italia"));
-    window->globe()._redraw_active_globe();
+    window->map_area().globe().set_center(44 * DEG, window->map_area().globe().center_lon());
+    window->map_area().globe().set_center(window->map_area().globe().center_lat(), 8 * DEG);
+    window->map_area().globe().set_highlighted_country(QStringLiteral("Italia"));
+    window->map_area().globe()._redraw_active_globe();
     const auto highlighted = items(globe_style::TAG_HIGHLIGHT);
     ASSERT_EQ(highlighted.size(), 2); // both rings of Italy
     for (QGraphicsItem* item : highlighted) {
@@ -147,20 +149,22 @@ TEST_F(GlobeWindowTest, HighlightedCountryLiesAboveTheOthers) {
         EXPECT_EQ(Canvas::outline_width_of(item), 2);
     }
     ASSERT_EQ(items(globe_style::TAG_OUTLINE).size(), 1); // France alone stays green
-    const auto all = window->ui().region_canvas->all_items();
+    const auto all = window->map_area().region_canvas()->all_items();
     EXPECT_GT(all.indexOf(highlighted[0]), all.indexOf(items(globe_style::TAG_OUTLINE)[0]));
 
-    window->globe().set_highlighted_country(QString()); // an empty name highlights nothing
-    window->globe()._redraw_active_globe();
+    window->map_area().globe().set_highlighted_country(
+        QString()); // an empty name highlights nothing
+    window->map_area().globe()._redraw_active_globe();
     EXPECT_TRUE(items(globe_style::TAG_HIGHLIGHT).isEmpty());
     EXPECT_EQ(items(globe_style::TAG_OUTLINE).size(), 3);
 }
 
 TEST_F(GlobeWindowTest, FallbackContinentsWithoutOutlines) {
-    window->globe().set_outlines({});
-    window->globe().set_center(-90 * DEG,
-                               window->globe().center_lon()); // looking straight at the south pole
-    window->globe()._redraw_active_globe();
+    window->map_area().globe().set_outlines({});
+    window->map_area().globe().set_center(
+        -90 * DEG,
+        window->map_area().globe().center_lon()); // looking straight at the south pole
+    window->map_area().globe()._redraw_active_globe();
     EXPECT_TRUE(items(globe_style::TAG_OUTLINE).isEmpty());
     const auto lines = items(globe_style::TAG_FALLBACK);
     ASSERT_FALSE(lines.isEmpty());
@@ -180,107 +184,115 @@ TEST_F(GlobeWindowTest, FallbackContinentsWithoutOutlines) {
 
 TEST_F(GlobeWindowTest, DragTurnsTheGlobeAndHoldsIt) {
     now = 50'000;
-    window->globe()._on_globe_drag_start(QPointF(100, 100));
-    EXPECT_FALSE(window->globe().rotation_active());
-    EXPECT_EQ(window->globe().last_drag(), 50'000);
-    EXPECT_EQ(window->globe().press_start(), QPointF(100, 100));
-    window->ui().region_canvas->delete_all();
+    window->map_area().globe()._on_globe_drag_start(QPointF(100, 100));
+    EXPECT_FALSE(window->map_area().globe().rotation_active());
+    EXPECT_EQ(window->map_area().globe().last_drag(), 50'000);
+    EXPECT_EQ(window->map_area().globe().press_start(), QPointF(100, 100));
+    window->map_area().region_canvas()->delete_all();
     now = 50'020;
-    window->globe()._on_globe_drag(QPointF(200, 100)); // 100 px to the right
-    EXPECT_NEAR(window->globe().center_lon(), -0.5, 1e-12);
-    EXPECT_EQ(window->globe().center_lat(), 0.35);
-    EXPECT_EQ(window->globe().last_drag(), 50'020);
-    EXPECT_FALSE(items(globe_style::TAG_DISC).isEmpty()); // redrawn
-    window->globe()._on_globe_drag(QPointF(200, 200));    // then 100 px down
-    EXPECT_NEAR(window->globe().center_lat(), 0.85, 1e-12);
-    window->globe()._on_globe_drag(QPointF(200, 400)); // far down: held at 85 degrees
-    EXPECT_EQ(window->globe().center_lat(), 85 * DEG);
-    EXPECT_EQ(window->globe().press_start(),
+    window->map_area().globe()._on_globe_drag(QPointF(200, 100)); // 100 px to the right
+    EXPECT_NEAR(window->map_area().globe().center_lon(), -0.5, 1e-12);
+    EXPECT_EQ(window->map_area().globe().center_lat(), 0.35);
+    EXPECT_EQ(window->map_area().globe().last_drag(), 50'020);
+    EXPECT_FALSE(items(globe_style::TAG_DISC).isEmpty());         // redrawn
+    window->map_area().globe()._on_globe_drag(QPointF(200, 200)); // then 100 px down
+    EXPECT_NEAR(window->map_area().globe().center_lat(), 0.85, 1e-12);
+    window->map_area().globe()._on_globe_drag(QPointF(200, 400)); // far down: held at 85 degrees
+    EXPECT_EQ(window->map_area().globe().center_lat(), 85 * DEG);
+    EXPECT_EQ(window->map_area().globe().press_start(),
               QPointF(100, 100)); // the press position stays for the release
 }
 
 TEST_F(GlobeWindowTest, RealPointerAndKeysReachTheGlobe) {
-    QWidget* viewport = window->ui().region_canvas->viewport();
+    QWidget* viewport = window->map_area().region_canvas()->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 120));
     QTest::mouseMove(viewport, QPoint(140, 120));
     QTest::mouseMove(viewport, QPoint(180, 100));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(180, 100));
-    EXPECT_NEAR(window->globe().center_lon(), -80 * 0.005, 1e-12);
-    EXPECT_NEAR(window->globe().center_lat(), 0.35 - 20 * 0.005, 1e-12);
-    EXPECT_FALSE(window->globe().highlighted_country()); // the end of a drag is no click
+    EXPECT_NEAR(window->map_area().globe().center_lon(), -80 * 0.005, 1e-12);
+    EXPECT_NEAR(window->map_area().globe().center_lat(), 0.35 - 20 * 0.005, 1e-12);
+    EXPECT_FALSE(window->map_area().globe().highlighted_country()); // the end of a drag is no click
     QTest::keyClick(window.get(), Qt::Key_Right);
-    EXPECT_NEAR(window->globe().center_lon(), -80 * 0.005 + 0.05, 1e-12);
+    EXPECT_NEAR(window->map_area().globe().center_lon(), -80 * 0.005 + 0.05, 1e-12);
 }
 
 TEST_F(GlobeWindowTest, ArrowKeysStepAndClamp) {
     for (int i = 0; i < 30; ++i)
-        window->globe()._on_globe_key(Qt::Key_Up);
-    EXPECT_EQ(window->globe().center_lat(), 85 * DEG);
-    window->globe()._on_globe_key(Qt::Key_Left);
-    window->globe()._on_globe_key(Qt::Key_Left);
-    window->globe()._on_globe_key(Qt::Key_Right);
-    EXPECT_NEAR(window->globe().center_lon(), -0.05, 1e-12);
-    window->globe()._on_globe_key(Qt::Key_Down);
-    EXPECT_NEAR(window->globe().center_lat(), 85 * DEG - 0.05, 1e-12);
-    EXPECT_FALSE(window->globe().rotation_active());
-    const double lon = window->globe().center_lon();
-    window->globe()._on_globe_key(Qt::Key_A);
-    EXPECT_EQ(window->globe().center_lon(), lon);
+        window->map_area().globe()._on_globe_key(Qt::Key_Up);
+    EXPECT_EQ(window->map_area().globe().center_lat(), 85 * DEG);
+    window->map_area().globe()._on_globe_key(Qt::Key_Left);
+    window->map_area().globe()._on_globe_key(Qt::Key_Left);
+    window->map_area().globe()._on_globe_key(Qt::Key_Right);
+    EXPECT_NEAR(window->map_area().globe().center_lon(), -0.05, 1e-12);
+    window->map_area().globe()._on_globe_key(Qt::Key_Down);
+    EXPECT_NEAR(window->map_area().globe().center_lat(), 85 * DEG - 0.05, 1e-12);
+    EXPECT_FALSE(window->map_area().globe().rotation_active());
+    const double lon = window->map_area().globe().center_lon();
+    window->map_area().globe()._on_globe_key(Qt::Key_A);
+    EXPECT_EQ(window->map_area().globe().center_lon(), lon);
 }
 
 TEST_F(GlobeWindowTest, NothingMovesOutsideTheOnlineMode) {
-    window->session().selected_country.set(QStringLiteral("Italia"));
-    window->globe().set_last_drag(7);
-    window->globe()._on_globe_drag_start(QPointF(10, 10));
-    window->globe()._on_globe_drag(QPointF(90, 90));
-    window->globe()._on_globe_key(Qt::Key_Left);
-    window->globe()._on_globe_click(QPointF(window->ui().region_canvas->canvas_width() / 2.0,
-                                            window->ui().region_canvas->canvas_height() / 2.0));
+    // A country of the shipped table: the maps show it, the globe is shown nowhere.
+    window->values().country_var.set(QStringLiteral("Italia"));
+    window->on_country_changed();
+    ASSERT_EQ(window->map_area().mode(), MapMode::flat);
+    EXPECT_EQ(window->map_area().globe().shown_canvas(), nullptr);
+    window->map_area().globe().set_last_drag(7);
+    Canvas* canvas = window->map_area().region_canvas();
+    const QPointF middle(canvas->canvas_width() / 2.0, canvas->canvas_height() / 2.0);
+    Q_EMIT canvas->pressed(QPointF(10, 10), Qt::LeftButton);
+    Q_EMIT canvas->dragged(QPointF(90, 90));
+    Q_EMIT canvas->released(QPointF(90, 90), Qt::LeftButton);
+    window->map_area()._on_map_key(Qt::Key_Left);
+    Q_EMIT canvas->pressed(middle, Qt::LeftButton);
+    Q_EMIT canvas->released(middle, Qt::LeftButton);
     now += 100'000;
-    window->globe()._rotate_globe_loop();
-    EXPECT_EQ(window->globe().center_lat(), 0.35);
-    EXPECT_EQ(window->globe().center_lon(), 0.0);
-    EXPECT_TRUE(window->globe().rotation_active());
-    EXPECT_EQ(window->globe().last_drag(), 7);
-    EXPECT_FALSE(window->globe().highlighted_country());
-    EXPECT_TRUE(window->globe().rotation_timer()->isActive()); // the tick goes on in every mode
+    window->map_area().globe()._rotate_globe_loop();
+    EXPECT_EQ(window->map_area().globe().center_lat(), 0.35);
+    EXPECT_EQ(window->map_area().globe().center_lon(), 0.0);
+    EXPECT_TRUE(window->map_area().globe().rotation_active());
+    EXPECT_EQ(window->map_area().globe().last_drag(), 7);
+    EXPECT_FALSE(window->map_area().globe().highlighted_country());
+    EXPECT_TRUE(
+        window->map_area().globe().rotation_timer()->isActive()); // the tick goes on in every mode
 }
 
 TEST_F(GlobeWindowTest, RotationResumesOnlyAfterTheIdleTime) {
     now = 10'000;
-    window->globe()._on_globe_key(Qt::Key_Right);
-    const double lon = window->globe().center_lon();
+    window->map_area().globe()._on_globe_key(Qt::Key_Right);
+    const double lon = window->map_area().globe().center_lon();
     now = 14'000; // exactly 4000 ms later: still held
-    window->globe()._rotate_globe_loop();
-    EXPECT_FALSE(window->globe().rotation_active());
-    EXPECT_EQ(window->globe().center_lon(), lon);
-    EXPECT_TRUE(window->globe().rotation_timer()->isActive());
-    EXPECT_EQ(window->globe().rotation_timer()->interval(), 50);
+    window->map_area().globe()._rotate_globe_loop();
+    EXPECT_FALSE(window->map_area().globe().rotation_active());
+    EXPECT_EQ(window->map_area().globe().center_lon(), lon);
+    EXPECT_TRUE(window->map_area().globe().rotation_timer()->isActive());
+    EXPECT_EQ(window->map_area().globe().rotation_timer()->interval(), 50);
     now = 14'050;
-    window->globe()._rotate_globe_loop();
-    EXPECT_TRUE(window->globe().rotation_active());
-    EXPECT_NEAR(window->globe().center_lon(), lon + 0.006, 1e-12);
-    window->globe()._rotate_globe_loop();
-    EXPECT_NEAR(window->globe().center_lon(), lon + 0.012, 1e-12);
+    window->map_area().globe()._rotate_globe_loop();
+    EXPECT_TRUE(window->map_area().globe().rotation_active());
+    EXPECT_NEAR(window->map_area().globe().center_lon(), lon + 0.006, 1e-12);
+    window->map_area().globe()._rotate_globe_loop();
+    EXPECT_NEAR(window->map_area().globe().center_lon(), lon + 0.012, 1e-12);
 }
 
 TEST_F(GlobeWindowTest, TickDrawsOnlyWhatCanBeSeen) {
     ASSERT_TRUE(window->isVisible());
-    window->ui().region_canvas->delete_all();
-    window->globe()._rotate_globe_loop();
-    EXPECT_FALSE(window->ui().region_canvas->all_items().isEmpty());
+    window->map_area().region_canvas()->delete_all();
+    window->map_area().globe()._rotate_globe_loop();
+    EXPECT_FALSE(window->map_area().region_canvas()->all_items().isEmpty());
 
-    window->ui().region_canvas->delete_all();
+    window->map_area().region_canvas()->delete_all();
     window->hide();
-    const double lon = window->globe().center_lon();
-    window->globe()._rotate_globe_loop();
-    EXPECT_NEAR(window->globe().center_lon(), lon + 0.006, 1e-12);  // it keeps turning
-    EXPECT_TRUE(window->ui().region_canvas->all_items().isEmpty()); // but nothing is drawn
+    const double lon = window->map_area().globe().center_lon();
+    window->map_area().globe()._rotate_globe_loop();
+    EXPECT_NEAR(window->map_area().globe().center_lon(), lon + 0.006, 1e-12); // it keeps turning
+    EXPECT_TRUE(window->map_area().region_canvas()->all_items().isEmpty()); // but nothing is drawn
 }
 
 TEST_F(GlobeWindowTest, ClickPicksTheCountryUnderThePointer) {
-    window->globe().set_center(43 * DEG, window->globe().center_lon());
-    window->globe().set_center(window->globe().center_lat(), 5 * DEG);
+    window->map_area().globe().set_center(43 * DEG, window->map_area().globe().center_lon());
+    window->map_area().globe().set_center(window->map_area().globe().center_lat(), 5 * DEG);
     struct Case {
         const char* what;
         double lat, lon;
@@ -294,29 +306,30 @@ TEST_F(GlobeWindowTest, ClickPicksTheCountryUnderThePointer) {
     };
     QString highlighted;
     for (const Case& c : cases) {
-        window->globe()._on_globe_click(screen_of(c.lat, c.lon));
+        window->map_area().globe()._on_globe_click(screen_of(c.lat, c.lon));
         if (c.picked)
             highlighted = QString::fromUtf8(c.picked);
-        ASSERT_TRUE(window->globe().highlighted_country()) << c.what;
-        EXPECT_EQ(*window->globe().highlighted_country(), highlighted) << c.what;
+        ASSERT_TRUE(window->map_area().globe().highlighted_country()) << c.what;
+        EXPECT_EQ(*window->map_area().globe().highlighted_country(), highlighted) << c.what;
         EXPECT_EQ(window->values().search_text.get(), highlighted) << c.what;
     }
     EXPECT_EQ(items(globe_style::TAG_HIGHLIGHT).size(), 2); // redrawn with Italy in cyan
 
     // Outside the disc: ignored.
-    window->globe()._on_globe_click(QPointF(2, 2));
-    EXPECT_EQ(*window->globe().highlighted_country(), QStringLiteral("Italia"));
+    window->map_area().globe()._on_globe_click(QPointF(2, 2));
+    EXPECT_EQ(*window->map_area().globe().highlighted_country(), QStringLiteral("Italia"));
 }
 
 TEST_F(GlobeWindowTest, ClickOnANamelessRingIsIgnored) {
-    WorldData nameless{window->globe().outlines(), window->globe().countries()};
+    WorldData nameless{window->map_area().globe().outlines(),
+                       window->map_area().globe().countries()};
     nameless.countries[2].name.clear(); // France loses its name
-    window->globe().set_outlines(nameless);
-    window->globe().set_center(43 * DEG, window->globe().center_lon());
-    window->globe().set_center(window->globe().center_lat(), 5 * DEG);
+    window->map_area().globe().set_outlines(nameless);
+    window->map_area().globe().set_center(43 * DEG, window->map_area().globe().center_lon());
+    window->map_area().globe().set_center(window->map_area().globe().center_lat(), 5 * DEG);
     window->values().search_text.set(QStringLiteral("prima"));
-    window->globe()._on_globe_click(screen_of(46.0, 2.0));
-    EXPECT_FALSE(window->globe().highlighted_country());
+    window->map_area().globe()._on_globe_click(screen_of(46.0, 2.0));
+    EXPECT_FALSE(window->map_area().globe().highlighted_country());
     EXPECT_EQ(window->values().search_text.get(), QStringLiteral("prima"));
 }
 

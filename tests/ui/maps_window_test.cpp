@@ -7,7 +7,8 @@
 #include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "globe/globe.h"
-#include "maps/flat_maps.h"
+#include "maparea/map_area.h"
+#include "maps/flat_map.h"
 #include "maps/map_style.h"
 #include "maps/wind_animation.h"
 #include "model/locations.h"
@@ -53,8 +54,8 @@ protected:
         set_message_hook([](const MessageRecord&) {});
         tool = std::make_unique<WindProductionTool>(soffiora::testing::closed_endpoints());
         ASSERT_TRUE(wait_until([this] { return tool->startup_complete(); }, 20000));
-        ASSERT_TRUE(tool->ui().region_canvas && tool->ui().province_canvas &&
-                    tool->ui().wind_canvas);
+        ASSERT_TRUE(tool->map_area().region_canvas() && tool->map_area().province_canvas() &&
+                    tool->map_area().wind_canvas());
     }
     // The shipped table and maps of the three countries.
     void start_shipped() {
@@ -79,15 +80,15 @@ protected:
     // the particles off, and come back to the region map.
     void choose_and_lay_out(const QString& country) {
         choose(country);
-        tool->wind_animation().animate_wind_var().set(false);
+        tool->map_area().wind_animation().animate_wind_var().set(false);
         for (int tab : {2, 1, 0}) {
-            tool->ui().notebook->setCurrentIndex(tab);
+            tool->map_area().notebook()->setCurrentIndex(tab);
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents();
         }
-        tool->wind_animation().animate_wind_var().set(true);
-        for (Canvas* canvas :
-             {tool->ui().region_canvas, tool->ui().province_canvas, tool->ui().wind_canvas})
+        tool->map_area().wind_animation().animate_wind_var().set(true);
+        for (Canvas* canvas : {tool->map_area().region_canvas(), tool->map_area().province_canvas(),
+                               tool->map_area().wind_canvas()})
             ASSERT_GT(canvas->canvas_width(), 200);
     }
     void TearDown() override {
@@ -171,16 +172,19 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.country.toStdString());
         choose(c.country);
-        EXPECT_EQ(tool->flat_maps().region_items().size(), c.regions);
-        EXPECT_EQ(tool->flat_maps().province_items().size(), c.provinces);
-        EXPECT_EQ(tool->flat_maps().wind_items().size(), c.provinces);
-        EXPECT_EQ(tool->flat_maps().bounds().size(), c.provinces);
-        expect_fitted(tool->ui().region_canvas, items(tool->ui().region_canvas, "region"));
-        expect_fitted(tool->ui().province_canvas, items(tool->ui().province_canvas, "province"));
-        expect_fitted(tool->ui().wind_canvas, items(tool->ui().wind_canvas, "wind_province"));
-        for (const auto& [name, polygons] : tool->flat_maps().region_items())
+        EXPECT_EQ(tool->map_area().flat(MapTab::regions).items().size(), c.regions);
+        EXPECT_EQ(tool->map_area().flat(MapTab::provinces).items().size(), c.provinces);
+        EXPECT_EQ(tool->map_area().flat(MapTab::wind).items().size(), c.provinces);
+        EXPECT_EQ(tool->map_area().flat(MapTab::wind).bounds().size(), c.provinces);
+        expect_fitted(tool->map_area().region_canvas(),
+                      items(tool->map_area().region_canvas(), "region"));
+        expect_fitted(tool->map_area().province_canvas(),
+                      items(tool->map_area().province_canvas(), "province"));
+        expect_fitted(tool->map_area().wind_canvas(),
+                      items(tool->map_area().wind_canvas(), "wind_province"));
+        for (const auto& [name, polygons] : tool->map_area().flat(MapTab::regions).items())
             EXPECT_FALSE(polygons.empty()) << name.toStdString();
-        for (const auto& [code, polygons] : tool->flat_maps().wind_items())
+        for (const auto& [code, polygons] : tool->map_area().flat(MapTab::wind).items())
             for (const QGraphicsItem* item : polygons) {
                 EXPECT_EQ(Canvas::fill_of(item), color_of_peak(*tool, code)) << code.toStdString();
                 EXPECT_EQ(Canvas::outline_of(item), "#9cb1bb");
@@ -189,11 +193,10 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
         const auto& place =
             tool->session().locations.at(tool->values().location.get().toStdString());
         ASSERT_TRUE(place.latitude && place.longitude);
-        for (const auto& [canvas, key] : {std::pair{tool->ui().region_canvas, "regions"},
-                                          std::pair{tool->ui().province_canvas, "provinces"},
-                                          std::pair{tool->ui().wind_canvas, "wind"}})
-            expect_marker_at(canvas, project(tool->flat_maps().projections().at(key),
-                                             *place.longitude, *place.latitude));
+        for (const MapTab tab : MAP_TABS)
+            expect_marker_at(tool->map_area().canvas(tab),
+                             project(tool->map_area().flat(tab).projection().value(),
+                                     *place.longitude, *place.latitude));
     }
     // Region names of the map match the table's regions: every region of a place is on it.
     choose(ITALIA);
@@ -202,10 +205,13 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
             continue;
         const QString region = QString::fromUtf8(place.region);
         bool found = false;
-        for (const auto& entry : tool->flat_maps().region_items())
+        for (const auto& entry : tool->map_area().flat(MapTab::regions).items())
             found |= entry.first.compare(region, Qt::CaseInsensitive) == 0;
         ASSERT_TRUE(found) << place.region;
-        ASSERT_TRUE(tool->flat_maps().province_items().count(QString::fromUtf8(place.province)))
+        ASSERT_TRUE(tool->map_area()
+                        .flat(MapTab::provinces)
+                        .items()
+                        .count(QString::fromUtf8(place.province)))
             << place.province;
     }
 }
@@ -213,25 +219,25 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
 TEST_F(MapsWindowTest, HoverLightsUpEveryPolygonOfANameAndLeaveRestoresTheStates) {
     start_small();
     choose(ITALIA);
-    Canvas* canvas = tool->ui().region_canvas;
+    Canvas* canvas = tool->map_area().region_canvas();
     // Outer ring, hole and the second feature of the same name: three polygons.
-    ASSERT_EQ(tool->flat_maps().region_items().at("Alta Valle").size(), 3u);
-    ASSERT_EQ(tool->flat_maps().region_items().at("Isole").size(), 2u);
+    ASSERT_EQ(tool->map_area().flat(MapTab::regions).items().at("Alta Valle").size(), 3u);
+    ASSERT_EQ(tool->map_area().flat(MapTab::regions).items().at("Isole").size(), 2u);
     ASSERT_EQ(items(canvas, "alta_valle").size(), 3);
 
     // Through the pointer: the hole's centre lies inside Alta Valle's polygons.
-    const ProjectionParams& p = tool->flat_maps().projections().at("regions");
+    const ProjectionParams& p = tool->map_area().flat(MapTab::regions).projection().value();
     QTest::mouseMove(canvas->viewport(), project(p, 12.5, 47.5).toPoint());
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Regione: Alta Valle");
-    for (QGraphicsItem* item : tool->flat_maps().region_items().at("Alta Valle")) {
+    EXPECT_EQ(tool->map_area().hover_text(), "Regione: Alta Valle");
+    for (QGraphicsItem* item : tool->map_area().flat(MapTab::regions).items().at("Alta Valle")) {
         EXPECT_EQ(Canvas::fill_of(item), "#cce2ff");
         EXPECT_EQ(Canvas::outline_of(item), "#1f5f7a");
         EXPECT_DOUBLE_EQ(Canvas::outline_width_of(item), 1);
     }
-    for (QGraphicsItem* item : tool->flat_maps().region_items().at("Isole"))
+    for (QGraphicsItem* item : tool->map_area().flat(MapTab::regions).items().at("Isole"))
         EXPECT_EQ(Canvas::fill_of(item), "#e2ebf0");
     QTest::mouseMove(canvas->viewport(), QPoint(2, 2)); // outside every polygon
-    EXPECT_EQ(tool->flat_maps().hover_text(), HOVER_DEFAULT_TEXT);
+    EXPECT_EQ(tool->map_area().hover_text(), HOVER_DEFAULT_TEXT);
     for (QGraphicsItem* item : items(canvas, "region")) {
         EXPECT_EQ(Canvas::fill_of(item), "#e2ebf0");
         EXPECT_EQ(Canvas::outline_of(item), "#b0c4de");
@@ -240,76 +246,82 @@ TEST_F(MapsWindowTest, HoverLightsUpEveryPolygonOfANameAndLeaveRestoresTheStates
     // A selected region keeps its colours when hovered; the others show their state on leave.
     tool->session().selected_region = QStringLiteral("ALTA VALLE");
     tool->session().selected_province = QStringLiteral("");
-    tool->flat_maps()._on_region_leave();
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Regione selezionata: ALTA VALLE");
-    tool->flat_maps()._on_region_enter("Alta Valle");
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Regione: Alta Valle");
-    for (QGraphicsItem* item : tool->flat_maps().region_items().at("Alta Valle")) {
+    tool->map_area()._on_region_leave();
+    EXPECT_EQ(tool->map_area().hover_text(), "Regione selezionata: ALTA VALLE");
+    tool->map_area()._on_region_enter("Alta Valle");
+    EXPECT_EQ(tool->map_area().hover_text(), "Regione: Alta Valle");
+    for (QGraphicsItem* item : tool->map_area().flat(MapTab::regions).items().at("Alta Valle")) {
         EXPECT_EQ(Canvas::fill_of(item), "#3a9ad9");
         EXPECT_EQ(Canvas::outline_of(item), "#1f5f7a");
         EXPECT_DOUBLE_EQ(Canvas::outline_width_of(item), 2);
     }
-    tool->flat_maps()._on_region_enter("Isole");
-    tool->flat_maps()._on_region_leave();
-    for (QGraphicsItem* item : tool->flat_maps().region_items().at("Isole")) {
+    tool->map_area()._on_region_enter("Isole");
+    tool->map_area()._on_region_leave();
+    for (QGraphicsItem* item : tool->map_area().flat(MapTab::regions).items().at("Isole")) {
         EXPECT_EQ(Canvas::fill_of(item), "#e2ebf0");
         EXPECT_DOUBLE_EQ(Canvas::outline_width_of(item), 1);
     }
 
     // Provinces: hover colours, a selected code (any case) kept, the selection in the text.
     tool->session().selected_province = QStringLiteral("su");
-    tool->flat_maps()._on_province_leave();
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia selezionata: SU");
-    tool->flat_maps()._on_province_enter("Nordia", "NO");
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia: Nordia (NO)");
-    EXPECT_EQ(Canvas::fill_of(tool->flat_maps().province_items().at("NO")[0]), "#ffe3b3");
-    EXPECT_EQ(Canvas::outline_of(tool->flat_maps().province_items().at("NO")[0]), "#b25c00");
-    tool->flat_maps()._on_province_enter("Sudia", "SU");
-    EXPECT_EQ(Canvas::fill_of(tool->flat_maps().province_items().at("SU")[0]), "#fca311");
-    tool->flat_maps()._on_province_leave();
-    EXPECT_EQ(Canvas::fill_of(tool->flat_maps().province_items().at("NO")[0]), "#e8eff2");
-    EXPECT_EQ(Canvas::outline_of(tool->flat_maps().province_items().at("NO")[0]), "#cbd6db");
-    EXPECT_DOUBLE_EQ(Canvas::outline_width_of(tool->flat_maps().province_items().at("SU")[0]), 2);
+    tool->map_area()._on_province_leave();
+    EXPECT_EQ(tool->map_area().hover_text(), "Provincia selezionata: SU");
+    tool->map_area()._on_province_enter("Nordia", "NO");
+    EXPECT_EQ(tool->map_area().hover_text(), "Provincia: Nordia (NO)");
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#ffe3b3");
+    EXPECT_EQ(Canvas::outline_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#b25c00");
+    tool->map_area()._on_province_enter("Sudia", "SU");
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]),
+              "#fca311");
+    tool->map_area()._on_province_leave();
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#e8eff2");
+    EXPECT_EQ(Canvas::outline_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#cbd6db");
+    EXPECT_DOUBLE_EQ(
+        Canvas::outline_width_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]), 2);
 }
 
 TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
     start_small();
     choose_and_lay_out(ITALIA);
     ASSERT_EQ(tool->session().province_wind.at("NO"), 5900);
-    const auto& no = tool->flat_maps().wind_items().at("NO");
+    const auto& no = tool->map_area().flat(MapTab::wind).items().at("NO");
     ASSERT_EQ(no.size(), 1u);
     EXPECT_EQ(Canvas::fill_of(no[0]), "#ff1e0f");
     // "pc" has no place: the colour of 3200 kWh; its ring keeps two points and draws nothing,
     // though its box holds every position, the skipped ones included.
-    EXPECT_TRUE(tool->flat_maps().wind_items().at("pc").empty());
-    EXPECT_EQ(tool->flat_maps().bounds().at("pc"), (GeoBox{0.5, 11, 39, 40}));
+    EXPECT_TRUE(tool->map_area().flat(MapTab::wind).items().at("pc").empty());
+    EXPECT_EQ(tool->map_area().flat(MapTab::wind).bounds().at("pc"), (GeoBox{0.5, 11, 39, 40}));
     EXPECT_EQ(QString::fromStdString(get_wind_color(3200)), "#9ae6e7");
 
-    tool->flat_maps()._on_wind_province_enter("Nordia", "NO", 5900.0);
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia: Nordia (NO) - Stima: 5.900 kWh/anno");
+    tool->map_area()._on_wind_province_enter("Nordia", "NO", 5900.0);
+    EXPECT_EQ(tool->map_area().hover_text(), "Provincia: Nordia (NO) - Stima: 5.900 kWh/anno");
     EXPECT_EQ(Canvas::outline_of(no[0]), "white");
     EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no[0]), 2);
     EXPECT_EQ(Canvas::fill_of(no[0]), "#ff1e0f");
-    tool->flat_maps()._on_wind_province_leave();
+    tool->map_area()._on_wind_province_leave();
     EXPECT_EQ(Canvas::outline_of(no[0]), "#9cb1bb");
     EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no[0]), 1);
     EXPECT_EQ(Canvas::fill_of(no[0]), "#ff1e0f");
 
     // Through the pointer, for a province without a peak (the tab shown, without particles).
     tool->session().province_wind.erase("NO");
-    tool->wind_animation().animate_wind_var().set(false);
-    tool->ui().notebook->setCurrentIndex(2);
-    const ProjectionParams& p = tool->flat_maps().projections().at("wind");
-    QTest::mouseMove(tool->ui().wind_canvas->viewport(), project(p, 15, 47.5).toPoint());
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia: Nordia (NO) - Stima: 3.200 kWh/anno");
-    EXPECT_EQ(Canvas::fill_of(tool->flat_maps().wind_items().at("NO")[0]), "#9ae6e7");
+    tool->map_area().wind_animation().animate_wind_var().set(false);
+    tool->map_area().notebook()->setCurrentIndex(2);
+    const ProjectionParams& p = tool->map_area().flat(MapTab::wind).projection().value();
+    QTest::mouseMove(tool->map_area().wind_canvas()->viewport(), project(p, 15, 47.5).toPoint());
+    EXPECT_EQ(tool->map_area().hover_text(), "Provincia: Nordia (NO) - Stima: 3.200 kWh/anno");
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::wind).items().at("NO")[0]), "#9ae6e7");
 }
 
 TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
     start_small();
     choose(ITALIA);
-    Canvas* canvas = tool->ui().region_canvas;
-    const auto fitted = tool->flat_maps().projections().at("regions");
+    Canvas* canvas = tool->map_area().region_canvas();
+    const auto fitted = tool->map_area().flat(MapTab::regions).projection().value();
     const QString program_map = QString::fromStdString(program_file("regioni.json"));
 
     const struct {
@@ -323,12 +335,12 @@ TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
     const double w = canvas->canvas_width(), h = canvas->canvas_height();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "missing");
-        tool->flat_maps().set_projection("regions", fitted);
+        tool->map_area().flat(MapTab::regions).set_projection(fitted);
         QFile::remove(program_map);
         if (c.file) {
             ASSERT_TRUE(QFile::copy(fixture(c.file), program_map));
         }
-        tool->draw_map(MapTab::regions);
+        tool->map_area().draw_map(MapTab::regions);
         EXPECT_EQ(items(canvas, "region").size(), c.polygons);
         const auto all = canvas->all_items();
         if (!c.file) {
@@ -337,12 +349,12 @@ TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
             EXPECT_EQ(Canvas::fill_of(all[0]), "red");
             EXPECT_EQ(Canvas::coords_of(all[0]).value(0), QPointF(200, 200));
             // The next marker still lands, with the last projection of the map.
-            tool->_plot_current_city_dot();
+            tool->map_area()._plot_current_city_dot();
             expect_marker_at(canvas, project(fitted, 11, 47));
         } else if (c.polygons == 0) {
             EXPECT_TRUE(all.isEmpty() || items(canvas, "city_dot").size() == all.size());
         }
-        const auto& now = tool->flat_maps().projections().at("regions");
+        const auto& now = tool->map_area().flat(MapTab::regions).projection().value();
         const auto expected =
             c.refits ? fit_projection(
                            get_map_bounds(read_geo_map(program_map, MapKind::regions).map), w, h)
@@ -354,118 +366,132 @@ TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
     }
     // The malformed file's features stay in the index, drawn or not.
     for (const char* name : {"", "Senza geometria", "Vuota", "Numeri", "Buona"})
-        EXPECT_TRUE(tool->flat_maps().region_items().count(QString::fromUtf8(name))) << name;
-    EXPECT_EQ(tool->flat_maps().region_items().at("").size(), 2u);
-    tool->flat_maps()._on_region_enter("");
-    tool->flat_maps()._on_region_leave();
+        EXPECT_TRUE(tool->map_area().flat(MapTab::regions).items().count(QString::fromUtf8(name)))
+            << name;
+    EXPECT_EQ(tool->map_area().flat(MapTab::regions).items().at("").size(), 2u);
+    tool->map_area()._on_region_enter("");
+    tool->map_area()._on_region_leave();
 }
 
 TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
     start_small();
     // Before any flat map was drawn, a click does nothing.
     tool->session().selected_country.set(ITALIA);
-    tool->flat_maps().clear_projections();
+    for (const MapTab tab : MAP_TABS)
+        tool->map_area().flat(tab).set_projection(std::nullopt);
     const QString before = tool->values().location.get();
-    tool->_on_canvas_click("provinces", QPointF(100, 100));
+    tool->map_area()._on_canvas_click(MapTab::provinces, QPointF(100, 100));
     EXPECT_EQ(tool->values().location.get(), before);
     EXPECT_FALSE(tool->session().selected_region);
 
     choose_and_lay_out(ITALIA);
-    ASSERT_FALSE(tool->ui().reset_map_button->isEnabled());
-    const ProjectionParams p = tool->flat_maps().projections().at("wind");
+    ASSERT_FALSE(tool->map_area().reset_map_button()->isEnabled());
+    const ProjectionParams p = tool->map_area().flat(MapTab::wind).projection().value();
     // Near Gamma (17.5, 47.5), in the sea east of every polygon too.
     for (const QPointF at : {project(p, 17.4, 47.3), project(p, 19.9, 49.9)}) {
         tool->values().location.set("Alfa (NO)");
-        tool->_on_canvas_click("wind", at);
+        tool->map_area()._on_canvas_click(MapTab::wind, at);
         EXPECT_EQ(tool->values().location.get(), "Gamma (NO)");
     }
     EXPECT_EQ(tool->session().selected_region, QStringLiteral("Isole"));
     EXPECT_EQ(tool->session().selected_province, QStringLiteral("NO"));
-    EXPECT_TRUE(tool->ui().reset_map_button->isEnabled());
-    EXPECT_EQ(tool->flat_maps().hover_text(), "Provincia selezionata: NO");
-    for (QGraphicsItem* item : tool->flat_maps().region_items().at("Isole"))
+    EXPECT_TRUE(tool->map_area().reset_map_button()->isEnabled());
+    EXPECT_EQ(tool->map_area().hover_text(), "Provincia selezionata: NO");
+    for (QGraphicsItem* item : tool->map_area().flat(MapTab::regions).items().at("Isole"))
         EXPECT_EQ(Canvas::fill_of(item), "#3a9ad9");
-    EXPECT_EQ(Canvas::fill_of(tool->flat_maps().province_items().at("NO")[0]), "#fca311");
-    EXPECT_EQ(Canvas::fill_of(tool->flat_maps().province_items().at("SU")[0]), "#e8eff2");
-    expect_marker_at(tool->ui().region_canvas,
-                     project(tool->flat_maps().projections().at("regions"), 17.5, 47.5));
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("NO")[0]),
+              "#fca311");
+    EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::provinces).items().at("SU")[0]),
+              "#e8eff2");
+    expect_marker_at(
+        tool->map_area().region_canvas(),
+        project(tool->map_area().flat(MapTab::regions).projection().value(), 17.5, 47.5));
 }
 
 TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
     start_small();
     choose_and_lay_out(ITALIA);
-    const ProjectionParams fitted = tool->flat_maps().projections().at("provinces");
-    ASSERT_EQ(tool->flat_maps().initial_province_zoom(), fitted.scale);
-    QGraphicsItem* no = tool->flat_maps().province_items().at("NO")[0];
+    const ProjectionParams fitted = tool->map_area().flat(MapTab::provinces).projection().value();
+    ASSERT_EQ(tool->map_area().flat(MapTab::provinces).initial_zoom(), fitted.scale);
+    QGraphicsItem* no = tool->map_area().flat(MapTab::provinces).items().at("NO")[0];
     const auto corners = Canvas::coords_of(no);
     const QPointF pivot(120, 90);
 
-    tool->flat_maps()._on_province_zoom(pivot, -120);
-    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, fitted.scale * 0.85);
+    tool->map_area()._on_province_zoom(pivot, -120);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     fitted.scale * 0.85);
     const auto scaled = Canvas::coords_of(no);
     EXPECT_NEAR(scaled[0].x(), pivot.x() + (corners[0].x() - pivot.x()) * 0.85, 1e-6);
     EXPECT_NEAR(scaled[0].y(), pivot.y() + (corners[0].y() - pivot.y()) * 0.85, 1e-6);
     EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no), 1); // widths stay
-    tool->flat_maps()._on_province_zoom(pivot, -120);  // refused: below 0.8
-    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, fitted.scale * 0.85);
+    tool->map_area()._on_province_zoom(pivot, -120);   // refused: below 0.8
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     fitted.scale * 0.85);
     EXPECT_EQ(Canvas::coords_of(no), scaled);
 
-    tool->flat_maps().reset_zoom("provinces"); // back to the whole map
-    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, fitted.scale);
+    tool->map_area().reset_zoom(MapTab::provinces); // back to the whole map
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     fitted.scale);
     int applied = 0;
     for (int i = 0; i < 25; ++i) {
-        const double s = tool->flat_maps().projections().at("provinces").scale;
-        tool->flat_maps()._on_province_zoom(pivot, 120);
-        applied += tool->flat_maps().projections().at("provinces").scale != s;
+        const double s = tool->map_area().flat(MapTab::provinces).projection().value().scale;
+        tool->map_area()._on_province_zoom(pivot, 120);
+        applied += tool->map_area().flat(MapTab::provinces).projection().value().scale != s;
     }
     EXPECT_EQ(applied, 19);
 
     // Zoomed in, a click picks the place under the pointer and the marker lands on it.
-    tool->draw_map(MapTab::wind);
+    tool->map_area().draw_map(MapTab::wind);
     for (int i = 0; i < 6; ++i)
-        tool->flat_maps()._on_wind_zoom(
-            project(tool->flat_maps().projections().at("wind"), 12.5, 42), 1);
-    const QPointF beta = project(tool->flat_maps().projections().at("wind"), 12.5, 42);
-    tool->_on_canvas_click("wind", beta + QPointF(3, -2));
+        tool->map_area()._on_wind_zoom(
+            project(tool->map_area().flat(MapTab::wind).projection().value(), 12.5, 42), 1);
+    const QPointF beta =
+        project(tool->map_area().flat(MapTab::wind).projection().value(), 12.5, 42);
+    tool->map_area()._on_canvas_click(MapTab::wind, beta + QPointF(3, -2));
     EXPECT_EQ(tool->values().location.get(), "Beta (SU)");
-    expect_marker_at(tool->ui().wind_canvas, beta);
+    expect_marker_at(tool->map_area().wind_canvas(), beta);
 }
 
 TEST_F(MapsWindowTest, EachMapKeepsItsZoomAcrossTabsUntilADoubleClick) {
     start_small();
     choose_and_lay_out(ITALIA);
-    const double province_fit = tool->flat_maps().projections().at("provinces").scale;
-    const double wind_fit = tool->flat_maps().projections().at("wind").scale;
-    tool->ui().notebook->setCurrentIndex(1);
-    tool->flat_maps()._on_province_zoom(QPointF(120, 90), 120);
-    tool->flat_maps()._on_province_zoom(QPointF(120, 90), 120);
-    const ProjectionParams zoomed = tool->flat_maps().projections().at("provinces");
+    const double province_fit = tool->map_area().flat(MapTab::provinces).projection().value().scale;
+    const double wind_fit = tool->map_area().flat(MapTab::wind).projection().value().scale;
+    tool->map_area().notebook()->setCurrentIndex(1);
+    tool->map_area()._on_province_zoom(QPointF(120, 90), 120);
+    tool->map_area()._on_province_zoom(QPointF(120, 90), 120);
+    const ProjectionParams zoomed = tool->map_area().flat(MapTab::provinces).projection().value();
     ASSERT_DOUBLE_EQ(zoomed.scale, province_fit * 1.15 * 1.15);
-    QGraphicsItem* no = tool->flat_maps().province_items().at("NO")[0];
+    QGraphicsItem* no = tool->map_area().flat(MapTab::provinces).items().at("NO")[0];
     const auto zoomed_corners = Canvas::coords_of(no);
     // Away to the wind map and back: each map shows the view it was left in.
     for (int tab : {2, 0, 1}) {
-        tool->ui().notebook->setCurrentIndex(tab);
+        tool->map_area().notebook()->setCurrentIndex(tab);
         QCoreApplication::processEvents();
     }
-    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, zoomed.scale);
-    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").offset_x, zoomed.offset_x);
-    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("wind").scale, wind_fit);
-    no = tool->flat_maps().province_items().at("NO")[0];
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     zoomed.scale);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().offset_x,
+                     zoomed.offset_x);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::wind).projection().value().scale, wind_fit);
+    no = tool->map_area().flat(MapTab::provinces).items().at("NO")[0];
     EXPECT_EQ(Canvas::coords_of(no), zoomed_corners);
     // A double-click shows the whole map again.
-    QTest::mouseDClick(tool->ui().province_canvas->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, province_fit);
+    QTest::mouseDClick(tool->map_area().province_canvas()->viewport(), Qt::LeftButton, {},
+                       QPoint(5, 5));
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     province_fit);
     // A new country starts from the whole map.
-    tool->flat_maps()._on_province_zoom(QPointF(120, 90), 120);
+    tool->map_area()._on_province_zoom(QPointF(120, 90), 120);
     choose(ITALIA);
-    EXPECT_DOUBLE_EQ(tool->flat_maps().projections().at("provinces").scale, province_fit);
+    EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
+                     province_fit);
 }
 
 TEST_F(MapsWindowTest, TheWindMapExplainsItsColoursWhereNoLandIs) {
     start_shipped();
     choose_and_lay_out(ITALIA);
-    Canvas* canvas = tool->ui().wind_canvas;
+    Canvas* canvas = tool->map_area().wind_canvas();
     const auto legend_box = [canvas] {
         const QList<QGraphicsItem*> boxes = canvas->find_withtag("wind_legend_box");
         return boxes.size() == 1 ? boxes[0]->sceneBoundingRect() : QRectF();
@@ -489,102 +515,108 @@ TEST_F(MapsWindowTest, TheWindMapExplainsItsColoursWhereNoLandIs) {
     EXPECT_EQ(colours, expected_colours);
     EXPECT_EQ(texts, QStringList({"≥ 5.900", "5.125", "4.350", "3.575", "≤ 2.800"}));
     // A zoom moves the map, not the legend.
-    tool->ui().notebook->setCurrentIndex(2);
-    tool->wind_animation().animate_wind_var().set(false);
-    tool->flat_maps()._on_wind_zoom(QPointF(200, 150), 120);
+    tool->map_area().notebook()->setCurrentIndex(2);
+    tool->map_area().wind_animation().animate_wind_var().set(false);
+    tool->map_area()._on_wind_zoom(QPointF(200, 150), 120);
     EXPECT_EQ(legend_box(), box);
 }
 
 TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
     start_small();
     choose_and_lay_out(ITALIA);
-    for (Canvas* canvas :
-         {tool->ui().region_canvas, tool->ui().province_canvas, tool->ui().wind_canvas})
+    for (Canvas* canvas : {tool->map_area().region_canvas(), tool->map_area().province_canvas(),
+                           tool->map_area().wind_canvas()})
         EXPECT_EQ(items(canvas, "city_dot").size(), 2);
     for (const char* label : {"Senza (SU)", "Nessun posto"}) {
         tool->values().location.set(label);
-        tool->_plot_current_city_dot();
-        for (Canvas* canvas :
-             {tool->ui().region_canvas, tool->ui().province_canvas, tool->ui().wind_canvas})
+        tool->map_area()._plot_current_city_dot();
+        for (Canvas* canvas : {tool->map_area().region_canvas(), tool->map_area().province_canvas(),
+                               tool->map_area().wind_canvas()})
             EXPECT_TRUE(items(canvas, "city_dot").isEmpty()) << label;
     }
     tool->values().location.set("Beta (SU)");
-    tool->_plot_current_city_dot();
-    expect_marker_at(tool->ui().province_canvas,
-                     project(tool->flat_maps().projections().at("provinces"), 12.5, 42));
+    tool->map_area()._plot_current_city_dot();
+    expect_marker_at(
+        tool->map_area().province_canvas(),
+        project(tool->map_area().flat(MapTab::provinces).projection().value(), 12.5, 42));
 
     // Online: no marker; the globe turns to the target when there is one.
     tool->session().selected_country.set(ONLINE_COUNTRY);
+    tool->map_area().set_mode(MapMode::globe);
     tool->session().target_lat.reset();
     tool->session().target_lon.reset();
-    const double lat0 = tool->globe().center_lat(), lon0 = tool->globe().center_lon();
-    tool->_plot_current_city_dot();
-    EXPECT_TRUE(items(tool->ui().province_canvas, "city_dot").isEmpty());
-    EXPECT_EQ(tool->globe().center_lat(), lat0);
-    EXPECT_EQ(tool->globe().center_lon(), lon0);
+    const double lat0 = tool->map_area().globe().center_lat(),
+                 lon0 = tool->map_area().globe().center_lon();
+    tool->map_area()._plot_current_city_dot();
+    EXPECT_TRUE(items(tool->map_area().province_canvas(), "city_dot").isEmpty());
+    EXPECT_EQ(tool->map_area().globe().center_lat(), lat0);
+    EXPECT_EQ(tool->map_area().globe().center_lon(), lon0);
     tool->session().target_lat = 45.0;
     tool->session().target_lon = -200.0; // no clamping
-    tool->_plot_current_city_dot();
-    EXPECT_DOUBLE_EQ(tool->globe().center_lat(), std::numbers::pi / 4);
-    EXPECT_DOUBLE_EQ(tool->globe().center_lon(), -200.0 * std::numbers::pi / 180);
+    tool->map_area()._plot_current_city_dot();
+    EXPECT_DOUBLE_EQ(tool->map_area().globe().center_lat(), std::numbers::pi / 4);
+    EXPECT_DOUBLE_EQ(tool->map_area().globe().center_lon(), -200.0 * std::numbers::pi / 180);
 }
 
 TEST_F(MapsWindowTest, OnlineModeDrawsTheGlobeAndLeavesTheMapStateAlone) {
     start_small();
     choose(ITALIA);
-    const auto regions = tool->flat_maps().region_items();
-    const double scale = tool->flat_maps().projections().at("provinces").scale;
+    const auto regions = tool->map_area().flat(MapTab::regions).items();
+    const double scale = tool->map_area().flat(MapTab::provinces).projection().value().scale;
     tool->session().selected_country.set(ONLINE_COUNTRY);
-    tool->draw_map(MapTab::regions);
-    tool->draw_map(MapTab::provinces);
-    tool->draw_map(MapTab::wind);
-    EXPECT_EQ(tool->flat_maps().region_items(), regions);
-    EXPECT_EQ(tool->flat_maps().projections().at("provinces").scale, scale);
-    EXPECT_EQ(tool->flat_maps().bounds().size(), 3u);
-    EXPECT_TRUE(items(tool->ui().region_canvas, "region").isEmpty());
-    EXPECT_TRUE(items(tool->ui().region_canvas, "city_dot").isEmpty());
+    tool->map_area().set_mode(MapMode::globe);
+    tool->map_area().draw_map(MapTab::regions);
+    tool->map_area().draw_map(MapTab::provinces);
+    tool->map_area().draw_map(MapTab::wind);
+    EXPECT_EQ(tool->map_area().flat(MapTab::regions).items(), regions);
+    EXPECT_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale, scale);
+    EXPECT_EQ(tool->map_area().flat(MapTab::wind).bounds().size(), 3u);
+    EXPECT_TRUE(items(tool->map_area().region_canvas(), "region").isEmpty());
+    EXPECT_TRUE(items(tool->map_area().region_canvas(), "city_dot").isEmpty());
     // The leave handlers never touch the polygons the globe wiped.
-    tool->flat_maps()._on_region_leave();
-    tool->flat_maps()._on_province_leave();
-    tool->flat_maps()._on_region_enter("Alta Valle");
+    tool->map_area()._on_region_leave();
+    tool->map_area()._on_province_leave();
+    tool->map_area()._on_region_enter("Alta Valle");
 }
 
 TEST_F(MapsWindowTest, AnimationFillsTheWindMapAndStopsWhenTheTabChanges) {
     start_small();
     choose_and_lay_out(ITALIA);
-    tool->wind_animation().animate_wind_var().set(false);
-    tool->ui().notebook->setCurrentIndex(2);
-    EXPECT_TRUE(items(tool->ui().wind_canvas, "particle").isEmpty());
-    EXPECT_FALSE(tool->wind_animation().wind_animation_pending());
+    tool->map_area().wind_animation().animate_wind_var().set(false);
+    tool->map_area().notebook()->setCurrentIndex(2);
+    EXPECT_TRUE(items(tool->map_area().wind_canvas(), "particle").isEmpty());
+    EXPECT_FALSE(tool->map_area().wind_animation().wind_animation_pending());
 
     // Only boxes well inside the canvas, so that no particle leaves it in its first step.
-    tool->flat_maps().forget_bounds("pc");
-    tool->wind_animation().animate_wind_var().set(true);
-    tool->wind_animation()._toggle_wind_animation();
-    EXPECT_EQ(tool->wind_animation().particles().size(), 120u);
-    EXPECT_EQ(items(tool->ui().wind_canvas, "particle").size(),
-              static_cast<qsizetype>(tool->wind_animation().particles().size()));
-    ASSERT_TRUE(tool->wind_animation().wind_animation_pending());
-    EXPECT_EQ(tool->wind_animation().frame_timer()->interval(), 35);
-    tool->wind_animation()._animate_wind();
-    tool->wind_animation()._toggle_wind_animation(); // running early never starts a second chain
-    EXPECT_TRUE(tool->wind_animation().wind_animation_pending());
+    tool->map_area().flat(MapTab::wind).forget_bounds("pc");
+    tool->map_area().wind_animation().animate_wind_var().set(true);
+    tool->map_area().wind_animation()._toggle_wind_animation();
+    EXPECT_EQ(tool->map_area().wind_animation().particles().size(), 120u);
+    EXPECT_EQ(items(tool->map_area().wind_canvas(), "particle").size(),
+              static_cast<qsizetype>(tool->map_area().wind_animation().particles().size()));
+    ASSERT_TRUE(tool->map_area().wind_animation().wind_animation_pending());
+    EXPECT_EQ(tool->map_area().wind_animation().frame_timer()->interval(), 35);
+    tool->map_area().wind_animation()._animate_wind();
+    tool->map_area()
+        .wind_animation()
+        ._toggle_wind_animation(); // running early never starts a second chain
+    EXPECT_TRUE(tool->map_area().wind_animation().wind_animation_pending());
 
-    tool->ui().notebook->setCurrentIndex(1);
-    EXPECT_FALSE(tool->wind_animation().particles().empty()); // until the next frame
-    tool->wind_animation()._animate_wind();
-    EXPECT_TRUE(tool->wind_animation().particles().empty());
-    EXPECT_TRUE(items(tool->ui().wind_canvas, "particle").isEmpty());
-    EXPECT_FALSE(tool->wind_animation().wind_animation_pending());
+    tool->map_area().notebook()->setCurrentIndex(1);
+    EXPECT_FALSE(tool->map_area().wind_animation().particles().empty()); // until the next frame
+    tool->map_area().wind_animation()._animate_wind();
+    EXPECT_TRUE(tool->map_area().wind_animation().particles().empty());
+    EXPECT_TRUE(items(tool->map_area().wind_canvas(), "particle").isEmpty());
+    EXPECT_FALSE(tool->map_area().wind_animation().wind_animation_pending());
 
     // Turning the check button off stops at once.
-    tool->ui().notebook->setCurrentIndex(2);
-    ASSERT_FALSE(tool->wind_animation().particles().empty());
-    tool->wind_animation().animate_wind_var().set(false);
-    tool->wind_animation()._toggle_wind_animation();
-    EXPECT_TRUE(tool->wind_animation().particles().empty());
-    EXPECT_TRUE(items(tool->ui().wind_canvas, "particle").isEmpty());
-    EXPECT_FALSE(tool->wind_animation().wind_animation_pending());
+    tool->map_area().notebook()->setCurrentIndex(2);
+    ASSERT_FALSE(tool->map_area().wind_animation().particles().empty());
+    tool->map_area().wind_animation().animate_wind_var().set(false);
+    tool->map_area().wind_animation()._toggle_wind_animation();
+    EXPECT_TRUE(tool->map_area().wind_animation().particles().empty());
+    EXPECT_TRUE(items(tool->map_area().wind_canvas(), "particle").isEmpty());
+    EXPECT_FALSE(tool->map_area().wind_animation().wind_animation_pending());
 }
 
 TEST_F(MapsWindowTest, ParticlesTakeTheStyleAndThePeakOfTheirProvince) {
@@ -592,9 +624,9 @@ TEST_F(MapsWindowTest, ParticlesTakeTheStyleAndThePeakOfTheirProvince) {
     choose_and_lay_out(ITALIA);
     // Every province at 5900 kWh: red particles moving 4.6 px per frame.
     tool->session().province_wind = {{"NO", 5900}, {"SU", 5900}, {"PC", 5900}};
-    tool->ui().notebook->setCurrentIndex(2);
-    ASSERT_FALSE(tool->wind_animation().particles().empty());
-    for (const WindParticle& particle : tool->wind_animation().particles()) {
+    tool->map_area().notebook()->setCurrentIndex(2);
+    ASSERT_FALSE(tool->map_area().wind_animation().particles().empty());
+    for (const WindParticle& particle : tool->map_area().wind_animation().particles()) {
         EXPECT_DOUBLE_EQ(particle.speed, 4.6);
         EXPECT_EQ(Canvas::fill_of(particle.id), "#ff1e0f");
         EXPECT_DOUBLE_EQ(Canvas::outline_width_of(particle.id), 1.5);
@@ -605,13 +637,14 @@ TEST_F(MapsWindowTest, ParticlesTakeTheStyleAndThePeakOfTheirProvince) {
     } cases[] = {{"Punti", 0}, {"Frecce", 1}, {"Scie (Flusso)", 1.6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
-        tool->wind_animation().animate_wind_var().set(false); // off and on again: new particles
-        tool->wind_animation()._toggle_wind_animation();
-        tool->wind_animation().animate_wind_var().set(true);
-        tool->wind_animation().animation_type_var().set(c.style);
-        tool->wind_animation()._toggle_wind_animation();
-        ASSERT_FALSE(tool->wind_animation().particles().empty());
-        for (const WindParticle& particle : tool->wind_animation().particles()) {
+        tool->map_area().wind_animation().animate_wind_var().set(
+            false); // off and on again: new particles
+        tool->map_area().wind_animation()._toggle_wind_animation();
+        tool->map_area().wind_animation().animate_wind_var().set(true);
+        tool->map_area().wind_animation().animation_type_var().set(c.style);
+        tool->map_area().wind_animation()._toggle_wind_animation();
+        ASSERT_FALSE(tool->map_area().wind_animation().particles().empty());
+        for (const WindParticle& particle : tool->map_area().wind_animation().particles()) {
             const auto pts = Canvas::coords_of(particle.id);
             ASSERT_EQ(pts.size(), 2);
             if (c.length == 0) {
@@ -632,51 +665,52 @@ TEST_F(MapsWindowTest, ParticlesTakeTheStyleAndThePeakOfTheirProvince) {
 TEST_F(MapsWindowTest, AnimationWaitsForAProjectionAndRunsWithoutProvinces) {
     start_small();
     choose_and_lay_out(ITALIA);
-    tool->ui().notebook->setCurrentIndex(2);
+    tool->map_area().notebook()->setCurrentIndex(2);
     // A canvas wiped behind the animation's back: the old records lose their items, the new
     // particles of the next frame get theirs.
-    ASSERT_GT(tool->wind_animation().particles().size(), 20u);
-    tool->wind_animation().keep_oldest(tool->wind_animation().particles().size() -
-                                       10); // room for new ones
-    const size_t before_wipe = tool->wind_animation().particles().size();
-    tool->ui().wind_canvas->delete_all();
-    tool->wind_animation()._animate_wind();
+    ASSERT_GT(tool->map_area().wind_animation().particles().size(), 20u);
+    tool->map_area().wind_animation().keep_oldest(
+        tool->map_area().wind_animation().particles().size() - 10); // room for new ones
+    const size_t before_wipe = tool->map_area().wind_animation().particles().size();
+    tool->map_area().wind_canvas()->delete_all();
+    tool->map_area().wind_animation()._animate_wind();
     qsizetype with_item = 0;
-    for (size_t i = 0; i < tool->wind_animation().particles().size(); ++i) {
+    for (size_t i = 0; i < tool->map_area().wind_animation().particles().size(); ++i) {
         if (i < before_wipe / 2) { // the survivors come first, in spawn order
-            EXPECT_EQ(tool->wind_animation().particles()[i].id, nullptr);
+            EXPECT_EQ(tool->map_area().wind_animation().particles()[i].id, nullptr);
         }
-        with_item += tool->wind_animation().particles()[i].id != nullptr;
+        with_item += tool->map_area().wind_animation().particles()[i].id != nullptr;
     }
     EXPECT_GT(with_item, 0);
-    EXPECT_EQ(items(tool->ui().wind_canvas, "particle").size(), with_item);
+    EXPECT_EQ(items(tool->map_area().wind_canvas(), "particle").size(), with_item);
 
-    tool->flat_maps().clear_projection("wind");
-    tool->wind_animation()._animate_wind();
-    EXPECT_TRUE(tool->wind_animation().wind_animation_pending());
-    EXPECT_EQ(tool->wind_animation().frame_timer()->interval(), 100);
+    tool->map_area().flat(MapTab::wind).set_projection(std::nullopt);
+    tool->map_area().wind_animation()._animate_wind();
+    EXPECT_TRUE(tool->map_area().wind_animation().wind_animation_pending());
+    EXPECT_EQ(tool->map_area().wind_animation().frame_timer()->interval(), 100);
 
     // A full drawing wipes the items, not the records: they go on moving, unseen, and retire.
-    tool->draw_map(MapTab::wind);
-    ASSERT_FALSE(tool->wind_animation().particles().empty());
-    const size_t alive = tool->wind_animation().particles().size();
-    tool->flat_maps().clear_bounds(); // no new particles from here on
-    for (const WindParticle& particle : tool->wind_animation().particles())
+    tool->map_area().draw_map(MapTab::wind);
+    ASSERT_FALSE(tool->map_area().wind_animation().particles().empty());
+    const size_t alive = tool->map_area().wind_animation().particles().size();
+    tool->map_area().flat(MapTab::wind).clear_bounds(); // no new particles from here on
+    for (const WindParticle& particle : tool->map_area().wind_animation().particles())
         EXPECT_EQ(particle.id, nullptr);
-    tool->wind_animation()._animate_wind();
-    EXPECT_LE(tool->wind_animation().particles().size(), alive);
-    EXPECT_TRUE(items(tool->ui().wind_canvas, "particle").isEmpty());
+    tool->map_area().wind_animation()._animate_wind();
+    EXPECT_LE(tool->map_area().wind_animation().particles().size(), alive);
+    EXPECT_TRUE(items(tool->map_area().wind_canvas(), "particle").isEmpty());
     for (int frame = 0; frame < 48; ++frame)
-        tool->wind_animation()._animate_wind();
-    EXPECT_TRUE(tool->wind_animation().particles().empty());
+        tool->map_area().wind_animation()._animate_wind();
+    EXPECT_TRUE(tool->map_area().wind_animation().particles().empty());
 
     // The map file gone: "File mappa mancante", no particle, frames still every 35 ms.
     QFile::remove(QString::fromStdString(program_file("province.json")));
-    tool->draw_map(MapTab::wind);
-    tool->wind_animation()._animate_wind();
-    EXPECT_TRUE(tool->wind_animation().particles().empty());
-    EXPECT_TRUE(tool->wind_animation().wind_animation_pending());
-    EXPECT_EQ(tool->wind_animation().frame_timer()->interval(), 35);
+    tool->map_area().draw_map(MapTab::wind);
+    tool->map_area().wind_animation()._animate_wind();
+    EXPECT_TRUE(tool->map_area().wind_animation().particles().empty());
+    EXPECT_TRUE(tool->map_area().wind_animation().wind_animation_pending());
+    EXPECT_EQ(tool->map_area().wind_animation().frame_timer()->interval(), 35);
     // Real frames on the event loop keep coming.
-    EXPECT_FALSE(wait_until([&] { return !tool->wind_animation().wind_animation_pending(); }, 300));
+    EXPECT_FALSE(wait_until(
+        [&] { return !tool->map_area().wind_animation().wind_animation_pending(); }, 300));
 }

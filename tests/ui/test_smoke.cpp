@@ -1,7 +1,8 @@
 #include "app/wind_production_tool.h"
 #include "charts/enlarged_view.h"
 #include "globe/globe.h"
-#include "maps/flat_maps.h"
+#include "maparea/map_area.h"
+#include "maps/flat_map.h"
 #include "maps/wind_animation.h"
 #include "online/online_services.h"
 

@@ -20,8 +20,8 @@ protected:
         Endpoints endpoints = window->online().endpoints();
         endpoints.nominatim_base_url = endpoints.meteoblue_base_url = server.base_url();
         window->online().set_endpoints(endpoints);
-        window->globe().set_center(43 * DEG, window->globe().center_lon());
-        window->globe().set_center(window->globe().center_lat(), 10 * DEG);
+        window->map_area().globe().set_center(43 * DEG, window->map_area().globe().center_lon());
+        window->map_area().globe().set_center(window->map_area().globe().center_lat(), 10 * DEG);
     }
     // The first request that is not the reverse lookup and mentions text: the place search.
     bool searched_for(const QString& text) const {
@@ -36,9 +36,10 @@ protected:
 
 TEST_F(GlobeClickSearchTest, CityFromTheLookupIsSearched) {
     server.set_reply("/reverse", {200, R"({"address":{"city":"Firenze","state":"Toscana"}})"});
-    window->globe()._on_globe_click(screen_of(43.77, 11.25));
+    window->map_area().globe()._on_globe_click(screen_of(43.77, 11.25));
     // At once: the country, highlighted and in the search field.
-    EXPECT_EQ(window->globe().highlighted_country().value_or(QString()), QStringLiteral("Italia"));
+    EXPECT_EQ(window->map_area().globe().highlighted_country().value_or(QString()),
+              QStringLiteral("Italia"));
     EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Italia"));
     ASSERT_TRUE(testing::wait_until(
         [&] { return window->values().search_text.get() == QStringLiteral("Firenze"); }));
@@ -61,17 +62,17 @@ TEST_F(GlobeClickSearchTest, CityFromTheLookupIsSearched) {
 
 TEST_F(GlobeClickSearchTest, FailedLookupSearchesTheCountry) {
     server.set_reply("/reverse", {500, "{}"});
-    window->globe()._on_globe_click(screen_of(46.5, 2.0));
+    window->map_area().globe()._on_globe_click(screen_of(46.5, 2.0));
     EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Francia"));
     ASSERT_TRUE(testing::wait_until([&] { return searched_for(QStringLiteral("Francia")); }));
     EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Francia"));
 }
 
 TEST_F(GlobeClickSearchTest, ClickOnTheSeaAsksNothing) {
-    window->globe()._on_globe_click(screen_of(40.0, 4.0));
+    window->map_area().globe()._on_globe_click(screen_of(40.0, 4.0));
     testing::wait_until([] { return false; }, 300);
     EXPECT_TRUE(server.requests().isEmpty());
-    EXPECT_FALSE(window->globe().highlighted_country());
+    EXPECT_FALSE(window->map_area().globe().highlighted_country());
 }
 
 } // namespace

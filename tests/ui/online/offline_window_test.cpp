@@ -7,6 +7,7 @@
 #include "common/test_support.h"
 #include "estimate/estimator.h"
 #include "globe/globe.h"
+#include "maparea/map_area.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"
@@ -180,8 +181,8 @@ TEST_F(OfflineWindow, StartsInItaliaWithAPlaceAndItsResult) {
     EXPECT_EQ(window->exportable_result()->label, first);
     EXPECT_TRUE(
         window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
-    EXPECT_GE(window->ui().notebook->indexOf(window->ui().province_tab), 0);
-    EXPECT_GE(window->ui().notebook->indexOf(window->ui().wind_tab), 0);
+    EXPECT_GE(window->map_area().notebook()->indexOf(window->map_area().province_tab()), 0);
+    EXPECT_GE(window->map_area().notebook()->indexOf(window->map_area().wind_tab()), 0);
     EXPECT_FALSE(window->shown_country_flag().isNull());
     // The online parts still say why they are off.
     EXPECT_EQ(window->ui().search_entry->placeholderText(), OFFLINE_SEARCH_PLACEHOLDER);

@@ -11,7 +11,8 @@
 #include "common/closed_endpoints.h"
 #include "common/test_support.h"
 #include "globe/globe.h"
-#include "maps/flat_maps.h"
+#include "maparea/map_area.h"
+#include "maps/flat_map.h"
 #include "maps/wind_animation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
@@ -59,8 +60,8 @@ protected:
 
         window = std::make_unique<WindProductionTool>(endpoints);
         ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 15000));
-        if (window->globe().rotation_timer())
-            window->globe().rotation_timer()->stop();
+        if (window->map_area().globe().rotation_timer())
+            window->map_area().globe().rotation_timer()->stop();
         // The start-up probe of the connectivity cycle runs on the same workers: let it end.
         ASSERT_TRUE(settle());
     }
