@@ -176,6 +176,10 @@ void FlatMap::draw_wind_legend() {
                              z::labels);
         y += row_h;
     }
+    // The particles pass over the legend 28 times a second: its texts are drawn once into a
+    // picture rather than laid out again at every frame.
+    for (QGraphicsItem* item : canvas_->find_withtag(QStringLiteral("wind_legend")))
+        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void FlatMap::enter(const QString& name, const QString& code, std::optional<double> kwh) {
