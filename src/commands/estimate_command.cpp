@@ -279,13 +279,22 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const R
                                      int top) {
     const QString region = fold_name(filter.region);
     const QString province = fold_name(filter.province);
-    const auto passes = [](std::string_view value, const QString& wanted) {
-        return wanted.isEmpty() || fold_name(QString::fromUtf8(value)) == wanted;
+    // A region or province text recurs from place to place: each one is folded once.
+    using Verdicts = std::map<std::string_view, bool>;
+    const auto passes = [](Verdicts& known, std::string_view value, const QString& wanted) {
+        if (wanted.isEmpty())
+            return true;
+        const auto [verdict, added] = known.try_emplace(value, false);
+        if (added)
+            verdict->second = fold_name(QString::fromUtf8(value)) == wanted;
+        return verdict->second;
     };
+    Verdicts regions, provinces;
     std::vector<RankedPlace> ranked;
     ranked.reserve(table.size());
     for (const auto& [label, record] : table) {
-        if (!record.kwh_1kw || !passes(record.region, region) || !passes(record.province, province))
+        if (!record.kwh_1kw || !passes(regions, record.region, region) ||
+            !passes(provinces, record.province, province))
             continue;
         // The detail refresh's figures for a quantity of one; the rose plays no part in them.
         ReportData data;
