@@ -8,6 +8,7 @@
 #include "app/theme.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
+#include "canvas/double_click_hook.h"
 #include "canvas/fonts.h"
 #include "charts/chart_geometry.h"
 #include "charts/enlarged_view.h"

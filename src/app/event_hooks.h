@@ -92,25 +92,6 @@ private:
     QWidget* window_;
 };
 
-// Calls fn for every double-click on the watched widget, wherever it lands.
-class DoubleClickHook : public QObject {
-public:
-    DoubleClickHook(QWidget* watched, std::function<void()> fn)
-        : QObject(watched), fn_(std::move(fn)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            fn_();
-        return false;
-    }
-
-private:
-    std::function<void()> fn_;
-};
-
 // Sees the arrow keys pressed anywhere in one window and passes them on untouched, so the
 // focused entry still moves its cursor. Watches the whole application because key events go
 // to the focused widget, not to the window. A key its receiver ignores travels on to the

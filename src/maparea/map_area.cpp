@@ -3,6 +3,7 @@
 #include "maparea/map_area.h"
 
 #include "canvas/canvas.h"
+#include "canvas/double_click_hook.h"
 #include "canvas/fonts.h"
 #include "globe/globe.h"
 #include "maps/flat_map.h"
@@ -26,25 +27,6 @@
 
 namespace soffiora {
 namespace {
-
-// A double-click on a canvas: the zoomed map goes back to its whole view.
-class DoubleClickReset : public QObject {
-public:
-    DoubleClickReset(QWidget* watched, std::function<void()> fn)
-        : QObject(watched), fn_(std::move(fn)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            fn_();
-        return false;
-    }
-
-private:
-    std::function<void()> fn_;
-};
 
 Canvas* map_canvas(QWidget* parent, const QString& name, const QString& description,
                    const QString& tip) {
@@ -230,8 +212,8 @@ void MapArea::connect_views() {
     }
     connect(province_canvas(), &Canvas::wheeled, this, &MapArea::_on_province_zoom);
     connect(wind_canvas(), &Canvas::wheeled, this, &MapArea::_on_wind_zoom);
-    new DoubleClickReset(province_canvas()->viewport(), [this] { reset_zoom(MapTab::provinces); });
-    new DoubleClickReset(wind_canvas()->viewport(), [this] { reset_zoom(MapTab::wind); });
+    new DoubleClickHook(province_canvas()->viewport(), [this] { reset_zoom(MapTab::provinces); });
+    new DoubleClickHook(wind_canvas()->viewport(), [this] { reset_zoom(MapTab::wind); });
     connect(&flat(MapTab::wind), &FlatMap::wiped, animation, &WindAnimation::forget_items);
     connect(notebook_, &QTabWidget::currentChanged, this, [this] {
         _on_tab_changed();
