@@ -99,7 +99,7 @@ void _build_chart_legend(QWidget* frame) {
     }
 }
 
-// The spec's three drawing handlers, each one row of the table of charts; the data a chart does
+// The three drawing handlers by name, each one row of the table of charts; the data a chart does
 // not read is left empty.
 void _draw_wind_chart(Canvas* canvas, int w, int h, const WindDistribution& dist_data) {
     draw_chart(canvas, ChartKind::wind_chart, w, h, {dist_data, {}, {}}, Theme::light);
