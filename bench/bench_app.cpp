@@ -33,9 +33,9 @@ std::unique_ptr<WindProductionTool> window_on_a_comune() {
     auto window = std::make_unique<WindProductionTool>(soffiora::bench::closed_endpoints());
     if (!run_until_started(*window))
         return nullptr;
-    window->values().country_var.set(QStringLiteral("Italia"));
+    window->session().selected_country.set(QStringLiteral("Italia"));
     window->on_country_changed();
-    window->values().location.set(window->filtered_names().value(100));
+    window->session().location.set(window->filtered_names().value(100));
     return window;
 }
 

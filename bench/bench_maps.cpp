@@ -23,7 +23,7 @@ WindProductionTool* window() {
     std::unique_ptr<WindProductionTool>& tool = soffiora::bench::shared_window();
     if (!tool) {
         tool = soffiora::bench::started_window();
-        tool->values().country_var.set(QStringLiteral("Italia"));
+        tool->session().selected_country.set(QStringLiteral("Italia"));
         tool->on_country_changed();
         // A tab's page is laid out only once shown: show each map once, particles off.
         tool->map_area().wind_animation().animate_wind_var().set(false);

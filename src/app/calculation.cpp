@@ -1,35 +1,23 @@
 // The window's side of an estimate: it hands the inputs to the Estimator and shows what it emits
 // (the loading texts, a result, offline, online or the offline fall-back, or an input error)
 // through one path; and the online search that fills the online places.
-#include "app/bind.h"
 #include "app/dialogs.h"
 #include "app/offline_choices.h"
-#include "app/services.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
-#include "canvas/canvas.h"
-#include "canvas/fonts.h"
-#include "charts/chart_geometry.h"
-#include "charts/enlarged_view.h"
-#include "charts/wind_table.h"
 #include "estimate/estimate_rules.h"
 #include "estimate/estimator.h"
 #include "globe/globe.h"
 #include "online/climate_fetch.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QPixmap>
-#include <QTableWidget>
-
-#include <initializer_list>
+#include "panels/analysis_panel.h"
+#include "panels/input_panel.h"
 
 namespace soffiora {
 
 EstimateInputs WindProductionTool::estimate_inputs() const {
-    return {vals.turbine_kw.get(), vals.quantity.get(), vals.online_mode_var.get()};
+    return inputs_part->estimate_inputs();
 }
 
 void WindProductionTool::calculate() {
@@ -38,25 +26,22 @@ void WindProductionTool::calculate() {
 }
 
 void WindProductionTool::show_result(const ReportData& shown) {
-    fill_table(w.wind_table, wind_table_rows(shown.distribution));
-    for (const ChartRow& row : chart_rows())
-        draw_chart(canvas_of(row.kind), row.kind, row.small_size.width(), row.small_size.height(),
-                   {shown.distribution, shown.rose, shown.solar}, shared.current_theme);
+    analysis_part->show_result(shown);
+    inputs_part->show_texts(shown.result, shown.details);
+    inputs_part->set_figures_current(true);
+    exportable = shown;
+}
 
-    vals.pv_details_text.set(shown.pv_details);
-    vals.pv_result_text.set(shown.pv_result);
-    vals.details_text.set(shown.details);
-    vals.result_text.set(shown.result);
-    set_exportable_result(shown);
-
-    if (enlarged_part && enlarged_part->active())
-        enlarged_part->_redraw_fullscreen_component(shown.distribution, shown.rose);
+void WindProductionTool::show_no_result() {
+    exportable.reset();
+    inputs_part->set_figures_current(false);
+    analysis_part->show_no_result();
 }
 
 void WindProductionTool::show_estimate_failure(const QString& message) {
-    set_exportable_result(std::nullopt);
+    show_no_result();
     // Without a table, what kept its files from being read (found at start-up) follows.
-    vals.result_text.set(message == NO_DATA_MESSAGE ? message + table_problem : message);
+    inputs_part->show_message(message == NO_DATA_MESSAGE ? message + table_problem : message);
 }
 
 void WindProductionTool::warn_online_fallback() {
@@ -67,32 +52,12 @@ void WindProductionTool::warn_online_fallback() {
 
 // --- Online ---
 
-void show_loading_row(QTableWidget* table) {
-    QStringList row{FETCH_LOADING_ROW};
-    for (int m = 0; m < 12; ++m)
-        row << QString();
-    fill_table(table, {row});
-}
-
-void show_loading_chart(Canvas* canvas) {
-    if (!canvas)
-        return;
-    canvas->delete_all();
-    canvas->create_text(QPointF(125, 90), FETCH_LOADING_CHART, Anchor::center, segoe_ui(9, true),
-                        QStringLiteral("#888888"), {QStringLiteral("loading")});
-}
-
 void WindProductionTool::show_loading() {
-    set_exportable_result(std::nullopt);
-    show_loading_row(w.wind_table);
-    vals.result_text.set(FETCH_LOADING_RESULT);
-    vals.details_text.set(FETCH_LOADING_DETAILS);
-    show_loading_chart(w.wind_chart_canvas);
-    show_loading_chart(w.rose_canvas);
-    // These show the loading texts, no figures: drawn plainly.
-    for (QWidget* part : std::initializer_list<QWidget*>{w.details_label, w.wind_table,
-                                                         w.wind_chart_canvas, w.rose_canvas})
-        set_faded(part, false);
+    show_no_result();
+    analysis_part->show_loading();
+    inputs_part->show_loading();
+    // The details show the loading text, no figures: drawn plainly.
+    inputs_part->set_figures_current(true);
 }
 
 void WindProductionTool::_perform_online_location_search(std::optional<double> lat_click,
@@ -104,15 +69,14 @@ void WindProductionTool::_perform_online_location_search(std::optional<double> l
                      OFFLINE_SEARCH_TEXT);
         return;
     }
-    const QString query = vals.search_text.get().trimmed();
+    const QString query = inputs_part->search_text().trimmed();
     if (query.toUcs4().size() < 3) {
         show_message(this, MessageKind::warning, QStringLiteral("Ricerca"),
                      QStringLiteral("Digita almeno 3 caratteri per cercare online."));
         return;
     }
-    vals.location.set(SEARCH_RUNNING_LOCATION);
-    if (w.location_combo)
-        set_combo_values(w.location_combo, {SEARCH_RUNNING_ENTRY}, vals.location.get());
+    shared.location.set(SEARCH_RUNNING_LOCATION);
+    inputs_part->show_places({SEARCH_RUNNING_ENTRY});
     online_part->search(query, lat_click, lon_click);
 }
 
@@ -124,12 +88,12 @@ void WindProductionTool::_finish_online_search(const QString& query, const Searc
         _apply_search_results(outcome.table.labels);
         break;
     case SearchOutcome::Kind::nothing:
-        vals.location.set(QString());
+        shared.location.set(QString());
         show_message(this, MessageKind::information, QStringLiteral("Ricerca"),
                      QStringLiteral("Nessun comune trovato per '%1'.").arg(query));
         break;
     case SearchOutcome::Kind::failed:
-        vals.location.set(QString());
+        shared.location.set(QString());
         show_message(
             this, MessageKind::error, QStringLiteral("Errore Ricerca"),
             QStringLiteral("Impossibile collegarsi al server Meteoblue: %1").arg(outcome.error));
@@ -138,15 +102,14 @@ void WindProductionTool::_finish_online_search(const QString& query, const Searc
 }
 
 void WindProductionTool::_apply_search_results(const QStringList& labels) {
-    vals.location.set(labels.isEmpty() ? QString() : labels.constFirst());
-    if (w.location_combo)
-        set_combo_values(w.location_combo, labels, vals.location.get());
+    shared.location.set(labels.isEmpty() ? QString() : labels.constFirst());
+    inputs_part->show_places(labels);
     if (!labels.isEmpty())
         calculate();
 }
 
 void WindProductionTool::_apply_globe_click_search(const QString& query, double lat, double lon) {
-    vals.search_text.set(query);
+    inputs_part->set_search_text(query);
     _perform_online_location_search(lat, lon);
 }
 
@@ -154,8 +117,7 @@ void WindProductionTool::_apply_flag_image(const QImage& image) {
     if (image.isNull())
         return;
     current_online_flag = image;
-    if (w.flag_label)
-        w.flag_label->setPixmap(QPixmap::fromImage(current_online_flag));
+    inputs_part->show_flag(current_online_flag);
 }
 
 } // namespace soffiora

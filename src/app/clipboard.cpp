@@ -3,10 +3,11 @@
 #include "app/dialogs.h"
 #include "app/services.h"
 #include "app/wind_production_tool.h"
+#include "panels/analysis_panel.h"
+#include "panels/input_panel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTableWidget>
 
 namespace soffiora {
 
@@ -40,14 +41,14 @@ void put_on_clipboard(const QString& text) {
 } // namespace
 
 void WindProductionTool::copy_result() {
-    const QString text = result_clipboard_text(vals.result_text.get());
+    const QString text = result_clipboard_text(inputs_part->result_text());
     if (text.isEmpty())
         return;
     put_on_clipboard(text);
 }
 
 void WindProductionTool::copy_table_data() {
-    put_on_clipboard(table_clipboard_text(WIND_TABLE_COLUMNS, table_rows(w.wind_table)));
+    put_on_clipboard(table_clipboard_text(WIND_TABLE_COLUMNS, analysis_part->table_rows()));
     show_message(this, MessageKind::information, QStringLiteral("Copiato"),
                  QStringLiteral("I dati della tabella sono stati copiati negli appunti!"));
 }

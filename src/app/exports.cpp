@@ -5,72 +5,9 @@
 #include "app/services.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
-#include "canvas/canvas.h"
-#include "charts/enlarged_view.h"
 #include "commands/report_export.h"
 
-#include <QAbstractScrollArea>
-#include <QGraphicsOpacityEffect>
-#include <QLabel>
-#include <QPushButton>
-#include <QTableWidget>
-
-#include <initializer_list>
-
 namespace soffiora {
-
-namespace {
-// What paints a part's picture: a table's or a canvas's viewport (an effect on the scroll area
-// itself would reach its frame only), or the part itself.
-QWidget* picture_of(const QWidget* part) {
-    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(part))
-        return area->viewport();
-    return const_cast<QWidget*>(part);
-}
-} // namespace
-
-void set_faded(QWidget* part, bool faded) {
-    if (!part)
-        return;
-    QWidget* picture = picture_of(part);
-    if (!faded) {
-        picture->setGraphicsEffect(nullptr);
-        return;
-    }
-    if (qobject_cast<QGraphicsOpacityEffect*>(picture->graphicsEffect()))
-        return;
-    auto* effect = new QGraphicsOpacityEffect(picture);
-    effect->setOpacity(FADED_OPACITY);
-    picture->setGraphicsEffect(effect);
-}
-
-bool is_faded(const QWidget* part) {
-    const QWidget* picture = part ? picture_of(part) : nullptr;
-    const auto* effect =
-        picture ? qobject_cast<QGraphicsOpacityEffect*>(picture->graphicsEffect()) : nullptr;
-    return effect && effect->isEnabled() && effect->opacity() < 1.0;
-}
-
-void WindProductionTool::set_exportable_result(std::optional<ReportData> result) {
-    exportable = std::move(result);
-    const bool shown = exportable.has_value();
-    for (QPushButton* button : {w.export_pdf_button, w.export_csv_button, w.copy_data_button,
-                                w.save_chart_button, w.save_rose_button, w.save_solar_button})
-        if (button)
-            button->setEnabled(shown);
-    // What still shows belongs to other inputs: kept as a picture, faded so that it cannot be
-    // taken for a result.
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{w.details_label, w.wind_table, w.wind_chart_canvas,
-                                         w.rose_canvas, w.solar_chart_canvas})
-        set_faded(part, !shown);
-    if (enlarged_part && enlarged_part->active())
-        set_faded(enlarged_part->component(), !shown);
-    if (!shown) {
-        vals.pv_details_text.set(QString());
-        vals.pv_result_text.set(SOLAR_WAITING_TEXT);
-    }
-}
 
 namespace {
 

@@ -1,14 +1,11 @@
 // Country choice, search-as-you-type and the geographical filter of the place list.
-#include "app/bind.h"
 #include "app/place_choice.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "maparea/map_area.h"
+#include "panels/input_panel.h"
 
-#include <QComboBox>
 #include <QFile>
-#include <QLabel>
-#include <QPixmap>
 
 #include <algorithm>
 #include <utility>
@@ -33,8 +30,7 @@ void WindProductionTool::on_country_changed() {
     if (image.isNull())
         image = flags[shared.selected_country.get()];
     flag_img = image;
-    if (w.flag_label)
-        w.flag_label->setPixmap(QPixmap::fromImage(flag_img));
+    inputs_part->show_flag(flag_img);
 
     choose_map_mode();
 
@@ -50,10 +46,9 @@ void WindProductionTool::on_country_changed() {
     follow_ranking_scope();
 
     filtered_location_names = get_filtered_location_names();
-    vals.location.set(filtered_location_names.isEmpty() ? QString()
-                                                        : filtered_location_names.constFirst());
-    if (w.location_combo)
-        set_combo_values(w.location_combo, filtered_location_names, vals.location.get());
+    shared.location.set(filtered_location_names.isEmpty() ? QString()
+                                                          : filtered_location_names.constFirst());
+    inputs_part->show_places(filtered_location_names);
 
     shared.province_wind =
         province_peaks(shared.locations, peak_predicate(shared.selected_country.get()));
@@ -65,30 +60,25 @@ void WindProductionTool::on_country_changed() {
 
 void WindProductionTool::_filter_locations() {
     if (shared.online_places()) {
-        if (w.location_combo)
-            set_combo_values(w.location_combo,
-                             {QStringLiteral("Premi INVIO per cercare online...")},
-                             vals.location.get());
+        inputs_part->show_places({QStringLiteral("Premi INVIO per cercare online...")});
         return;
     }
     const QStringList result =
-        filter_location_names(filtered_location_names, shared.locations, vals.search_text.get(),
+        filter_location_names(filtered_location_names, shared.locations, inputs_part->search_text(),
                               shared.selected_region, shared.selected_province);
-    if (w.location_combo)
-        set_combo_values(w.location_combo, result, vals.location.get());
+    inputs_part->show_places(result);
     if (!result.isEmpty()) {
-        const QString chosen = choose_current_place(result, shared.locations,
-                                                    vals.search_text.get(), vals.location.get());
-        if (chosen == vals.location.get())
+        const QString chosen = choose_current_place(
+            result, shared.locations, inputs_part->search_text(), shared.location.get());
+        if (chosen == shared.location.get())
             return;
-        vals.location.set(chosen);
+        shared.location.set(chosen);
         calculate();
         return;
     }
-    vals.location.set(QString());
-    set_exportable_result(std::nullopt); // the message stands where the result was
-    vals.result_text.set(QStringLiteral("Nessuna località trovata."));
-    vals.details_text.set(QString());
+    shared.location.set(QString());
+    show_no_result(); // the message stands where the result was
+    inputs_part->show_texts(QStringLiteral("Nessuna località trovata."), QString());
     map_part->_plot_current_city_dot();
 }
 

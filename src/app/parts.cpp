@@ -1,30 +1,53 @@
-// The parts of the window and every connection between them, in one place; the enlarged view
-// and the PNG export.
-#include "app/bind.h"
+// The parts of the window and every connection between them, in one place; the theme and the
+// PNG export.
 #include "app/dialogs.h"
-#include "app/event_hooks.h"
-#include "app/services.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
-#include "canvas/canvas.h"
-#include "charts/enlarged_view.h"
 #include "charts/png_export.h"
 #include "estimate/estimator.h"
 #include "globe/globe.h"
 #include "maparea/map_area.h"
 #include "maps/wind_animation.h"
 #include "online/online_services.h"
+#include "panels/analysis_panel.h"
+#include "panels/bind.h"
+#include "panels/event_hooks.h"
+#include "panels/grid_weights.h"
+#include "panels/input_panel.h"
+#include "panels/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
 
 namespace soffiora {
 
+void WindProductionTool::_build_ui(const QStringList& location_names) {
+    auto* root = new QWidget(this);
+    root->setObjectName(QStringLiteral("root"));
+    auto* root_grid = new QGridLayout(root);
+    root_grid->setContentsMargins(18, 18, 18, 18);
+    root_grid->setSpacing(0);
+    root_grid->setRowStretch(0, 1);
+    new GridWeights(root, root_grid, {6, 5});
+    setCentralWidget(root);
+
+    inputs_part = new InputPanel(shared, logo_image, flags[ONLINE_COUNTRY], location_names, root);
+    root_grid->addWidget(inputs_part, 0, 0);
+    map_part = new MapArea(shared, *globe_part, root);
+    analysis_part = new AnalysisPanel(shared, map_part, map_part->hover_row(), root);
+    root_grid->addWidget(analysis_part, 0, 1);
+    make_parts();
+    connect_parts();
+    new ReturnClicksButtons(this);
+
+    // Opens in the theme in force (dark): the canvases take its backgrounds.
+    apply_theme(shared.current_theme);
+}
+
 void WindProductionTool::make_parts() {
-    map_part->set_current_place(vals.location.get());
+    map_part->set_current_place(shared.location.get());
     choose_map_mode();
     estimator_part = new Estimator(shared, *online_part, this);
 }
@@ -45,8 +68,7 @@ void WindProductionTool::connect_parts() {
     new WindowArrowKeys(this, [this](int key) { map_part->_on_map_key(key); });
     // A click on the globe fills the search; the online services look the point up, the window
     // searches their answer.
-    connect(map_part, &MapArea::country_clicked, this,
-            [this](const QString& name) { vals.search_text.set(name); });
+    connect(map_part, &MapArea::country_clicked, inputs_part, &InputPanel::set_search_text);
     connect(map_part, &MapArea::reverse_geocode_requested, online_part,
             &OnlineServices::_reverse_geocode_thread);
     connect(online_part, &OnlineServices::place_found, this,
@@ -71,45 +93,50 @@ void WindProductionTool::connect_parts() {
     connect(online_part, &OnlineServices::flag_loaded, this,
             &WindProductionTool::_apply_flag_image);
 
+    // The input panel: what the user asks for.
+    connect(inputs_part, &InputPanel::country_chosen, this, [this] { on_country_changed(); });
+    connect(inputs_part, &InputPanel::calculate_asked, this, [this] { calculate(); });
+    connect(inputs_part, &InputPanel::search_asked, this,
+            [this] { _perform_online_location_search(); });
+    connect(inputs_part, &InputPanel::search_edited, this, [this] { _filter_locations(); });
+    connect(inputs_part, &InputPanel::copy_result_asked, this, [this] { copy_result(); });
+    connect(inputs_part, &InputPanel::ranking_asked, this, [this] { open_ranking(); });
+    connect(inputs_part, &InputPanel::info_asked, this, [this] { show_info(); });
+    connect(inputs_part, &InputPanel::theme_asked, this, &WindProductionTool::apply_theme);
+
+    // The analysis panel: the copy, the exports and the PNG saves of the shown result; closing
+    // the enlarged view redraws the shown map.
+    connect(analysis_part, &AnalysisPanel::copy_table_asked, this, [this] { copy_table_data(); });
+    connect(analysis_part, &AnalysisPanel::export_pdf_asked, this, [this] { export_report_pdf(); });
+    connect(analysis_part, &AnalysisPanel::export_csv_asked, this, [this] { export_csv(); });
+    connect(analysis_part, &AnalysisPanel::save_chart_asked, this, &WindProductionTool::save_chart);
+    connect(analysis_part, &AnalysisPanel::enlarged_closed, map_part,
+            [this] { map_part->_on_tab_changed(); });
+
     // The Estimator: the inputs are pushed to it as they change; the window shows what it emits.
     const auto push_inputs = [this] { estimator_part->set_inputs(estimate_inputs()); };
-    vals.turbine_kw.on_change(this, [push_inputs](int) { push_inputs(); });
-    vals.quantity.on_change(this, [push_inputs](const QString&) { push_inputs(); });
+    connect(inputs_part, &InputPanel::turbine_kw_changed, this, push_inputs);
+    connect(inputs_part, &InputPanel::quantity_changed, this, push_inputs);
     // The chosen place is pushed to the maps, whose marker stands for it.
-    vals.location.on_change(this, [this, push_inputs](const QString& label) {
+    shared.location.on_change(this, [this, push_inputs](const QString& label) {
         push_inputs();
         map_part->set_current_place(label);
     });
-    vals.online_mode_var.on_change(this, [push_inputs](bool) { push_inputs(); });
+    connect(inputs_part, &InputPanel::online_mode_changed, this, push_inputs);
     push_inputs();
     // An open ranking follows the turbine size and the quantity.
-    vals.turbine_kw.on_change(this, [this](int) { follow_ranking_scope(); });
-    vals.quantity.on_change(this, [this](const QString&) { follow_ranking_scope(); });
+    connect(inputs_part, &InputPanel::turbine_kw_changed, this, [this] { follow_ranking_scope(); });
+    connect(inputs_part, &InputPanel::quantity_changed, this, [this] { follow_ranking_scope(); });
     follow_ranking_scope();
     connect(estimator_part, &Estimator::loading, this, &WindProductionTool::show_loading);
     connect(estimator_part, &Estimator::result_ready, this, &WindProductionTool::show_result);
     connect(estimator_part, &Estimator::failed, this, &WindProductionTool::show_estimate_failure);
-    connect(estimator_part, &Estimator::data_source_decided, this,
-            [this](bool online) { vals.online_mode_var.set(online); });
+    connect(estimator_part, &Estimator::data_source_decided, inputs_part,
+            &InputPanel::set_online_mode);
     connect(estimator_part, &Estimator::place_located, map_part,
             [this] { map_part->_plot_current_city_dot(); });
     connect(estimator_part, &Estimator::online_fetch_failed, this,
             &WindProductionTool::warn_online_fallback);
-
-    // Enlarged view: a press on a small chart opens it; closing it redraws the shown map.
-    for (const ChartRow& row : chart_rows()) {
-        Canvas* canvas = canvas_of(row.kind);
-        if (!canvas)
-            continue; // the table opens by its own hooks
-        const ChartKind kind = row.kind;
-        connect(canvas, &Canvas::pressed, this, [this, kind](QPointF, Qt::MouseButton b) {
-            if (b == Qt::LeftButton)
-                _open_fullscreen(kind);
-        });
-        new ActivateKeyHook(canvas, [this, kind] { _open_fullscreen(kind); });
-    }
-    connect(enlarged_part, &EnlargedView::closed, map_part,
-            [this] { map_part->_on_tab_changed(); });
 }
 
 void WindProductionTool::on_place_picked(const QString& label, const QString& region,
@@ -118,31 +145,32 @@ void WindProductionTool::on_place_picked(const QString& label, const QString& re
     shared.selected_province = province;
     map_part->set_filter_reset_enabled(true);
     follow_ranking_scope();
-    vals.location.set(label);
+    shared.location.set(label);
     calculate();
 }
 
-void WindProductionTool::_open_fullscreen(ChartKind kind) {
-    if (!enlarged_part)
-        return;
-    enlarged_part->_open_fullscreen(kind, vals.location.get());
-    // Without a result, the enlarged picture belongs to other inputs, as the small one does.
-    if (enlarged_part->active())
-        set_faded(enlarged_part->component(), !exportable);
+void WindProductionTool::toggle_theme() {
+    apply_theme(other_theme(shared.current_theme));
 }
 
-void WindProductionTool::_close_fullscreen() {
-    if (enlarged_part)
-        enlarged_part->_close_fullscreen();
+void WindProductionTool::apply_theme(Theme theme) {
+    shared.current_theme = theme;
+    apply_application_theme(theme == Theme::dark);
+    if (!inputs_part)
+        return;
+    inputs_part->show_theme(theme);
+    map_part->set_map_background(theme == Theme::dark ? QStringLiteral("#1e1e1e")
+                                                      : QStringLiteral("#f4f9fc"));
+    analysis_part->apply_theme(theme);
+    if (startup_done)
+        remember_value(setting::THEME, theme_setting(theme));
 }
 
-// The canvas widget renders itself, border included, at the screen's pixel ratio: the file
-// holds the chart even where another window lies over it on the screen.
-void WindProductionTool::save_canvas(Canvas* canvas, const QString& default_name) {
-    if (!canvas)
-        return;
+void WindProductionTool::save_chart(ChartKind kind) {
+    if (!chart_row(kind).picture)
+        return; // the table is copied, not saved as a picture
     const QString path =
-        ask_save_file_name(this, QStringLiteral("Salva grafico PNG"), default_name,
+        ask_save_file_name(this, QStringLiteral("Salva grafico PNG"), chart_row(kind).png_name,
                            QStringLiteral(".png"), QStringLiteral("Immagine PNG (*.png)"));
     if (path.isEmpty())
         return;
@@ -150,7 +178,7 @@ void WindProductionTool::save_canvas(Canvas* canvas, const QString& default_name
     if (!has_png_suffix(path))
         error = QStringLiteral("il nome del file deve terminare con .png");
     else
-        error = write_png(canvas->grab().toImage(), path);
+        error = write_png(analysis_part->chart_image(kind), path);
     if (error.isEmpty()) {
         remember_export_folder(path);
         show_message(this, MessageKind::information, QStringLiteral("Salvato"),

@@ -1,28 +1,13 @@
 // The window's side of the ranking ("Classifica località"): what it lists follows the country,
 // the geographical filter, the turbine size and the quantity; a chosen row becomes the window's
 // place.
-#include "app/bind.h"
 #include "app/ranking_dialog.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "estimate/estimate_rules.h"
-
-#include <QComboBox>
-#include <QPushButton>
+#include "panels/input_panel.h"
 
 namespace soffiora {
-
-namespace {
-
-const QString RANK_TIP =
-    QStringLiteral("Le località del filtro geografico in ordine di produzione eolica attesa, per "
-                   "la turbina e la quantità scelte");
-const QString RANK_ONLINE_TIP =
-    QStringLiteral("Non disponibile con \"Altre località online\": la classifica ordina le "
-                   "località della tabella offline. Scegli Italia, San Marino o Città del "
-                   "Vaticano.");
-
-} // namespace
 
 RankingScope WindProductionTool::ranking_scope() const {
     RankingScope scope;
@@ -31,8 +16,8 @@ RankingScope WindProductionTool::ranking_scope() const {
         scope.filter.region = *shared.selected_region;
     else if (shared.selected_province && !shared.selected_province->isEmpty())
         scope.filter.province = *shared.selected_province;
-    scope.kw = vals.turbine_kw.get();
-    if (const std::optional<long long> quantity = parse_quantity(vals.quantity.get()))
+    scope.kw = inputs_part->turbine_kw();
+    if (const std::optional<long long> quantity = parse_quantity(inputs_part->quantity()))
         scope.quantity = *quantity;
     else if (ranking)
         scope.quantity = ranking->scope().quantity;
@@ -41,12 +26,8 @@ RankingScope WindProductionTool::ranking_scope() const {
 
 void WindProductionTool::follow_ranking_scope() {
     const bool offline_places = !shared.online_places();
-    if (w.rank_button) {
-        w.rank_button->setEnabled(offline_places);
-        w.rank_button->setToolTip(offline_places ? RANK_TIP : RANK_ONLINE_TIP);
-        // A disabled button is passed over by Tab; a screen reader that finds it hears why.
-        w.rank_button->setAccessibleDescription(offline_places ? QString() : RANK_ONLINE_TIP);
-    }
+    if (inputs_part)
+        inputs_part->set_ranking_available(offline_places);
     if (!ranking)
         return;
     if (!offline_places)
@@ -79,7 +60,7 @@ void WindProductionTool::choose_table_place(const QString& label) {
     if (!belongs_to_country(it->second, shared.selected_country.get())) {
         for (const CountryFiles& country : COUNTRIES_DATA) {
             if (country.name != ONLINE_COUNTRY && belongs_to_country(it->second, country.name)) {
-                vals.country_var.set(country.name);
+                shared.selected_country.set(country.name);
                 on_country_changed();
                 break;
             }
@@ -87,16 +68,15 @@ void WindProductionTool::choose_table_place(const QString& label) {
     }
     // The place list shows the place: a search text that leaves it out is cleared.
     QStringList listed =
-        filter_location_names(filtered_location_names, shared.locations, vals.search_text.get(),
+        filter_location_names(filtered_location_names, shared.locations, inputs_part->search_text(),
                               shared.selected_region, shared.selected_province);
     if (!listed.contains(label)) {
-        vals.search_text.set(QString());
+        inputs_part->set_search_text(QString());
         listed = filter_location_names(filtered_location_names, shared.locations, QString(),
                                        shared.selected_region, shared.selected_province);
     }
-    vals.location.set(label);
-    if (w.location_combo)
-        set_combo_values(w.location_combo, listed, label);
+    shared.location.set(label);
+    inputs_part->show_places(listed);
     calculate();
 }
 

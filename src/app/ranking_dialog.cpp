@@ -1,7 +1,7 @@
 #include "app/ranking_dialog.h"
 
-#include "app/accessibility.h"
-#include "app/bind.h"
+#include "panels/accessibility.h"
+#include "panels/bind.h"
 #include "app/dialogs.h"
 #include "app/settings.h"
 #include "commands/report_export.h"

@@ -1,6 +1,5 @@
 // Settings that last between runs: the window's state read from the settings file at start and
 // applied as the user would have made it, and each item written when it changes.
-#include "app/bind.h"
 #include "app/settings.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
@@ -10,6 +9,9 @@
 #include "online/debug_log.h"
 #include "online/endpoints.h"
 #include "online/search_results.h"
+#include "panels/analysis_panel.h"
+#include "panels/bind.h"
+#include "panels/input_panel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -68,7 +70,7 @@ private:
 } // namespace
 
 std::optional<SavedPlace> WindProductionTool::saved_place() const {
-    const QString& label = vals.location.get();
+    const QString& label = shared.location.get();
     const LocationTable& table = shared.place_table();
     const auto it = table.find(label.toStdString());
     if (label.isEmpty() || it == table.end())
@@ -100,14 +102,12 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
         animation.animation_type_var().set(*s.animation_style);
     if (s.animation_on)
         animation.animate_wind_var().set(*s.animation_on);
-    if (s.analysis_tab && w.details_notebook)
-        w.details_notebook->setCurrentWidget(*s.analysis_tab == AnalysisTab::solar
-                                                 ? w.solar_details_tab
-                                                 : w.wind_details_tab);
+    if (s.analysis_tab)
+        analysis_part->show_tab(*s.analysis_tab);
     if (s.turbine_kw)
-        vals.turbine_kw.set(*s.turbine_kw);
+        inputs_part->set_turbine_kw(*s.turbine_kw);
     if (s.quantity)
-        vals.quantity.set(*s.quantity);
+        inputs_part->set_quantity(*s.quantity);
 
     // The country and its place, as the user would choose them; the online data source only
     // where the network may be used.
@@ -126,11 +126,11 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
             log_settings(QStringLiteral("the saved place '%1' is no longer in the table of %2")
                              .arg(s.place->label, *s.country));
         } else {
-            vals.country_var.set(*s.country);
+            shared.selected_country.set(*s.country);
             on_country_changed();
             calculated = true;
             if (s.online_data && *s.online_data && may_download)
-                vals.online_mode_var.set(true);
+                inputs_part->set_online_mode(true);
             if (s.place)
                 choose_table_place(s.place->label);
         }
@@ -146,9 +146,8 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
         record.latitude = s.place->latitude;
         record.longitude = s.place->longitude;
         shared.online_locations = {{s.place->label.toStdString(), record}};
-        vals.location.set(s.place->label);
-        if (w.location_combo)
-            set_combo_values(w.location_combo, {s.place->label}, s.place->label);
+        shared.location.set(s.place->label);
+        inputs_part->show_places({s.place->label});
         calculate();
         calculated = true;
     }
@@ -162,18 +161,18 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
 void WindProductionTool::keep_settings() {
     // A new country keeps the place when the label stays the same (the online places list
     // Italy's until a search): the place is saved with the country as well.
-    vals.country_var.on_change(this, [this](const QString& c) {
+    shared.selected_country.on_change(this, [this](const QString& c) {
         remember_value(setting::COUNTRY, c);
         remember_place(saved_place());
     });
-    vals.location.on_change(this, [this](const QString&) { remember_place(saved_place()); });
-    vals.online_mode_var.on_change(this, [](bool online) {
+    shared.location.on_change(this, [this](const QString&) { remember_place(saved_place()); });
+    connect(inputs_part, &InputPanel::online_mode_changed, this, [](bool online) {
         remember_value(setting::ONLINE_DATA,
                        online ? QStringLiteral("true") : QStringLiteral("false"));
     });
-    vals.turbine_kw.on_change(
-        this, [](int kw) { remember_value(setting::TURBINE_KW, QString::number(kw)); });
-    vals.quantity.on_change(this, [](const QString& q) {
+    connect(inputs_part, &InputPanel::turbine_kw_changed, this,
+            [](int kw) { remember_value(setting::TURBINE_KW, QString::number(kw)); });
+    connect(inputs_part, &InputPanel::quantity_changed, this, [](const QString& q) {
         if (parse_quantity(q))
             remember_value(setting::QUANTITY, q);
     });
@@ -185,14 +184,9 @@ void WindProductionTool::keep_settings() {
         this, [](const QString& style) { remember_value(setting::ANIMATION_STYLE, style); });
     connect(map_part, &MapArea::shown_map_changed, this,
             [](MapTab tab) { remember_value(setting::MAP_TAB, map_tab_name(tab)); });
-    if (w.details_notebook)
-        connect(w.details_notebook, &QTabWidget::currentChanged, this, [this] {
-            remember_value(setting::ANALYSIS_TAB,
-                           analysis_tab_setting(w.details_notebook->currentWidget() ==
-                                                        w.solar_details_tab
-                                                    ? AnalysisTab::solar
-                                                    : AnalysisTab::wind));
-        });
+    connect(analysis_part, &AnalysisPanel::tab_changed, this, [](AnalysisTab tab) {
+        remember_value(setting::ANALYSIS_TAB, analysis_tab_setting(tab));
+    });
     new GeometryKeeper(this);
 }
 

@@ -12,13 +12,6 @@
 
 #include <vector>
 
-class QTableWidget;
-class QWidget;
-
-namespace soffiora {
-class Canvas;
-}
-
 namespace soffiora {
 
 // --- Clipboard ---
@@ -41,19 +34,6 @@ QString result_clipboard_text(const QString& result);
 // line end after the last line.
 QString table_clipboard_text(const QStringList& columns, const std::vector<QStringList>& rows);
 
-// The placeholder row of the monthly table and the placeholder text of a chart, while an online
-// fetch runs.
-void show_loading_row(QTableWidget* table);
-void show_loading_chart(Canvas* canvas);
-
-// --- Parts whose figures belong to other inputs ---
-
-// How opaque a faded table or chart is drawn.
-inline constexpr double FADED_OPACITY = 0.35;
-// Draws a part faded (what it shows belongs to other inputs) or as it is.
-void set_faded(QWidget* part, bool faded);
-bool is_faded(const QWidget* part);
-
 // --- Information dialog ---
 
 inline constexpr int INFO_DIALOG_WIDTH = 450;
@@ -75,13 +55,5 @@ inline const QString INFO_CLOSE = QStringLiteral("Chiudi");
 QStringList info_paragraphs();
 // The paragraphs separated by one empty line.
 QString info_text();
-
-// --- Connectivity ---
-
-struct ConnectionLook {
-    QString text;
-    QString color;
-};
-ConnectionLook connection_look(bool is_online);
 
 } // namespace soffiora

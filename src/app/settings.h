@@ -3,8 +3,9 @@
 // (soffiora.conf in the user's configuration folder for the program), read when needed and
 // written when it changes.
 
-#include "session/theme_kind.h"
+#include "estimate/chart_kinds.h"
 #include "maps/map_tab.h"
+#include "session/theme_kind.h"
 
 #include <QRect>
 #include <QString>
@@ -48,8 +49,7 @@ struct SavedPlace {
 QString theme_setting(Theme theme);
 std::optional<Theme> theme_from_setting(const QString& text);
 
-// The analysis notebook's tabs, and their names in the settings file ("wind", "solar").
-enum class AnalysisTab { wind, solar };
+// The analysis notebook's tabs' names in the settings file ("wind", "solar").
 QString analysis_tab_setting(AnalysisTab tab);
 
 // What the window remembers of itself. Each item is absent when the file has none that can

@@ -56,10 +56,4 @@ QImage subsample_image(const QImage& image, int factor);
 
 } // namespace soffiora
 
-namespace soffiora {
-// How a grid with column weights shares its width: every column gets its requested width plus
-// (or, when the room is short, minus) a share of the difference in proportion to its weight;
-// columns of weight 0 keep their requested width. Never below 1 px.
-std::vector<int> weighted_column_widths(const std::vector<int>& requested,
-                                        const std::vector<int>& weights, int available);
-} // namespace soffiora
+namespace soffiora {} // namespace soffiora

@@ -1,28 +1,29 @@
 // Start-up: the hidden window, the splash, the loader's steps on a worker of the online services
 // and the hand-over of what they read to the GUI thread, and the tear-down that lets the program
 // end as soon as the window closes.
-#include "app/accessibility.h"
 #include "app/offline_choices.h"
 #include "app/settings.h"
 #include "app/shell_rules.h"
-#include "app/theme.h"
+#include "app/startup_splash.h"
 #include "app/wind_production_tool.h"
 #include "globe/globe.h"
 #include "online/debug_log.h"
 #include "online/online_services.h"
 #include "online/table_load.h"
 #include "online/world_data.h"
+#include "panels/accessibility.h"
+#include "panels/analysis_panel.h"
+#include "panels/input_panel.h"
+#include "panels/theme.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <exception>
 #include <memory>
@@ -30,10 +31,6 @@
 namespace soffiora {
 
 namespace {
-
-constexpr int SPLASH_W = 450;
-constexpr int SPLASH_H = 310;
-const char* const SPLASH_BG = "#0c1d2d";
 
 QString program_path(const QString& name) {
     return QString::fromStdString(program_file(name.toStdString()));
@@ -70,16 +67,6 @@ struct LoadedExtras {
     std::map<std::string, double> peaks;
 };
 
-QLabel* splash_label(const QString& text, const QFont& font, const QString& color,
-                     QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: %2;").arg(color, QString::fromLatin1(SPLASH_BG)));
-    return label;
-}
-
 } // namespace
 
 WindProductionTool::WindProductionTool(Endpoints endpoints) {
@@ -89,44 +76,7 @@ WindProductionTool::WindProductionTool(Endpoints endpoints) {
     apply_application_theme(true);
 
     // 2. The splash.
-    auto* splash = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    splash->setAttribute(Qt::WA_DeleteOnClose, false);
-    splash->setObjectName(QStringLiteral("splash"));
-    splash->setFixedSize(SPLASH_W, SPLASH_H);
-    splash->setStyleSheet(
-        QStringLiteral("QWidget#splash { background: %1; }").arg(QString::fromLatin1(SPLASH_BG)));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect g = screen->geometry();
-        splash->move(centred_origin(g.width(), g.height(), SPLASH_W, SPLASH_H));
-    }
-    auto* column = new QVBoxLayout(splash);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QFont title_font(QStringLiteral("Segoe UI"), 18, QFont::Bold);
-    QFont subtitle_font(QStringLiteral("Segoe UI"), 11);
-    QFont status_font(QStringLiteral("Segoe UI"), 9);
-    status_font.setItalic(true);
-    column->addSpacing(45);
-    column->addWidget(
-        splash_label(QStringLiteral("ORLUME WIND & SOLAR"), title_font, "#2ebd5e", splash));
-    column->addSpacing(5 + 5);
-    column->addWidget(splash_label(QStringLiteral("Analizzatore Climatico Globale 3D"),
-                                   subtitle_font, "white", splash));
-    column->addSpacing(5 + 25);
-    progress_bar = new QProgressBar(splash);
-    progress_bar->setRange(0, 100);
-    progress_bar->setValue(0);
-    progress_bar->setTextVisible(false);
-    progress_bar->setFixedWidth(320);
-    progress_bar->setFixedHeight(14);
-    column->addWidget(progress_bar, 0, Qt::AlignHCenter);
-    column->addSpacing(5 + 10);
-    lbl_status = splash_label(QStringLiteral("Avvio inizializzazione... 0%"), status_font,
-                              "#888888", splash);
-    column->addWidget(lbl_status);
-    column->addSpacing(10);
-    column->addStretch(1);
-
+    auto* splash = new StartupSplash;
     // 3. Shown now; the event loop draws it before the loader starts (below).
     splash->show();
     splash_ref = splash;
@@ -184,12 +134,8 @@ QImage WindProductionTool::load_logo() const {
 }
 
 void WindProductionTool::_update_splash_status(const QString& text, int percent) {
-    if (!splash_ref)
-        return;
-    if (lbl_status)
-        lbl_status->setText(text);
-    if (progress_bar)
-        progress_bar->setValue(percent);
+    if (splash_ref)
+        splash_ref->show_step(text, percent);
 }
 
 // The loader's three steps each run on a worker and read files into values of their own; each
@@ -265,11 +211,7 @@ void WindProductionTool::load_world_outlines(const QString& table_note) {
             QTimer::singleShot(50, this, [this, list, table_note] {
                 _finalize_startup(list);
                 // Said once, in the first result's details; the next result replaces it.
-                if (!table_note.isEmpty()) {
-                    const QString details = vals.details_text.get();
-                    vals.details_text.set(
-                        details.isEmpty() ? table_note : details + QLatin1Char('\n') + table_note);
-                }
+                inputs_part->add_details_note(table_note);
             });
         });
 }
@@ -293,10 +235,11 @@ void WindProductionTool::_install_loaded_tables(LocationTable table,
 }
 
 void WindProductionTool::_finalize_startup(const QStringList& location_names) {
-    if (vals.location.get().isEmpty() && !location_names.isEmpty())
-        vals.location.set(location_names.constFirst());
+    if (shared.location.get().isEmpty() && !location_names.isEmpty())
+        shared.location.set(location_names.constFirst());
     _build_ui(location_names);
-    show_offline_choices(*this);
+    if (offline_only())
+        inputs_part->set_offline();
     // What the last run left: the saved place and its result at once; nothing saved (or nothing
     // usable) is a first start, in "Italia" under --offline.
     QString settings_problem;
@@ -309,13 +252,12 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
     });
     guarded("starting the globe", [this] { globe_part->_rotate_globe_loop(); });
     escape_shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape_shortcut, &QShortcut::activated, this, [this] { _close_fullscreen(); });
+    connect(escape_shortcut, &QShortcut::activated, analysis_part,
+            &AnalysisPanel::_close_fullscreen);
     choose_map_mode();
     guarded("starting the connectivity cycle", [this] { online_part->check_internet_loop(); });
     delete splash_ref;
     splash_ref = nullptr;
-    progress_bar = nullptr;
-    lbl_status = nullptr;
     if (remembered.window_geometry) {
         // On the screen it was on, when that screen is still there.
         const QScreen* where = QGuiApplication::screenAt(remembered.window_geometry->center());

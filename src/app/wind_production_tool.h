@@ -1,7 +1,7 @@
 #pragma once
-// The main window: it owns the Session, the input values, the two panels and their widgets and
-// each part (globe, map area, online services, the Estimator, enlarged view) and
-// makes every connection between them in one place. It computes no estimate: it hands the inputs
+// The main window: it owns the Session and composes the parts (the input panel, the analysis
+// panel, the globe, the map area, the online services, the Estimator) and makes every
+// connection between them in one place. It computes no estimate: it hands the inputs
 // to the Estimator, which decides between the offline model and the downloaded climate, and
 // shows what the Estimator emits, online or offline, through one path.
 
@@ -15,7 +15,6 @@
 #include "online/endpoints.h"
 #include "online/place_search.h"
 #include "session/session.h"
-#include "session/var.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -29,100 +28,34 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QShortcut;
-class QStackedWidget;
-class QTabWidget;
-class QTableWidget;
 class QTimer;
 class QWidget;
 
 namespace soffiora {
 
-class Canvas;
-class EnlargedView;
+class AnalysisPanel;
 class Estimator;
 struct EstimateInputs;
 class Globe;
+class InputPanel;
 class MapArea;
 class OnlineServices;
 class RankingDialog;
+class StartupSplash;
 struct RankingScope;
 struct RememberedState;
 struct SavedPlace;
 struct ClimateFetchData;
 
 inline const QString LOGO_FILE = QStringLiteral("logo.png");
-// The dynamic property that marks an input field whose text the calculation cannot use.
-inline constexpr char INVALID_INPUT_PROPERTY[] = "invalid_input";
-// What the quantity field's accessible description says while its text is valid.
-inline const QString QUANTITY_DESCRIPTION =
-    QStringLiteral("Numero di turbine e di impianti, un numero intero maggiore di zero");
-// What the solar result says while it has no figures to show.
-inline const QString SOLAR_WAITING_TEXT = QStringLiteral("Attesa caricamento dati solari...");
 inline constexpr int LOGO_SCALE = 15;
 
 class WindProductionTool : public QMainWindow {
     Q_OBJECT
 public:
-    // What the inputs show and edit, and the texts the results show.
-    // The chosen place and country are the Session's own values, seen here by their widgets'
-    // names.
-    struct Values {
-        explicit Values(Session& session)
-            : location(session.location), country_var(session.selected_country) {}
-        Var<int> turbine_kw{2};
-        Var<QString> quantity{QStringLiteral("1")};
-        Var<QString>& location;
-        Var<bool> online_mode_var{false};
-        Var<QString>& country_var;
-        Var<QString> search_text;
-        Var<QString> result_text, details_text;
-        Var<QString> pv_details_text;
-        Var<QString> pv_result_text{SOLAR_WAITING_TEXT};
-    };
-    // The widgets of the two panels (null until the window is built).
-    struct Widgets {
-        QComboBox* country_combo = nullptr;
-        QLabel* flag_label = nullptr;
-        QLabel* conn_status_label = nullptr;
-        QComboBox* location_combo = nullptr;
-        QLineEdit* quantity_entry = nullptr;
-        QLineEdit* search_entry = nullptr;
-        QWidget* right_frame = nullptr;
-        // The map area's cell: the map area, or the enlarged view in its place.
-        QStackedWidget* map_stack = nullptr;
-        QTabWidget* details_notebook = nullptr;
-        QWidget* wind_details_tab = nullptr;
-        QWidget* solar_details_tab = nullptr;
-        QTableWidget* wind_table = nullptr;
-        Canvas* wind_chart_canvas = nullptr;
-        Canvas* rose_canvas = nullptr;
-        Canvas* solar_chart_canvas = nullptr;
-        QWidget* legend_frame = nullptr;
-        QGroupBox* solar_summary_frame = nullptr;
-        QLabel* details_label = nullptr;
-        QLabel* result_label = nullptr;
-        QWidget* result_box = nullptr;
-        QLabel* logo_label = nullptr;
-        QPushButton* calculate_button = nullptr;
-        QPushButton* rank_button = nullptr; // "Classifica località"; off for the online places
-        // Enabled while a result is shown.
-        QPushButton* export_pdf_button = nullptr;
-        QPushButton* export_csv_button = nullptr;
-        QPushButton* copy_data_button = nullptr;
-        QPushButton* save_chart_button = nullptr;
-        QPushButton* save_rose_button = nullptr;
-        QPushButton* save_solar_button = nullptr;
-        QWidget* theme_switch = nullptr;
-    };
-
     // endpoints: where the online services send their requests (tests: a fake server).
     explicit WindProductionTool(Endpoints endpoints = {});
     ~WindProductionTool() override;
@@ -147,10 +80,8 @@ public:
     // A place of the shipped table becomes the window's, and is calculated (its country chosen
     // first when it is another country's): a chosen row of the ranking, a restored place.
     void choose_table_place(const QString& label);
-    void save_canvas(Canvas* canvas, const QString& default_name);
-    // Opens the enlarged view of the component of this kind.
-    void _open_fullscreen(ChartKind kind);
-    void _close_fullscreen();
+    // Saves the small chart of this kind as a PNG, through the save dialog.
+    void save_chart(ChartKind kind);
     void _perform_online_location_search(std::optional<double> lat_click = {},
                                          std::optional<double> lon_click = {});
     void _update_connection_status(bool is_online);
@@ -162,15 +93,15 @@ public:
     const ReportData* exportable_result() const { return exportable ? &*exportable : nullptr; }
     Session& session() { return shared; }
     const Session& session() const { return shared; }
-    Values& values() { return vals; }
-    const Widgets& ui() const { return w; }
+    // The two panels: the inputs and the result box; the map cell and the analysis.
+    InputPanel& input_panel() { return *inputs_part; }
+    AnalysisPanel& analysis_panel() { return *analysis_part; }
     // The map notebook and its views (the flat maps, the globe, the wind animation).
     MapArea& map_area() { return *map_part; }
     OnlineServices& online() { return *online_part; }
     // The estimate's own handlers (the detail refresh, the online climate fetch, its result and
     // its fall-back) live on the Estimator.
     Estimator& estimator() { return *estimator_part; }
-    EnlargedView& enlarged_view() { return *enlarged_part; }
     QWidget* info_dialog_window() const { return info_dialog; }
     // The ranking dialog once it has been opened; null before.
     RankingDialog* ranking_dialog() const { return ranking; }
@@ -181,9 +112,8 @@ public:
     const QStringList& filtered_names() const { return filtered_location_names; }
     const QImage& online_flag() const { return current_online_flag; }
     const QImage& shown_country_flag() const { return flag_img; }
-    QWidget* splash() const { return splash_ref; }
-    QLabel* splash_status() const { return lbl_status; }
-    QProgressBar* splash_progress() const { return progress_bar; }
+    // The splash while start-up runs; null after.
+    StartupSplash* splash() const { return splash_ref; }
 
 Q_SIGNALS:
     // Sent once, when start-up has ended and the window is shown.
@@ -198,34 +128,22 @@ private:
     void _install_loaded_tables(LocationTable table, std::map<std::string, double> peaks,
                                 const std::vector<QByteArray>& flag_files);
     void _finalize_startup(const QStringList& location_names);
+    // Builds the panels and the parts, and connects them.
     void _build_ui(const QStringList& location_names);
-    void _build_input_panel(QWidget* left_panel, const QStringList& location_names);
-    void _build_analysis_panel(QWidget* frame);
     void make_parts();
     void connect_parts();
-    void _apply_theme_to_widgets();
     // The globe for the online places, the flat maps for any other country: chosen when the
     // country changes.
     void choose_map_mode();
-    // The small chart of this kind; null for the table.
-    Canvas* canvas_of(ChartKind kind) const;
-    // A chart's "Salva … PNG" button.
-    QPushButton* save_button(QWidget* parent, ChartKind kind);
-
     // Calculation and results: what the Estimator emits, shown.
     EstimateInputs estimate_inputs() const;
     void show_loading();
     void show_result(const ReportData& shown);
     void show_estimate_failure(const QString& message);
     void warn_online_fallback();
-    // The result shown, or none while the result box shows a message. Without one, nothing
-    // else offers figures for other inputs: the copy, export and save buttons are disabled, the
-    // table and the charts are drawn faded and the solar texts give no figures; a result brings
-    // them all back.
-    void set_exportable_result(std::optional<ReportData> result);
-    // Shows the quantity field as valid or not: the theme's error colour on its frame, and its
-    // accessible description says what is wrong.
-    void show_quantity_check();
+    // The result box shows a message, no result: nothing offers figures for other inputs (the
+    // panels fade what they still show and disable what would hand it on).
+    void show_no_result();
     void _finish_online_search(const QString& query, const SearchOutcome& outcome);
     void _apply_search_results(const QStringList& labels);
     void _apply_flag_image(const QImage& image);
@@ -245,8 +163,6 @@ private:
     void _apply_globe_click_search(const QString& query, double lat, double lon);
 
     Session shared;
-    Values vals{shared};
-    Widgets w;
     QStringList filtered_location_names;
     std::map<QString, QImage> flags;
     QImage flag_img;                      // the flag of the last country change, while it is shown
@@ -259,12 +175,11 @@ private:
     OnlineServices* online_part = nullptr;
     Estimator* estimator_part = nullptr;
     MapArea* map_part = nullptr;
-    EnlargedView* enlarged_part = nullptr;
+    InputPanel* inputs_part = nullptr;
+    AnalysisPanel* analysis_part = nullptr;
 
     // Start-up
-    QProgressBar* progress_bar = nullptr;
-    QLabel* lbl_status = nullptr;
-    QWidget* splash_ref = nullptr;
+    StartupSplash* splash_ref = nullptr;
     bool startup_done = false;
     QString table_problem; // "" or what kept the table's files from being read, line by line
     QShortcut* escape_shortcut = nullptr;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace soffiora {
 
@@ -460,27 +461,32 @@ void paint_report(ReportPainter& r, const ReportData& data) {
                                  Theme::light),
                    row.report_size, box);
     };
-    {
-        // The bar chart and the rose side by side, in boxes of the rose's shape.
-        const ChartRow& bars = chart_row(ChartKind::wind_chart);
-        const ChartRow& rose = chart_row(ChartKind::wind_rose);
-        const double gap = 12, w = (CONTENT_W - gap) / 2;
-        const QSizeF drawn = rose.report_size;
-        const double h = (w - 8) * drawn.height() / drawn.width() + 8;
-        r.text(MARGIN, y, w, bars.report_caption, r.font(9, true), INK);
-        r.text(MARGIN + w + gap, y, w, rose.report_caption, r.font(9, true), INK);
+    // The charts of the table in its order: a half-width chart shares its line with the next
+    // half-width one, in boxes of one height (their drawn sizes have one shape); any other takes
+    // the whole width.
+    const auto box_height = [](const ChartRow& row, double width) {
+        return (width - 8) * row.report_size.height() / row.report_size.width() + 8;
+    };
+    std::vector<const ChartRow*> charts_in_order;
+    for (const ChartRow& row : chart_rows())
+        if (row.picture)
+            charts_in_order.push_back(&row);
+    for (size_t i = 0; i < charts_in_order.size(); ++i) {
+        const ChartRow& first = *charts_in_order[i];
+        std::vector<const ChartRow*> line{&first};
+        if (first.report_half_width && i + 1 < charts_in_order.size() &&
+            charts_in_order[i + 1]->report_half_width)
+            line.push_back(charts_in_order[++i]);
+        const double gap = 12;
+        const double w = line.size() == 2 ? (CONTENT_W - gap) / 2 : CONTENT_W;
+        double h = 0;
+        for (const ChartRow* row : line)
+            h = std::max(h, box_height(*row, w));
+        for (size_t k = 0; k < line.size(); ++k)
+            r.text(MARGIN + k * (w + gap), y, w, line[k]->report_caption, r.font(9, true), INK);
         y += 15;
-        draw_row(ChartKind::wind_chart, QRectF(MARGIN, y, w, h));
-        draw_row(ChartKind::wind_rose, QRectF(MARGIN + w + gap, y, w, h));
-        y += h + 10;
-    }
-    {
-        const ChartRow& solar = chart_row(ChartKind::solar_chart);
-        const QSizeF drawn = solar.report_size;
-        const double h = (CONTENT_W - 8) * drawn.height() / drawn.width() + 8;
-        r.text(MARGIN, y, CONTENT_W, solar.report_caption, r.font(9, true), INK);
-        y += 15;
-        draw_row(ChartKind::solar_chart, QRectF(MARGIN, y, CONTENT_W, h));
+        for (size_t k = 0; k < line.size(); ++k)
+            draw_row(line[k]->kind, QRectF(MARGIN + k * (w + gap), y, w, h));
         y += h + 10;
     }
 

@@ -39,10 +39,12 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     bars.small_size = QSize(250, SMALL_CHART_H);
     bars.picture = draw_wind_chart;
     bars.enlarged_legend = true;
+    bars.tab = AnalysisTab::wind;
     bars.save_text = QStringLiteral("Salva Grafico PNG");
     bars.save_tip = QStringLiteral("Salva il grafico mensile del vento come immagine PNG");
     bars.png_name = QStringLiteral("grafico_mensile.png");
     bars.report_size = QSizeF(REPORT_BARS_W, REPORT_BARS_W * REPORT_PAIR_H / REPORT_PAIR_W);
+    bars.report_half_width = true;
     bars.report_caption = QStringLiteral("Grafico mensile (giorni per fascia di velocità)");
 
     ChartRow rose{};
@@ -56,10 +58,12 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     rose.small_size = QSize(250, SMALL_CHART_H);
     rose.picture = draw_wind_rose;
     rose.enlarged_legend = true;
+    rose.tab = AnalysisTab::wind;
     rose.save_text = QStringLiteral("Salva Rosa Venti PNG");
     rose.save_tip = QStringLiteral("Salva la rosa dei venti come immagine PNG");
     rose.png_name = QStringLiteral("rosa_venti.png");
     rose.report_size = QSizeF(REPORT_PAIR_W, REPORT_PAIR_H);
+    rose.report_half_width = true;
     rose.report_caption = QStringLiteral("Rosa dei venti (ore per direzione)");
 
     ChartRow solar{};
@@ -73,6 +77,9 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     solar.small_size = QSize(420, SMALL_CHART_H);
     solar.picture = draw_solar_chart;
     solar.paints_background = true;
+    solar.tab = AnalysisTab::solar;
+    solar.panel_weight = 6;
+    solar.save_alignment = Qt::AlignRight;
     solar.save_text = QStringLiteral("Salva Grafico Solare PNG");
     solar.save_tip = QStringLiteral("Salva il grafico solare come immagine PNG");
     solar.png_name = QStringLiteral("grafico_solare.png");

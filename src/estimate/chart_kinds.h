@@ -12,11 +12,15 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <Qt>
 
 #include <array>
 #include <cstddef>
 
 namespace soffiora {
+
+// The tabs of the analysis notebook: the wind and the solar analysis.
+enum class AnalysisTab { wind, solar };
 
 // The components of the analysis: the monthly table (a table, not a picture: it is shown and
 // enlarged, never drawn) and the three charts.
@@ -41,6 +45,11 @@ struct ChartRow {
     // and its tooltip. Small charts are drawn at small_size (the table has none).
     QString name, description, tip;
     QSize small_size;
+    // Where the small chart sits: on this tab of the analysis notebook, in the next column, with
+    // this weight in the share of the tab's spare width, its save button below it so aligned.
+    AnalysisTab tab = AnalysisTab::wind;
+    int panel_weight = 1;
+    Qt::Alignment save_alignment = Qt::AlignHCenter;
     // Null for the table.
     ChartPictureFunction picture = nullptr;
     // The enlarged chart shows the seven speed ranges' legend below it.
@@ -51,8 +60,9 @@ struct ChartRow {
     // The small chart's "Salva … PNG" button and the file name it offers (none for the table).
     QString save_text, save_tip, png_name;
     // In the PDF report (always in the light theme): drawn at this size, then scaled into its
-    // box under this caption.
+    // box under this caption; a half-width chart shares its line with the next one.
     QSizeF report_size;
+    bool report_half_width = false;
     QString report_caption;
 };
 

@@ -1,8 +1,6 @@
 // The window on a laptop screen, with the keyboard alone and through the accessibility
 // interface a screen reader reads: sizes, focus chain, keys, accessible texts and events,
 // changes made without a click, the place list, the standard dialogs' language.
-#include "app/accessibility.h"
-#include "app/bind.h"
 #include "app/services.h"
 #include "app/shell_rules.h"
 #include "app_test_support.h"
@@ -10,6 +8,8 @@
 #include "commands/installation.h"
 #include "estimate/estimate_rules.h"
 #include "estimate/estimator.h"
+#include "panels/accessibility.h"
+#include "panels/bind.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -68,7 +68,7 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         choose_country(QStringLiteral("Italia"));
-        window->values().location.set(QStringLiteral("Torino (TO)"));
+        window->session().location.set(QStringLiteral("Torino (TO)"));
         window->calculate();
         ASSERT_NE(window->exportable_result(), nullptr);
         ASSERT_TRUE(wait_until([this, size] { return window->size() == size; }));
@@ -84,11 +84,11 @@ protected:
     QWidget* focused() const { return QApplication::focusWidget(); }
     // The widgets Tab visits from the quantity entry until it comes back to it (at most 200).
     std::vector<QWidget*> tab_round(Qt::Key key = Qt::Key_Tab) {
-        window->ui().quantity_entry->setFocus(Qt::TabFocusReason);
+        window->input_panel().quantity_entry()->setFocus(Qt::TabFocusReason);
         std::vector<QWidget*> visited;
         for (int i = 0; i < 200; ++i) {
             QTest::keyClick(focused(), key);
-            if (focused() == window->ui().quantity_entry)
+            if (focused() == window->input_panel().quantity_entry())
                 return visited;
             visited.push_back(focused());
         }
@@ -117,7 +117,8 @@ TEST_F(AccessWindow, EveryButtonLiesOnALaptopScreen) {
             EXPECT_GE(b->height(), b->minimumSizeHint().height());
         }
         // No result text loses a line: the labels have the height their wrapped text needs.
-        for (QLabel* label : {window->ui().result_label, window->ui().details_label}) {
+        for (QLabel* label :
+             {window->input_panel().result_label(), window->input_panel().details_label()}) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width()))
                 << label->text().toStdString();
         }
@@ -151,14 +152,15 @@ TEST_F(AccessWindow, TheMonthlyTableShowsEveryMonthOnALaptopScreen) {
         for (int theme = 0; theme < 2; ++theme) {
             SCOPED_TRACE(window->session().dark_theme() ? "dark" : "light");
             QCoreApplication::processEvents();
-            all_months_shown(window->ui().wind_table);
-            window->_open_fullscreen(ChartKind::table);
-            auto* enlarged = qobject_cast<QTableWidget*>(window->enlarged_view().component());
+            all_months_shown(window->analysis_panel().wind_table());
+            window->analysis_panel()._open_fullscreen(ChartKind::table);
+            auto* enlarged =
+                qobject_cast<QTableWidget*>(window->analysis_panel().enlarged_view().component());
             ASSERT_NE(enlarged, nullptr);
             ASSERT_TRUE(wait_until([enlarged] { return enlarged->viewport()->width() > 100; }));
             QCoreApplication::processEvents();
             all_months_shown(enlarged);
-            window->_close_fullscreen();
+            window->analysis_panel()._close_fullscreen();
             window->toggle_theme();
         }
     }
@@ -169,7 +171,7 @@ TEST_F(AccessWindow, TheDetailsLineKeepsItsEndWhenItWraps) {
     // The offline fall-back of an online place: no region, the line wraps at 280 px.
     window->estimator()._update_wind_table_and_charts(
         QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
-    QLabel* details = window->ui().details_label;
+    QLabel* details = window->input_panel().details_label();
     // (the slash of the unit is shown with an invisible word joiner after it)
     ASSERT_TRUE(QString(details->text()).remove(QChar(WORD_JOINER)).endsWith("kWh/anno"));
     ASSERT_TRUE(wait_until([details] {
@@ -184,8 +186,8 @@ TEST_F(AccessWindow, AFigureAndItsUnitStayOnOneLine) {
     start_at(QSize(1280, 720));
     const QString plain = QStringLiteral(
         "Trentino-Alto Adige/Südtirol - produzione singola turbina 2 kW: 8.009 kWh/anno");
-    window->values().details_text.set(plain);
-    QLabel* details = window->ui().details_label;
+    window->input_panel().show_texts(window->input_panel().result_text(), plain);
+    QLabel* details = window->input_panel().details_label();
     // Wherever the line wraps, the figures keep their units.
     for (int width = 120; width <= 280; width += 8) {
         SCOPED_TRACE(width);
@@ -206,10 +208,11 @@ TEST_F(AccessWindow, AFigureAndItsUnitStayOnOneLine) {
         layout.endLayout();
     }
     // What is read and kept is the text itself, with ordinary spaces.
-    EXPECT_EQ(window->values().details_text.get(), plain);
+    EXPECT_EQ(window->input_panel().details_text(), plain);
     EXPECT_EQ(accessible_name(details), plain);
-    EXPECT_EQ(accessible_name(window->ui().result_label), window->values().result_text.get());
-    EXPECT_FALSE(window->values().result_text.get().contains(QChar::Nbsp));
+    EXPECT_EQ(accessible_name(window->input_panel().result_label()),
+              window->input_panel().result_text());
+    EXPECT_FALSE(window->input_panel().result_text().contains(QChar::Nbsp));
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -218,7 +221,7 @@ TEST_F(AccessWindow, TabReachesEveryButtonAndLeavesTheTable) {
     start_at(QSize(1366, 768));
     const std::vector<QWidget*> round = tab_round();
     const std::set<QWidget*> seen(round.begin(), round.end());
-    EXPECT_TRUE(seen.count(window->ui().wind_table)) << "the table is on the way";
+    EXPECT_TRUE(seen.count(window->analysis_panel().wind_table())) << "the table is on the way";
     for (const char* text :
          {"Copia risultato", "Calcola", "Info", "Copia Dati", "Esporta report PDF…", "Esporta CSV…",
           "Salva Grafico PNG", "Salva Rosa Venti PNG"}) {
@@ -226,18 +229,19 @@ TEST_F(AccessWindow, TabReachesEveryButtonAndLeavesTheTable) {
         ASSERT_NE(b, nullptr) << text;
         EXPECT_TRUE(seen.count(b)) << text;
     }
-    EXPECT_TRUE(seen.count(window->ui().wind_chart_canvas));
-    EXPECT_TRUE(seen.count(window->ui().rose_canvas));
+    EXPECT_TRUE(seen.count(window->analysis_panel().canvas(ChartKind::wind_chart)));
+    EXPECT_TRUE(seen.count(window->analysis_panel().canvas(ChartKind::wind_rose)));
     // Backwards too, through the same widgets.
     const std::vector<QWidget*> back = tab_round(Qt::Key_Backtab);
     EXPECT_EQ(std::set<QWidget*>(back.begin(), back.end()), seen);
 
     // The solar tab's chart and save button, once that tab is shown.
-    window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
+    window->analysis_panel().details_notebook()->setCurrentWidget(
+        window->analysis_panel().tab(AnalysisTab::solar));
     const std::vector<QWidget*> solar = tab_round();
     const std::set<QWidget*> solar_seen(solar.begin(), solar.end());
     EXPECT_TRUE(solar_seen.count(button_named(window.get(), "Salva Grafico Solare PNG")));
-    EXPECT_TRUE(solar_seen.count(window->ui().solar_chart_canvas));
+    EXPECT_TRUE(solar_seen.count(window->analysis_panel().canvas(ChartKind::solar_chart)));
 }
 
 TEST_F(AccessWindow, TabEntersARadioGroupAtItsCheckedButton) {
@@ -258,11 +262,11 @@ TEST_F(AccessWindow, TabEntersARadioGroupAtItsCheckedButton) {
     EXPECT_EQ(focused(), two_kw);
     // The next Tab leaves the group; Shift+Tab comes back to the checked size.
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), window->ui().quantity_entry);
+    EXPECT_EQ(focused(), window->input_panel().quantity_entry());
     QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), two_kw);
     // Another size chosen from code: Tab now lands on it.
-    window->values().turbine_kw.set(3);
+    window->input_panel().set_turbine_kw(3);
     offline->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_NE(focused(), nullptr);
@@ -296,7 +300,7 @@ TEST_F(AccessWindow, HiddenMapTabsAreNotReported) {
 
 TEST_F(AccessWindow, EveryControlSaysWhatItDoes) {
     start_at(QSize(1366, 768));
-    window->_open_fullscreen(ChartKind::wind_chart); // its close button too
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_chart); // its close button too
     std::vector<QWidget*> controls;
     for (QWidget* widget : window->findChildren<QWidget*>())
         if ((qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
@@ -312,13 +316,15 @@ TEST_F(AccessWindow, EveryControlSaysWhatItDoes) {
         EXPECT_FALSE(widget->toolTip().isEmpty())
             << widget->metaObject()->className() << " " << accessible_name(widget).toStdString();
     }
-    for (QTabWidget* notebook : {window->map_area().notebook(), window->ui().details_notebook})
+    for (QTabWidget* notebook :
+         {window->map_area().notebook(), window->analysis_panel().details_notebook()})
         for (int i = 0; i < notebook->count(); ++i)
             EXPECT_FALSE(notebook->tabToolTip(i).isEmpty()) << notebook->tabText(i).toStdString();
-    for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas,
-                          window->ui().solar_chart_canvas})
+    for (Canvas* chart : {window->analysis_panel().canvas(ChartKind::wind_chart),
+                          window->analysis_panel().canvas(ChartKind::wind_rose),
+                          window->analysis_panel().canvas(ChartKind::solar_chart)})
         EXPECT_EQ(chart->toolTip(), QStringLiteral("Clic o Invio per ingrandire"));
-    EXPECT_EQ(window->ui().wind_table->toolTip(),
+    EXPECT_EQ(window->analysis_panel().wind_table()->toolTip(),
               QStringLiteral("Doppio clic o Invio per ingrandire"));
 }
 
@@ -329,43 +335,48 @@ TEST_F(AccessWindow, KeysOpenAndCloseTheEnlargedViewAndPressButtons) {
         Qt::Key key;
         ChartKind kind;
     };
-    const Case cases[] = {{window->ui().wind_table, Qt::Key_Return, ChartKind::table},
-                          {window->ui().wind_chart_canvas, Qt::Key_Space, ChartKind::wind_chart},
-                          {window->ui().rose_canvas, Qt::Key_Enter, ChartKind::wind_rose}};
+    const Case cases[] = {{window->analysis_panel().wind_table(), Qt::Key_Return, ChartKind::table},
+                          {window->analysis_panel().canvas(ChartKind::wind_chart), Qt::Key_Space,
+                           ChartKind::wind_chart},
+                          {window->analysis_panel().canvas(ChartKind::wind_rose), Qt::Key_Enter,
+                           ChartKind::wind_rose}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         c.widget->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(focused(), c.widget);
         QTest::keyClick(c.widget, c.key);
-        ASSERT_TRUE(window->enlarged_view().active());
-        EXPECT_EQ(window->enlarged_view().type(), c.kind);
+        ASSERT_TRUE(window->analysis_panel().enlarged_view().active());
+        EXPECT_EQ(window->analysis_panel().enlarged_view().type(), c.kind);
         QTest::keyClick(focused() ? focused() : window.get(), Qt::Key_Escape);
-        EXPECT_FALSE(window->enlarged_view().active());
+        EXPECT_FALSE(window->analysis_panel().enlarged_view().active());
     }
     // Return on a focused button presses it.
-    QPushButton* calculate = window->ui().calculate_button;
+    QPushButton* calculate = window->input_panel().calculate_button();
     calculate->setFocus(Qt::TabFocusReason);
-    window->values().result_text.set(QStringLiteral("-"));
+    window->input_panel().show_message(QStringLiteral("-"));
     QTest::keyClick(calculate, Qt::Key_Return);
-    EXPECT_TRUE(window->values().result_text.get().startsWith(QStringLiteral("Produzione")));
+    EXPECT_TRUE(window->input_panel().result_text().startsWith(QStringLiteral("Produzione")));
 }
 
 // ---------------------------------------------------------------- screen reader
 
 TEST_F(AccessWindow, ResultTextsAreReadAndEveryNewResultIsAnnounced) {
     start_at(QSize(1366, 768));
-    EXPECT_TRUE(accessible_name(window->ui().result_label).contains(QStringLiteral("kWh/anno")));
-    EXPECT_EQ(accessible_name(window->ui().result_label), window->values().result_text.get());
-    EXPECT_EQ(accessible_name(window->ui().details_label), window->values().details_text.get());
-    EXPECT_EQ(access(window->ui().result_label)->text(QAccessible::Description),
+    EXPECT_TRUE(
+        accessible_name(window->input_panel().result_label()).contains(QStringLiteral("kWh/anno")));
+    EXPECT_EQ(accessible_name(window->input_panel().result_label()),
+              window->input_panel().result_text());
+    EXPECT_EQ(accessible_name(window->input_panel().details_label()),
+              window->input_panel().details_text());
+    EXPECT_EQ(access(window->input_panel().result_label())->text(QAccessible::Description),
               QStringLiteral("Risultato"));
     QStringList solar;
-    for (QLabel* label : window->ui().solar_summary_frame->findChildren<QLabel*>())
+    for (QLabel* label : window->analysis_panel().solar_summary_frame()->findChildren<QLabel*>())
         solar << accessible_name(label);
-    EXPECT_TRUE(solar.contains(window->values().pv_result_text.get()));
-    EXPECT_TRUE(solar.contains(window->values().pv_details_text.get()));
-    EXPECT_EQ(accessible_name(window->ui().conn_status_label),
-              window->ui().conn_status_label->text());
+    EXPECT_TRUE(solar.contains(window->analysis_panel().pv_result_text()));
+    EXPECT_TRUE(solar.contains(window->analysis_panel().pv_details_text()));
+    EXPECT_EQ(accessible_name(window->input_panel().conn_status_label()),
+              window->input_panel().conn_status_label()->text());
     EXPECT_EQ(accessible_name(window->map_area().hover_label()),
               window->map_area().hover_label()->text());
 
@@ -373,18 +384,19 @@ TEST_F(AccessWindow, ResultTextsAreReadAndEveryNewResultIsAnnounced) {
     std::vector<std::pair<QObject*, QAccessible::Event>> events;
     set_accessibility_event_observer(
         [&events](QObject* object, QAccessible::Event type) { events.emplace_back(object, type); });
-    const QString before = window->values().result_text.get();
-    window->values().location.set(QStringLiteral("Bologna (BO)"));
+    const QString before = window->input_panel().result_text();
+    window->session().location.set(QStringLiteral("Bologna (BO)"));
     window->calculate();
-    ASSERT_NE(window->values().result_text.get(), before);
-    EXPECT_EQ(accessible_name(window->ui().result_label), window->values().result_text.get());
+    ASSERT_NE(window->input_panel().result_text(), before);
+    EXPECT_EQ(accessible_name(window->input_panel().result_label()),
+              window->input_panel().result_text());
     const auto announced = [&events](QObject* object) {
         return std::count(
             events.begin(), events.end(),
             std::pair<QObject*, QAccessible::Event>(object, QAccessible::NameChanged));
     };
-    EXPECT_GE(announced(window->ui().result_label), 1);
-    EXPECT_GE(announced(window->ui().details_label), 1);
+    EXPECT_GE(announced(window->input_panel().result_label()), 1);
+    EXPECT_GE(announced(window->input_panel().details_label()), 1);
 }
 
 TEST_F(AccessWindow, TheDropDownsCarryTheirLabels) {
@@ -392,8 +404,8 @@ TEST_F(AccessWindow, TheDropDownsCarryTheirLabels) {
     const struct {
         QWidget* combo;
         const char* label;
-    } cases[] = {{window->ui().country_combo, "&Nazione"},
-                 {window->ui().location_combo, "&Località"}};
+    } cases[] = {{window->input_panel().country_combo(), "&Nazione"},
+                 {window->input_panel().location_combo(), "&Località"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const auto relations = access(c.combo)->relations(QAccessible::Label);
@@ -447,30 +459,33 @@ TEST_F(AccessWindow, ToggledAndTypedThroughTheAccessibilityInterfaceRecalculate)
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     actions->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(window->values().turbine_kw.get(), 3);
+    EXPECT_EQ(window->input_panel().turbine_kw(), 3);
     EXPECT_TRUE(wait_until([this] {
-        return window->values().details_text.get().contains(QStringLiteral("turbina 3 kW"));
+        return window->input_panel().details_text().contains(QStringLiteral("turbina 3 kW"));
     }));
 
     // The quantity set as text by an assistive tool.
-    const QString single_line = window->values().result_text.get().section('\n', 0, 0);
-    access(window->ui().quantity_entry)->setText(QAccessible::Value, QStringLiteral("2"));
-    EXPECT_EQ(window->values().quantity.get(), QStringLiteral("2"));
+    const QString single_line = window->input_panel().result_text().section('\n', 0, 0);
+    access(window->input_panel().quantity_entry())
+        ->setText(QAccessible::Value, QStringLiteral("2"));
+    EXPECT_EQ(window->input_panel().quantity(), QStringLiteral("2"));
     EXPECT_TRUE(wait_until([this, single_line] {
-        return window->values().result_text.get().section('\n', 0, 0) != single_line;
+        return window->input_panel().result_text().section('\n', 0, 0) != single_line;
     }));
     EXPECT_EQ(window->exportable_result()->quantity, 2);
 
     // The search text set likewise filters the place list.
-    access(window->ui().search_entry)->setText(QAccessible::Value, QStringLiteral("zola"));
-    EXPECT_TRUE(wait_until(
-        [this] { return window->values().location.get() == QStringLiteral("Zola Predosa (BO)"); }));
-    EXPECT_EQ(window->ui().location_combo->count(), 1);
+    access(window->input_panel().search_entry())
+        ->setText(QAccessible::Value, QStringLiteral("zola"));
+    EXPECT_TRUE(wait_until([this] {
+        return window->session().location.get() == QStringLiteral("Zola Predosa (BO)");
+    }));
+    EXPECT_EQ(window->input_panel().location_combo()->count(), 1);
 }
 
 TEST_F(AccessWindow, TheThemeSwitchStaysInStepHoweverItIsUsed) {
     start_at(QSize(1366, 768));
-    auto* theme_switch = qobject_cast<QAbstractButton*>(window->ui().theme_switch);
+    auto* theme_switch = qobject_cast<QAbstractButton*>(window->input_panel().theme_switch());
     ASSERT_NE(theme_switch, nullptr);
     const auto in_step = [&] {
         return theme_switch->isChecked() == !window->session().dark_theme();
@@ -522,8 +537,8 @@ TEST_F(AccessWindow, TheParticlesFollowTheirBoxHoweverItIsChanged) {
 
 TEST_F(AccessWindow, EverySolarChartIsRedrawnInTheNewTheme) {
     start_at(QSize(1366, 768));
-    window->_open_fullscreen(ChartKind::solar_chart);
-    auto* enlarged = qobject_cast<Canvas*>(window->enlarged_view().component());
+    window->analysis_panel()._open_fullscreen(ChartKind::solar_chart);
+    auto* enlarged = qobject_cast<Canvas*>(window->analysis_panel().enlarged_view().component());
     ASSERT_NE(enlarged, nullptr);
     ASSERT_TRUE(wait_until([enlarged] { return !enlarged->all_items().isEmpty(); }));
     const auto scale_colour = [](Canvas* canvas) {
@@ -537,7 +552,7 @@ TEST_F(AccessWindow, EverySolarChartIsRedrawnInTheNewTheme) {
         window->toggle_theme();
         ASSERT_EQ(window->session().dark_theme(), dark);
         const SolarTheme theme = solar_theme(dark ? Theme::dark : Theme::light);
-        for (Canvas* canvas : {enlarged, window->ui().solar_chart_canvas}) {
+        for (Canvas* canvas : {enlarged, window->analysis_panel().canvas(ChartKind::solar_chart)}) {
             EXPECT_EQ(canvas->background(), theme.background);
             EXPECT_EQ(scale_colour(canvas), theme.text);
         }
@@ -548,17 +563,17 @@ TEST_F(AccessWindow, EverySolarChartIsRedrawnInTheNewTheme) {
 
 TEST_F(AccessWindow, APlacePickedOnTheMapShowsAsAChosenValue) {
     start_at(QSize(1366, 768));
-    QComboBox* combo = window->ui().location_combo;
+    QComboBox* combo = window->input_panel().location_combo();
     // Shown as an entry ...
     set_combo_values(combo, {QStringLiteral("Torino (TO)")}, QStringLiteral("Torino (TO)"));
     ASSERT_EQ(combo->currentIndex(), 0);
     const QImage as_entry = combo->grab().toImage();
     // ... and picked on the map while the list holds other places: drawn the same way.
     set_combo_values(combo, {QStringLiteral("Bologna (BO)")}, QString());
-    window->values().location.set(QStringLiteral("Bologna (BO)"));
+    window->session().location.set(QStringLiteral("Bologna (BO)"));
     Q_EMIT window->map_area().place_picked(QStringLiteral("Torino (TO)"),
                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
-    ASSERT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
+    ASSERT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
     ASSERT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->grab().toImage(), as_entry);
     EXPECT_EQ(access(combo)->text(QAccessible::Description), QStringLiteral("Torino (TO)"));
@@ -569,7 +584,7 @@ TEST_F(AccessWindow, ThePlaceListScrollsFifteenRowsAroundTheCurrentPlace) {
     QStringList labels;
     for (int i = 0; i < 400; ++i)
         labels << QStringLiteral("Luogo %1 (XX)").arg(i, 3, 10, QLatin1Char('0'));
-    QComboBox* combo = window->ui().location_combo;
+    QComboBox* combo = window->input_panel().location_combo();
     set_combo_values(combo, labels, labels[250]);
     combo->showPopup();
     QAbstractItemView* view = combo->view();

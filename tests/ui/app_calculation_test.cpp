@@ -27,41 +27,41 @@ QStringList table_row(const QTableWidget* table, int row) {
 TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QStringLiteral("Torino (TO)"));
+    window->session().location.set(QStringLiteral("Torino (TO)"));
     window->calculate();
-    const QString details = window->values().details_text.get();
-    const QStringList first_row = table_row(window->ui().wind_table, 0);
+    const QString details = window->input_panel().details_text();
+    const QStringList first_row = table_row(window->analysis_panel().wind_table(), 0);
     ASSERT_TRUE(details.startsWith(QStringLiteral("Piemonte - ")));
     for (const char* text : {"0", "-1", "1.5", "", "abc", "1 0"}) {
-        window->values().quantity.set(QString::fromUtf8(text));
-        window->values().location.set(QStringLiteral("Bologna (BO)"));
+        window->input_panel().set_quantity(QString::fromUtf8(text));
+        window->session().location.set(QStringLiteral("Bologna (BO)"));
         window->calculate();
-        EXPECT_EQ(window->values().result_text.get(), BAD_QUANTITY) << text;
-        EXPECT_EQ(window->values().details_text.get(), details) << text;
-        EXPECT_EQ(table_row(window->ui().wind_table, 0), first_row) << text;
+        EXPECT_EQ(window->input_panel().result_text(), BAD_QUANTITY) << text;
+        EXPECT_EQ(window->input_panel().details_text(), details) << text;
+        EXPECT_EQ(table_row(window->analysis_panel().wind_table(), 0), first_row) << text;
         EXPECT_EQ(window->session().target_name, QStringLiteral("Torino")) << text;
     }
     // Beyond the exact limit: its own message, the previous details kept likewise.
-    window->values().quantity.set(QStringLiteral("341803250408"));
+    window->input_panel().set_quantity(QStringLiteral("341803250408"));
     window->calculate();
-    EXPECT_EQ(window->values().result_text.get(), QUANTITY_TOO_LARGE_MESSAGE);
-    EXPECT_EQ(window->values().details_text.get(), details);
+    EXPECT_EQ(window->input_panel().result_text(), QUANTITY_TOO_LARGE_MESSAGE);
+    EXPECT_EQ(window->input_panel().details_text(), details);
     // Past an int: calculated in 64 bits, to the kWh.
-    window->values().quantity.set(QStringLiteral("1"));
+    window->input_panel().set_quantity(QStringLiteral("1"));
     window->calculate();
-    const QString gross_line = window->values().result_text.get().section('\n', 0, 0);
+    const QString gross_line = window->input_panel().result_text().section('\n', 0, 0);
     const double single = gross_line.section(':', 1).remove(" kWh/anno").remove('.').toDouble();
     ASSERT_GT(single, 0);
-    window->values().quantity.set(QStringLiteral("2147483648"));
+    window->input_panel().set_quantity(QStringLiteral("2147483648"));
     window->calculate();
-    EXPECT_EQ(window->values().result_text.get().section('\n', 0, 0),
+    EXPECT_EQ(window->input_panel().result_text().section('\n', 0, 0),
               QStringLiteral("Produzione da tabella stime: %1 kWh/anno")
                   .arg(QString::fromStdString(format_kwh(single * 2147483648.0))));
     for (const char* text : {" 2 ", "+2"}) {
-        window->values().quantity.set(QString::fromUtf8(text));
+        window->input_panel().set_quantity(QString::fromUtf8(text));
         window->calculate();
         EXPECT_TRUE(
-            window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")))
+            window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")))
             << text;
         EXPECT_EQ(window->session().target_name, QStringLiteral("Bologna"));
     }
@@ -69,73 +69,73 @@ TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
 
 TEST_F(AppWindowTest, EveryKeyReleaseInTheQuantityCalculates) {
     start_with_table();
-    window->values().result_text.set(QStringLiteral("-"));
+    window->input_panel().show_message(QStringLiteral("-"));
     // Shift changes nothing in the field and still runs the calculation.
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
-    QCoreApplication::sendEvent(window->ui().quantity_entry, &release);
-    EXPECT_EQ(window->values().result_text.get(), ASK_ONLINE);
+    QCoreApplication::sendEvent(window->input_panel().quantity_entry(), &release);
+    EXPECT_EQ(window->input_panel().result_text(), ASK_ONLINE);
 }
 
 TEST_F(AppWindowTest, OfflineCountryMessages) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QString());
+    window->session().location.set(QString());
     window->calculate();
-    EXPECT_EQ(window->values().result_text.get(), INVALID_PLACE);
-    window->values().location.set(QStringLiteral("Nowhere (XX)"));
+    EXPECT_EQ(window->input_panel().result_text(), INVALID_PLACE);
+    window->session().location.set(QStringLiteral("Nowhere (XX)"));
     window->calculate();
-    EXPECT_EQ(window->values().result_text.get(), INVALID_PLACE);
+    EXPECT_EQ(window->input_panel().result_text(), INVALID_PLACE);
     // A place whose 1 kW figure is absent is not valid either.
-    window->values().location.set(QStringLiteral("Senzadati (PD)"));
+    window->session().location.set(QStringLiteral("Senzadati (PD)"));
     window->calculate();
-    EXPECT_EQ(window->values().result_text.get(), INVALID_PLACE);
+    EXPECT_EQ(window->input_panel().result_text(), INVALID_PLACE);
 }
 
 TEST_F(AppWindowTest, EmptyTableReportsTheMissingData) {
     start({});
     choose_country(QStringLiteral("Italia"));
-    EXPECT_EQ(window->values().result_text.get(), NO_DATA);
-    EXPECT_EQ(window->ui().location_combo->count(), 0);
+    EXPECT_EQ(window->input_panel().result_text(), NO_DATA);
+    EXPECT_EQ(window->input_panel().location_combo()->count(), 0);
     choose_country(QStringLiteral("Altre località online"));
-    EXPECT_EQ(window->values().result_text.get(), ASK_ONLINE);
+    EXPECT_EQ(window->input_panel().result_text(), ASK_ONLINE);
 }
 
 TEST_F(AppWindowTest, SanMarinoWithoutPlacesAsksForAValidPlace) {
     start({{QStringLiteral("italy_only.csv"), QStringLiteral("comuni_italia.csv")}});
     choose_country(QStringLiteral("San Marino"));
-    EXPECT_EQ(window->ui().location_combo->count(), 0);
-    EXPECT_EQ(window->values().location.get(), QString());
-    EXPECT_EQ(window->values().result_text.get(), INVALID_PLACE);
+    EXPECT_EQ(window->input_panel().location_combo()->count(), 0);
+    EXPECT_EQ(window->session().location.get(), QString());
+    EXPECT_EQ(window->input_panel().result_text(), INVALID_PLACE);
 }
 
 TEST_F(AppWindowTest, CalculationRecordsTheTargetPlace) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->calculate();
     EXPECT_EQ(window->session().target_name, QStringLiteral("Alba"));
     EXPECT_EQ(window->session().target_lat, 44.71);
     EXPECT_EQ(window->session().target_lon, 8.05);
     // A place without coordinates: absent target coordinates, estimates all the same.
-    window->values().location.set(QStringLiteral("Sperduto (PD)"));
+    window->session().location.set(QStringLiteral("Sperduto (PD)"));
     window->calculate();
     EXPECT_EQ(window->session().target_name, QStringLiteral("Sperduto"));
     EXPECT_FALSE(window->session().target_lat.has_value());
     EXPECT_FALSE(window->session().target_lon.has_value());
     EXPECT_TRUE(
-        window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+        window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
 }
 
 TEST_F(AppWindowTest, OnlineChoiceForAPlaceWithoutCoordinatesComputesOffline) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->values().online_mode_var.set(true);
-    window->values().location.set(QStringLiteral("Sperduto (PD)"));
-    window->values().result_text.set(QString());
+    window->input_panel().set_online_mode(true);
+    window->session().location.set(QStringLiteral("Sperduto (PD)"));
+    window->input_panel().show_message(QString());
     window->calculate();
     EXPECT_TRUE(
-        window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
-    EXPECT_TRUE(window->values().online_mode_var.get());
+        window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
+    EXPECT_TRUE(window->input_panel().online_mode());
 }
 
 TEST_F(AppWindowTest, OnlinePlaceSetsTheTargetAndTheOnlineChoice) {
@@ -149,10 +149,10 @@ TEST_F(AppWindowTest, OnlinePlaceSetsTheTargetAndTheOnlineChoice) {
     record.longitude = 4.83;
     const QString label = QStringLiteral("Lione (France) [lat: 45.76, lon: 4.83]");
     window->session().online_locations.insert_or_assign(label.toStdString(), record);
-    window->values().location.set(label);
-    window->values().online_mode_var.set(false);
+    window->session().location.set(label);
+    window->input_panel().set_online_mode(false);
     window->calculate();
-    EXPECT_TRUE(window->values().online_mode_var.get());
+    EXPECT_TRUE(window->input_panel().online_mode());
     EXPECT_EQ(window->session().target_name, QStringLiteral("Lione"));
     EXPECT_EQ(window->session().target_lat, 45.76);
 }
@@ -169,32 +169,35 @@ class AppRefresh : public AppWindowTest, public ::testing::WithParamInterface<Re
 // without coordinates and region.
 TEST_P(AppRefresh, TextsOfTheWorkedExample) {
     start_with_table();
-    window->values().quantity.set(QString::fromUtf8(GetParam().quantity));
-    window->values().turbine_kw.set(2);
+    window->input_panel().set_quantity(QString::fromUtf8(GetParam().quantity));
+    window->input_panel().set_turbine_kw(2);
     window->estimator()._update_wind_table_and_charts(
         QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
-    EXPECT_EQ(window->values().details_text.get(),
+    EXPECT_EQ(window->input_panel().details_text(),
               QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
-    EXPECT_EQ(window->values().result_text.get(), GetParam().result.join(QLatin1Char('\n')));
-    EXPECT_EQ(window->values().pv_details_text.get(),
+    EXPECT_EQ(window->input_panel().result_text(), GetParam().result.join(QLatin1Char('\n')));
+    EXPECT_EQ(window->analysis_panel().pv_details_text(),
               QStringLiteral("Stima produzione solare per impianto "
                              "2 kWp:\n• 1 kWp: 1.289 kWh/anno\n"
                              "• 2 kWp: 2.579 kWh/anno\n"
                              "• 3 kWp: 3.868 kWh/anno"));
-    EXPECT_EQ(window->values().pv_result_text.get(), GetParam().pv_result.join(QLatin1Char('\n')));
-    ASSERT_EQ(window->ui().wind_table->rowCount(), 7);
+    EXPECT_EQ(window->analysis_panel().pv_result_text(),
+              GetParam().pv_result.join(QLatin1Char('\n')));
+    ASSERT_EQ(window->analysis_panel().wind_table()->rowCount(), 7);
     EXPECT_EQ(
-        table_row(window->ui().wind_table, 0),
+        table_row(window->analysis_panel().wind_table(), 0),
         QStringList({"< 2 km/h", "1", "1", "1", "1", "1", "2", "2", "2", "1", "1", "1", "1"}));
-    EXPECT_EQ(window->ui().wind_table->item(6, 0)->text(), QStringLiteral("40-50 km/h"));
-    EXPECT_EQ(window->ui().wind_table->item(0, 0)->textAlignment(),
+    EXPECT_EQ(window->analysis_panel().wind_table()->item(6, 0)->text(),
+              QStringLiteral("40-50 km/h"));
+    EXPECT_EQ(window->analysis_panel().wind_table()->item(0, 0)->textAlignment(),
               int(Qt::AlignLeft | Qt::AlignVCenter));
-    EXPECT_EQ(window->ui().wind_table->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(window->analysis_panel().wind_table()->item(0, 1)->textAlignment(),
+              int(Qt::AlignCenter));
     // Each month's column adds up to its days.
     for (int m = 0; m < 12; ++m) {
         int days = 0;
         for (int r = 0; r < 7; ++r)
-            days += window->ui().wind_table->item(r, m + 1)->text().toInt();
+            days += window->analysis_panel().wind_table()->item(r, m + 1)->text().toInt();
         EXPECT_EQ(days, MONTH_DAYS[static_cast<size_t>(m)]) << m;
     }
     ASSERT_TRUE(window->session().current_distribution.has_value());
@@ -229,22 +232,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppWindowTest, DetailsNameTheStationAndRepeatIdentically) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->calculate();
-    const QString details = window->values().details_text.get();
+    const QString details = window->input_panel().details_text();
     EXPECT_TRUE(details.startsWith(QStringLiteral("Piemonte - produzione singola turbina 2 kW: ")));
     EXPECT_TRUE(details.endsWith(QStringLiteral(" - centralina: Alba Est")));
-    const QString result = window->values().result_text.get();
+    const QString result = window->input_panel().result_text();
     const auto rose = window->session().current_rose_data;
     window->calculate();
-    EXPECT_EQ(window->values().details_text.get(), details);
-    EXPECT_EQ(window->values().result_text.get(), result);
+    EXPECT_EQ(window->input_panel().details_text(), details);
+    EXPECT_EQ(window->input_panel().result_text(), result);
     EXPECT_EQ(window->session().current_rose_data, rose);
     // The turbine size is read again at each calculation.
-    window->values().turbine_kw.set(3);
+    window->input_panel().set_turbine_kw(3);
     window->calculate();
-    EXPECT_TRUE(window->values().details_text.get().contains(QStringLiteral("turbina 3 kW: ")));
-    EXPECT_TRUE(window->values().pv_details_text.get().startsWith(
+    EXPECT_TRUE(window->input_panel().details_text().contains(QStringLiteral("turbina 3 kW: ")));
+    EXPECT_TRUE(window->analysis_panel().pv_details_text().startsWith(
         QStringLiteral("Stima produzione solare per impianto 3 kWp:")));
 }
 
@@ -253,15 +256,15 @@ TEST_F(AppWindowTest, ALongResultMessageWrapsInsteadOfWideningThePanel) {
     choose_country(QStringLiteral("Italia"));
     QCoreApplication::processEvents();
     const int maps_left = window->map_area().notebook()->mapTo(window.get(), QPoint(0, 0)).x();
-    window->values().result_text.set(
+    window->input_panel().show_message(
         QStringLiteral("Download dati Meteoblue e calcolo produzione in corso... ").repeated(3));
     QCoreApplication::processEvents();
     window->layout()->activate();
     EXPECT_EQ(window->map_area().notebook()->mapTo(window.get(), QPoint(0, 0)).x(), maps_left);
     // The whole message shows: the label needs no more width than it has.
-    EXPECT_LE(window->ui().result_label->minimumSizeHint().width(),
-              window->ui().result_label->width());
-    EXPECT_LE(window->ui().result_label->width(), maps_left);
+    EXPECT_LE(window->input_panel().result_label()->minimumSizeHint().width(),
+              window->input_panel().result_label()->width());
+    EXPECT_LE(window->input_panel().result_label()->width(), maps_left);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ class AppFilters : public AppWindowTest {
 protected:
     void SetUp() override { start_with_table(); }
     void type(const QString& text) {
-        window->values().search_text.set(text);
+        window->input_panel().set_search_text(text);
         window->_filter_locations();
     }
 };
@@ -48,16 +48,16 @@ TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
               QStringLiteral("san_marino_regioni.json"));
     EXPECT_EQ(window->map_area().flat(MapTab::provinces).map_file(),
               QStringLiteral("san_marino_province.json"));
-    EXPECT_EQ(combo_items(window->ui().location_combo),
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Acquaviva (RSM)", "Borgo Maggiore (RSM)"}));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Acquaviva (RSM)"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Acquaviva (RSM)"));
     EXPECT_EQ(window->session().province_wind, (std::map<std::string, double>{{"RSM", 4500.0}}));
     EXPECT_TRUE(
-        window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+        window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
     EXPECT_EQ(window->session().target_name, QStringLiteral("Acquaviva"));
 
     choose_country(QStringLiteral("Città del Vaticano"));
-    EXPECT_EQ(combo_items(window->ui().location_combo),
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList{QStringLiteral("Vaticano (VC)")});
     EXPECT_EQ(window->session().province_wind, (std::map<std::string, double>{{"VC", 3600.0}}));
 
@@ -67,10 +67,10 @@ TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
     EXPECT_FALSE(window->map_area().flat(MapTab::regions).map_file().has_value());
     EXPECT_FALSE(window->map_area().flat(MapTab::provinces).map_file().has_value());
     // Italy's places stay listed until a search fills the list; the calculation asks for one.
-    EXPECT_EQ(combo_items(window->ui().location_combo), ITALY);
-    EXPECT_EQ(window->values().location.get(), ITALY.front());
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), ITALY);
+    EXPECT_EQ(window->session().location.get(), ITALY.front());
     EXPECT_TRUE(window->session().province_wind.empty());
-    EXPECT_EQ(window->values().result_text.get(),
+    EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Cerca e seleziona una località online."));
 }
 
@@ -79,24 +79,24 @@ TEST_F(AppFilters, FlagFollowsTheCountry) {
                 folder_.filePath(QStringLiteral("flag_it.png")));
     const QSize italy = QImage(fixture(QStringLiteral("app/flag_it.png"))).size();
     choose_country(QStringLiteral("Italia"));
-    EXPECT_EQ(window->ui().flag_label->pixmap().size(), italy);
+    EXPECT_EQ(window->input_panel().flag_label()->pixmap().size(), italy);
     EXPECT_EQ(window->shown_country_flag().size(), italy);
     choose_country(ONLINE);
-    EXPECT_EQ(window->ui().flag_label->pixmap().size(), QSize(16, 11));
+    EXPECT_EQ(window->input_panel().flag_label()->pixmap().size(), QSize(16, 11));
     // flag_sm.png is missing: the blank flag, and the rest of the change goes on.
     choose_country(QStringLiteral("San Marino"));
-    EXPECT_EQ(window->ui().flag_label->pixmap().size(), QSize(16, 11));
-    EXPECT_EQ(window->ui().location_combo->count(), 2);
+    EXPECT_EQ(window->input_panel().flag_label()->pixmap().size(), QSize(16, 11));
+    EXPECT_EQ(window->input_panel().location_combo()->count(), 2);
 }
 
 TEST_F(AppFilters, SameCountryAgainResetsPlaceAndFilter) {
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QStringLiteral("Torino (TO)"));
+    window->session().location.set(QStringLiteral("Torino (TO)"));
     window->session().selected_region = QStringLiteral("Piemonte");
     window->session().selected_province = QStringLiteral("TO");
     window->map_area().reset_map_button()->setEnabled(true);
     choose_country(QStringLiteral("Italia"));
-    EXPECT_EQ(window->values().location.get(), ITALY.front());
+    EXPECT_EQ(window->session().location.get(), ITALY.front());
     EXPECT_FALSE(window->session().selected_region.has_value());
     EXPECT_FALSE(window->session().selected_province.has_value());
     // The button keeps its state until pressed.
@@ -106,47 +106,47 @@ TEST_F(AppFilters, SameCountryAgainResetsPlaceAndFilter) {
 TEST_F(AppFilters, CountryChangeShowsTheFullListWhateverTheSearchText) {
     choose_country(QStringLiteral("Italia"));
     type(QStringLiteral("bo"));
-    ASSERT_LT(window->ui().location_combo->count(), ITALY.size());
+    ASSERT_LT(window->input_panel().location_combo()->count(), ITALY.size());
     choose_country(QStringLiteral("Italia"));
-    EXPECT_EQ(combo_items(window->ui().location_combo), ITALY);
-    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("bo"));
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), ITALY);
+    EXPECT_EQ(window->input_panel().search_text(), QStringLiteral("bo"));
 }
 
 TEST_F(AppFilters, SearchIsTrimmedAndCaseBlind) {
     choose_country(QStringLiteral("Italia"));
     type(QStringLiteral("  ALBA "));
-    const QStringList spaced = combo_items(window->ui().location_combo);
+    const QStringList spaced = combo_items(window->input_panel().location_combo());
     type(QStringLiteral("alba"));
-    EXPECT_EQ(combo_items(window->ui().location_combo), spaced);
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), spaced);
     EXPECT_EQ(spaced, QStringList({"Alba (CN)", "Alba (CN) - Alba Est"}));
     // Anywhere in the label: the province code in brackets matches too.
     type(QStringLiteral("(bo)"));
-    EXPECT_EQ(combo_items(window->ui().location_combo),
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
 }
 
 TEST_F(AppFilters, MatchThatKeepsThePlaceDoesNotRecalculate) {
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QStringLiteral("Alba (CN) - Alba Est"));
-    window->values().result_text.set(QStringLiteral("untouched"));
+    window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->input_panel().show_message(QStringLiteral("untouched"));
     type(QStringLiteral("est"));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Alba (CN) - Alba Est"));
-    EXPECT_EQ(window->values().result_text.get(), QStringLiteral("untouched"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Alba (CN) - Alba Est"));
+    EXPECT_EQ(window->input_panel().result_text(), QStringLiteral("untouched"));
     // A match without the current place moves to its first label and calculates.
     type(QStringLiteral("torino"));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
     EXPECT_TRUE(
-        window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+        window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
     EXPECT_EQ(window->session().target_name, QStringLiteral("Torino"));
 }
 
 TEST_F(AppFilters, NoMatchEmptiesTheListAndSaysSo) {
     choose_country(QStringLiteral("Italia"));
     type(QStringLiteral("xyz"));
-    EXPECT_EQ(window->ui().location_combo->count(), 0);
-    EXPECT_EQ(window->values().location.get(), QString());
-    EXPECT_EQ(window->values().result_text.get(), QStringLiteral("Nessuna località trovata."));
-    EXPECT_EQ(window->values().details_text.get(), QString());
+    EXPECT_EQ(window->input_panel().location_combo()->count(), 0);
+    EXPECT_EQ(window->session().location.get(), QString());
+    EXPECT_EQ(window->input_panel().result_text(), QStringLiteral("Nessuna località trovata."));
+    EXPECT_EQ(window->input_panel().details_text(), QString());
 }
 
 TEST_F(AppFilters, RegionFilterWinsOverTheProvince) {
@@ -154,26 +154,26 @@ TEST_F(AppFilters, RegionFilterWinsOverTheProvince) {
     // What a map click on Bra leaves behind.
     window->session().selected_region = QStringLiteral("Piemonte");
     window->session().selected_province = QStringLiteral("CN");
-    window->values().location.set(QStringLiteral("Bra (CN)"));
+    window->session().location.set(QStringLiteral("Bra (CN)"));
     type(QString());
-    EXPECT_EQ(combo_items(window->ui().location_combo),
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)", "Torino (TO)"}));
     window->session().selected_region = QString();
     type(QString());
-    EXPECT_EQ(combo_items(window->ui().location_combo),
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)"}));
 }
 
 TEST_F(AppFilters, OnlineModeShowsThePlaceholderOnly) {
-    const QString current = window->values().location.get();
-    window->values().result_text.set(QStringLiteral("kept"));
+    const QString current = window->session().location.get();
+    window->input_panel().show_message(QStringLiteral("kept"));
     type(QStringLiteral("lione"));
-    EXPECT_EQ(combo_items(window->ui().location_combo), QStringList{PLACEHOLDER});
-    EXPECT_EQ(window->values().location.get(), current);
-    EXPECT_EQ(window->values().result_text.get(), QStringLiteral("kept"));
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), QStringList{PLACEHOLDER});
+    EXPECT_EQ(window->session().location.get(), current);
+    EXPECT_EQ(window->input_panel().result_text(), QStringLiteral("kept"));
     // The drop-down still shows the current place.
-    EXPECT_EQ(window->ui().location_combo->currentIndex(), -1);
-    EXPECT_EQ(window->ui().location_combo->placeholderText(), current);
+    EXPECT_EQ(window->input_panel().location_combo()->currentIndex(), -1);
+    EXPECT_EQ(window->input_panel().location_combo()->placeholderText(), current);
 }
 
 TEST_F(AppFilters, ResetClearsTheGeographicalFilter) {
@@ -183,37 +183,38 @@ TEST_F(AppFilters, ResetClearsTheGeographicalFilter) {
     window->map_area().reset_map_button()->setEnabled(true);
     window->map_area()._on_region_enter(QStringLiteral("Emilia-Romagna"));
     ASSERT_NE(window->map_area().hover_label()->text(), HOVER_DEFAULT_TEXT);
-    window->values().location.set(QStringLiteral("Bologna (BO)"));
+    window->session().location.set(QStringLiteral("Bologna (BO)"));
     window->reset_geographical_filters();
     EXPECT_FALSE(window->session().selected_region.has_value());
     EXPECT_FALSE(window->session().selected_province.has_value());
     EXPECT_FALSE(window->map_area().reset_map_button()->isEnabled());
     EXPECT_EQ(window->map_area().hover_label()->text(),
               QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
-    EXPECT_EQ(combo_items(window->ui().location_combo), ITALY);
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Bologna (BO)"));
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), ITALY);
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Bologna (BO)"));
     // In the online mode the reset ends with the placeholder entry.
     choose_country(ONLINE);
     window->reset_geographical_filters();
-    EXPECT_EQ(combo_items(window->ui().location_combo), QStringList{PLACEHOLDER});
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), QStringList{PLACEHOLDER});
 }
 
 TEST_F(AppFilters, ResetMovesToTheFirstLabelWhenThePlaceIsNotListed) {
     choose_country(QStringLiteral("Italia"));
     // A map click may pick a place outside the country's list.
-    window->values().location.set(QStringLiteral("Acquaviva (RSM)"));
+    window->session().location.set(QStringLiteral("Acquaviva (RSM)"));
     window->reset_geographical_filters();
-    EXPECT_EQ(window->values().location.get(), ITALY.front());
+    EXPECT_EQ(window->session().location.get(), ITALY.front());
     EXPECT_EQ(window->session().target_name, QStringLiteral("Alba"));
 }
 
 TEST_F(AppFilters, PickingFromTheDropDownCalculates) {
     choose_country(QStringLiteral("Italia"));
-    const int torino = window->ui().location_combo->findText(QStringLiteral("Torino (TO)"));
+    const int torino =
+        window->input_panel().location_combo()->findText(QStringLiteral("Torino (TO)"));
     ASSERT_GE(torino, 0);
-    window->ui().location_combo->setCurrentIndex(torino);
-    Q_EMIT window->ui().location_combo->activated(torino);
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
+    window->input_panel().location_combo()->setCurrentIndex(torino);
+    Q_EMIT window->input_panel().location_combo()->activated(torino);
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
     EXPECT_EQ(window->session().target_name, QStringLiteral("Torino"));
 }
 
@@ -283,7 +284,7 @@ protected:
     }
     // Typed into the search field as a user types it, after emptying it.
     void type_in_field(const QString& text) {
-        QLineEdit* field = window->ui().search_entry;
+        QLineEdit* field = window->input_panel().search_entry();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
@@ -302,21 +303,21 @@ TEST_F(AppPlaceChoice, TypingAPlaceNameComputesThatPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         type_in_field(c.typed);
-        EXPECT_EQ(window->values().location.get(), c.place);
+        EXPECT_EQ(window->session().location.get(), c.place);
         EXPECT_EQ(window->session().target_name, c.place.section(QStringLiteral(" ("), 0, 0));
-        EXPECT_TRUE(
-            window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+        EXPECT_TRUE(window->input_panel().result_text().startsWith(
+            QStringLiteral("Produzione da tabella")));
         // The list itself is the plain filter's, in table order.
         const QStringList listed =
             filter_location_names(window->filtered_names(), window->session().locations, c.typed,
                                   std::nullopt, std::nullopt);
-        EXPECT_EQ(combo_items(window->ui().location_combo), listed);
+        EXPECT_EQ(combo_items(window->input_panel().location_combo()), listed);
         EXPECT_EQ(listed.value(0), c.first_listed);
     }
     // The exact label wins over the listed current place.
-    window->values().location.set(QStringLiteral("Campagnano di Roma (RM)"));
+    window->session().location.set(QStringLiteral("Campagnano di Roma (RM)"));
     type_in_field(QStringLiteral("Roma (RM)"));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Roma (RM)"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Roma (RM)"));
     EXPECT_EQ(window->session().target_name, QStringLiteral("Roma"));
 }
 
@@ -324,34 +325,34 @@ TEST_F(AppPlaceChoice, TypingAPlaceNameComputesThatPlace) {
 
 TEST_F(AppFilters, KeysThatChangeNoTextLeaveTheListAndThePlace) {
     choose_country(QStringLiteral("Italia"));
-    QLineEdit* field = window->ui().search_entry;
+    QLineEdit* field = window->input_panel().search_entry();
     QTest::keyClicks(field, QStringLiteral("bo"));
-    ASSERT_EQ(combo_items(window->ui().location_combo),
+    ASSERT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
     // A place picked on the map, outside the list: the keys that follow change nothing.
     Q_EMIT window->map_area().place_picked(QStringLiteral("Torino (TO)"),
                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
-    ASSERT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)"));
-    const QString result = window->values().result_text.get();
+    ASSERT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
+    const QString result = window->input_panel().result_text();
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Shift, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
                               Qt::Key_End, Qt::Key_Up}) {
         QTest::keyClick(field, key);
-        EXPECT_EQ(window->values().location.get(), QStringLiteral("Torino (TO)")) << key;
+        EXPECT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)")) << key;
     }
-    EXPECT_EQ(window->values().result_text.get(), result);
+    EXPECT_EQ(window->input_panel().result_text(), result);
     EXPECT_NE(window->exportable_result(), nullptr);
-    EXPECT_EQ(combo_items(window->ui().location_combo),
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
     // Deleting and pasting change the text, and filter (now within the clicked region).
     QTest::keyClick(field, Qt::Key_Backspace);
-    EXPECT_EQ(combo_items(window->ui().location_combo),
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)"}));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Bra (CN)"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Bra (CN)"));
     field->selectAll();
     field->insert(QStringLiteral("alba"));
-    EXPECT_EQ(combo_items(window->ui().location_combo),
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Alba (CN)", "Alba (CN) - Alba Est"}));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Alba (CN)"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Alba (CN)"));
 }
 
 } // namespace

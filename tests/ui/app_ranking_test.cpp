@@ -1,11 +1,11 @@
 // "Classifica località": the ranking beside "Calcola", against the command line's --rank, the
 // choice of a row, sorting, searching, the CSV, and the keyboard and screen-reader paths.
-#include "app/accessibility.h"
 #include "app/ranking_dialog.h"
 #include "app_test_support.h"
 #include "commands/estimate_command.h"
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
+#include "panels/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -32,7 +32,7 @@ protected:
         if (!window)
             return nullptr;
         choose_country(QStringLiteral("Italia"));
-        window->ui().rank_button->click();
+        window->input_panel().rank_button()->click();
         RankingDialog* dialog = window->ranking_dialog();
         if (dialog)
             QCoreApplication::processEvents();
@@ -68,11 +68,11 @@ protected:
 
 TEST_F(Ranking, ButtonBesideCalcolaIsOffForTheOnlinePlacesAndSaysWhy) {
     start_with_table();
-    QPushButton* button = window->ui().rank_button;
+    QPushButton* button = window->input_panel().rank_button();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("Classifica località"));
-    EXPECT_EQ(button->parentWidget(), window->ui().calculate_button->parentWidget());
-    EXPECT_EQ(window->ui().calculate_button->nextInFocusChain(), button);
+    EXPECT_EQ(button->parentWidget(), window->input_panel().calculate_button()->parentWidget());
+    EXPECT_EQ(window->input_panel().calculate_button()->nextInFocusChain(), button);
 
     // The start is the online-places mode: nothing to rank, and the tooltip says why.
     EXPECT_FALSE(button->isEnabled());
@@ -172,17 +172,17 @@ TEST_F(Ranking, FollowsTheMapFilterTheTurbineAndTheQuantity) {
     EXPECT_EQ(dialog->heading_label()->text(),
               QStringLiteral("Località della regione Piemonte, per una turbina da 2 kW"));
 
-    window->values().turbine_kw.set(3);
+    window->input_panel().set_turbine_kw(3);
     EXPECT_EQ(dialog->scope().kw, 3);
     EXPECT_EQ(dialog->table_view()->model()->headerData(4, Qt::Horizontal).toString(),
               QStringLiteral("Turbina 3 kW (kWh/anno)"));
 
-    window->values().quantity.set(QStringLiteral("5"));
+    window->input_panel().set_quantity(QStringLiteral("5"));
     EXPECT_EQ(dialog->scope().quantity, 5);
     // While the entry holds no valid quantity, the last valid one stays.
-    window->values().quantity.set(QStringLiteral("abc"));
+    window->input_panel().set_quantity(QStringLiteral("abc"));
     EXPECT_EQ(dialog->scope().quantity, 5);
-    window->values().quantity.set(QString());
+    window->input_panel().set_quantity(QString());
     EXPECT_EQ(dialog->scope().quantity, 5);
 
     window->reset_geographical_filters();
@@ -201,23 +201,23 @@ TEST_F(Ranking, ChoosingARowCalculatesThatPlaceAndTheRankingStaysOpen) {
     const RankingRow third = rows[2];
     view->setCurrentIndex(view->model()->index(2, 1));
     QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_EQ(window->values().location.get(), third.label);
+    EXPECT_EQ(window->session().location.get(), third.label);
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_EQ(window->exportable_result()->label, third.label);
-    EXPECT_EQ(window->ui().location_combo->currentText(), third.label);
+    EXPECT_EQ(window->input_panel().location_combo()->currentText(), third.label);
     EXPECT_TRUE(dialog->isVisible());
 
     // A double-click on another row; the window's search text that left it out is cleared.
-    window->values().search_text.set(QStringLiteral("xyz"));
+    window->input_panel().set_search_text(QStringLiteral("xyz"));
     const RankingRow fourth = rows[3];
     const QRect cell_rect = view->visualRect(view->model()->index(3, 1));
     // As a mouse sends it: a click, then the second press as a double-click.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell_rect.center());
-    EXPECT_EQ(window->values().location.get(), third.label); // a click alone chooses nothing
+    EXPECT_EQ(window->session().location.get(), third.label); // a click alone chooses nothing
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell_rect.center());
-    EXPECT_EQ(window->values().location.get(), fourth.label);
+    EXPECT_EQ(window->session().location.get(), fourth.label);
     EXPECT_EQ(window->exportable_result()->label, fourth.label);
-    EXPECT_TRUE(window->values().search_text.get().isEmpty());
+    EXPECT_TRUE(window->input_panel().search_text().isEmpty());
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -225,13 +225,13 @@ TEST_F(Ranking, ARowOfAnotherCountryChoosesItsCountryFirst) {
     RankingDialog* dialog = open_in_italy();
     ASSERT_NE(dialog, nullptr);
     window->choose_table_place(QStringLiteral("Borgo Maggiore (RSM)"));
-    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("San Marino"));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("San Marino"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_EQ(window->exportable_result()->label, QStringLiteral("Borgo Maggiore (RSM)"));
     // A label that is no place of the table changes nothing.
     window->choose_table_place(QStringLiteral("Atlantide (XX)"));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
 }
 
 TEST_F(Ranking, ColumnsSortByAClickAndTheSearchNarrowsTheList) {
@@ -413,7 +413,7 @@ TEST_F(Ranking, WorksWithTheKeyboardAlone) {
     QTest::keyClick(dialog->search_field(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), view);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Bologna (BO)"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Bologna (BO)"));
     // Return on the table chooses a row, never the dialog's buttons, even once a button has
     // had the focus (a dialog's buttons then take an unclaimed Return).
     EXPECT_FALSE(save_asked);
@@ -422,7 +422,7 @@ TEST_F(Ranking, WorksWithTheKeyboardAlone) {
     // Escape closes it; the button opens it again where it was.
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
-    window->ui().rank_button->click();
+    window->input_panel().rank_button()->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(window->ranking_dialog(), dialog);
 }

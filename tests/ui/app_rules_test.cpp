@@ -1,4 +1,5 @@
 #include "app/shell_rules.h"
+#include "panels/grid_weights.h"
 
 #include <gtest/gtest.h>
 

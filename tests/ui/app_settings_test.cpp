@@ -42,10 +42,10 @@ protected:
     }
     // The first start's state: the online places, no result.
     void expect_first_start() {
-        EXPECT_EQ(window->values().country_var.get(), ONLINE_COUNTRY);
+        EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
         EXPECT_EQ(window->exportable_result(), nullptr);
-        EXPECT_EQ(window->values().turbine_kw.get(), 2);
-        EXPECT_EQ(window->values().quantity.get(), QStringLiteral("1"));
+        EXPECT_EQ(window->input_panel().turbine_kw(), 2);
+        EXPECT_EQ(window->input_panel().quantity(), QStringLiteral("1"));
         EXPECT_TRUE(window->session().dark_theme());
     }
 };
@@ -54,32 +54,34 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
     window->choose_table_place(TORINO);
-    window->values().turbine_kw.set(3);
-    window->values().quantity.set(QStringLiteral("4"));
-    window->values().quantity.set(QStringLiteral("x")); // not valid: not saved
+    window->input_panel().set_turbine_kw(3);
+    window->input_panel().set_quantity(QStringLiteral("4"));
+    window->input_panel().set_quantity(QStringLiteral("x")); // not valid: not saved
     window->toggle_theme();
     auto* notebook = window->map_area().notebook();
     notebook->setCurrentWidget(window->map_area().province_tab());
-    window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
+    window->analysis_panel().details_notebook()->setCurrentWidget(
+        window->analysis_panel().tab(AnalysisTab::solar));
     window->map_area().wind_animation().animation_type_var().set(QStringLiteral("Punti"));
     window->map_area().wind_animation().animate_wind_var().set(false);
     window->show();
     window->setGeometry(QRect(10, 20, 700, 500));
     const QRect saved_geometry = window->normalGeometry();
-    window->values().quantity.set(QStringLiteral("4"));
+    window->input_panel().set_quantity(QStringLiteral("4"));
     restart();
 
-    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Italia"));
-    EXPECT_EQ(window->values().location.get(), TORINO);
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->session().location.get(), TORINO);
     ASSERT_NE(window->exportable_result(), nullptr); // its result at once
     EXPECT_EQ(window->exportable_result()->label, TORINO);
     EXPECT_EQ(window->exportable_result()->kw, 3);
     EXPECT_EQ(window->exportable_result()->quantity, 4);
-    EXPECT_EQ(window->values().turbine_kw.get(), 3);
-    EXPECT_EQ(window->values().quantity.get(), QStringLiteral("4"));
+    EXPECT_EQ(window->input_panel().turbine_kw(), 3);
+    EXPECT_EQ(window->input_panel().quantity(), QStringLiteral("4"));
     EXPECT_FALSE(window->session().dark_theme());
     EXPECT_EQ(window->map_area().notebook()->currentWidget(), window->map_area().province_tab());
-    EXPECT_EQ(window->ui().details_notebook->currentWidget(), window->ui().solar_details_tab);
+    EXPECT_EQ(window->analysis_panel().details_notebook()->currentWidget(),
+              window->analysis_panel().tab(AnalysisTab::solar));
     EXPECT_EQ(window->map_area().wind_animation().animation_type_var().get(),
               QStringLiteral("Punti"));
     EXPECT_FALSE(window->map_area().wind_animation().animate_wind_var().get());
@@ -98,16 +100,16 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
 TEST_F(Settings, TheFirstPlaceOfACountryIsSavedWithIt) {
     start_with_table();
     // The online places list Italy's until a search: the same label stays the place.
-    const QString first = window->values().location.get();
+    const QString first = window->session().location.get();
     choose_country(QStringLiteral("Italia"));
-    ASSERT_EQ(window->values().location.get(), first);
+    ASSERT_EQ(window->session().location.get(), first);
     EXPECT_EQ(QSettings(settings_file(), QSettings::IniFormat)
                   .value(QStringLiteral("place/label"))
                   .toString(),
               first);
     restart();
-    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Italia"));
-    EXPECT_EQ(window->values().location.get(), first);
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->session().location.get(), first);
     ASSERT_NE(window->exportable_result(), nullptr);
 }
 
@@ -115,20 +117,20 @@ TEST_F(Settings, AnOnlineDataSourceDownloadsAgainExceptUnderOffline) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
     window->choose_table_place(TORINO);
-    window->values().online_mode_var.set(true);
+    window->input_panel().set_online_mode(true);
     restart();
     // The download was tried (the test's endpoints are closed: it fails and falls back).
     ASSERT_TRUE(wait_until([this] { return !messages.empty(); }));
     EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
-    EXPECT_EQ(window->values().location.get(), TORINO);
+    EXPECT_EQ(window->session().location.get(), TORINO);
 
     // With --offline the saved choice is not applied: no network, no warning.
-    window->values().online_mode_var.set(true); // saved again: the fall-back turned it off
+    window->input_panel().set_online_mode(true); // saved again: the fall-back turned it off
     messages.clear();
     set_offline_only(true);
     restart();
-    EXPECT_FALSE(window->values().online_mode_var.get());
-    EXPECT_EQ(window->values().location.get(), TORINO);
+    EXPECT_FALSE(window->input_panel().online_mode());
+    EXPECT_EQ(window->session().location.get(), TORINO);
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_TRUE(messages.empty());
 }
@@ -150,7 +152,7 @@ TEST_F(Settings, AnOnlinePlaceIsDownloadedAgainAsANewChoiceWouldBe) {
     }
     window = std::make_unique<WindProductionTool>(endpoints);
     ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Sydney (Australia)"));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Sydney (Australia)"));
     const auto it = window->session().online_locations.find("Sydney (Australia)");
     ASSERT_NE(it, window->session().online_locations.end());
     EXPECT_DOUBLE_EQ(*it->second.latitude, -33.86785);
@@ -182,9 +184,9 @@ TEST_P(SettingsBadFile, IsIgnoredAndTheStartIsAFirstStart) {
         EXPECT_TRUE(debug_log().contains(QStringLiteral("ignored"))) << debug_log().toStdString();
     }
     // The next change is saved in a file of this program's own, which the next start reads.
-    window->values().turbine_kw.set(1);
+    window->input_panel().set_turbine_kw(1);
     restart();
-    EXPECT_EQ(window->values().turbine_kw.get(), 1);
+    EXPECT_EQ(window->input_panel().turbine_kw(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,16 +211,16 @@ TEST_F(Settings, APlaceGoneFromTheTableFallsBackToTheFirstStart) {
                         "label=Atlantide (XX)\n[estimate]\nturbine_kw=3\n");
     window = std::make_unique<WindProductionTool>(endpoints);
     ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
-    EXPECT_EQ(window->values().country_var.get(), ONLINE_COUNTRY);
+    EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
     EXPECT_EQ(window->exportable_result(), nullptr);
-    EXPECT_EQ(window->values().turbine_kw.get(), 3); // the rest still holds
+    EXPECT_EQ(window->input_panel().turbine_kw(), 3); // the rest still holds
     EXPECT_TRUE(debug_log().contains(QStringLiteral("Atlantide (XX)")));
 }
 
 TEST_F(Settings, ResetMakesTheNextStartAFirstStart) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->values().turbine_kw.set(3);
+    window->input_panel().set_turbine_kw(3);
     window->toggle_theme();
     window.reset();
     reset_settings();

@@ -1,9 +1,10 @@
 // While the result box shows a message instead of figures, nothing else in the window offers
 // figures for other inputs; and the quantity field says what is wrong with its text.
 #include "app/services.h"
-#include "app/theme.h"
 #include "app_test_support.h"
 #include "estimate/estimate_rules.h"
+#include "panels/fading.h"
+#include "panels/theme.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -18,21 +19,26 @@ protected:
     void SetUp() override {
         start_with_table();
         choose_country(QStringLiteral("Italia"));
-        window->values().location.set(QStringLiteral("Torino (TO)"));
+        window->session().location.set(QStringLiteral("Torino (TO)"));
         window->calculate();
         ASSERT_NE(window->exportable_result(), nullptr);
     }
 
     // The buttons that hand the shown figures on.
     std::vector<QPushButton*> figure_buttons() const {
-        const auto& w = window->ui();
-        return {w.copy_data_button,  w.save_chart_button, w.save_rose_button,
-                w.save_solar_button, w.export_pdf_button, w.export_csv_button};
+        const AnalysisPanel& analysis = window->analysis_panel();
+        return {analysis.copy_data_button(),
+                analysis.save_button(ChartKind::wind_chart),
+                analysis.save_button(ChartKind::wind_rose),
+                analysis.save_button(ChartKind::solar_chart),
+                analysis.export_pdf_button(),
+                analysis.export_csv_button()};
     }
     std::vector<QWidget*> pictures() const {
-        const auto& w = window->ui();
-        return {w.details_label, w.wind_table, w.wind_chart_canvas, w.rose_canvas,
-                w.solar_chart_canvas};
+        const AnalysisPanel& analysis = window->analysis_panel();
+        return {window->input_panel().details_label(), analysis.wind_table(),
+                analysis.canvas(ChartKind::wind_chart), analysis.canvas(ChartKind::wind_rose),
+                analysis.canvas(ChartKind::solar_chart)};
     }
 
     // Everything a result shows: buttons on, pictures plain, the solar texts with figures.
@@ -44,8 +50,9 @@ protected:
         }
         for (QWidget* part : pictures())
             EXPECT_FALSE(is_faded(part)) << part->accessibleName().toStdString();
-        EXPECT_TRUE(window->values().pv_result_text.get().contains(QStringLiteral("kWh/anno")));
-        EXPECT_TRUE(window->values().pv_details_text.get().contains(QStringLiteral("kWh/anno")));
+        EXPECT_TRUE(window->analysis_panel().pv_result_text().contains(QStringLiteral("kWh/anno")));
+        EXPECT_TRUE(
+            window->analysis_panel().pv_details_text().contains(QStringLiteral("kWh/anno")));
     }
     // A message instead: no button hands anything on, the pictures are faded and no solar
     // text holds a figure.
@@ -57,9 +64,9 @@ protected:
         for (QWidget* part : pictures())
             EXPECT_TRUE(is_faded(part)) << part->accessibleName().toStdString();
         static const QRegularExpression digit(QStringLiteral("\\d"));
-        EXPECT_FALSE(window->values().pv_result_text.get().contains(digit));
-        EXPECT_FALSE(window->values().pv_details_text.get().contains(digit));
-        EXPECT_EQ(window->values().pv_result_text.get(), SOLAR_WAITING_TEXT);
+        EXPECT_FALSE(window->analysis_panel().pv_result_text().contains(digit));
+        EXPECT_FALSE(window->analysis_panel().pv_details_text().contains(digit));
+        EXPECT_EQ(window->analysis_panel().pv_result_text(), SOLAR_WAITING_TEXT);
     }
 };
 
@@ -74,19 +81,19 @@ TEST_F(StaleFigures, AMessageLeavesNoFigureForOtherInputsAndAResultBringsThemBac
     // What the window's controls do: a new quantity or place, then the calculation.
     const auto quantity = [this](const char* text) {
         return [this, text] {
-            window->values().quantity.set(QString::fromUtf8(text));
+            window->input_panel().set_quantity(QString::fromUtf8(text));
             window->calculate();
         };
     };
     const auto place = [this](const char* label) {
         return [this, label] {
-            window->values().location.set(QString::fromUtf8(label));
+            window->session().location.set(QString::fromUtf8(label));
             window->calculate();
         };
     };
     const auto search = [this](const char* text) {
         return [this, text] {
-            window->values().search_text.set(QString::fromUtf8(text));
+            window->input_panel().set_search_text(QString::fromUtf8(text));
             window->_filter_locations();
         };
     };
@@ -104,30 +111,30 @@ TEST_F(StaleFigures, AMessageLeavesNoFigureForOtherInputsAndAResultBringsThemBac
     };
     for (const Case& c : cases) {
         c.make_message();
-        ASSERT_EQ(window->values().result_text.get(), c.message)
-            << c.name << ": " << window->values().result_text.get().toStdString();
+        ASSERT_EQ(window->input_panel().result_text(), c.message)
+            << c.name << ": " << window->input_panel().result_text().toStdString();
         expect_no_figures(c.name);
         c.mend();
         ASSERT_TRUE(
-            window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")))
+            window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")))
             << c.name;
         expect_result_shown(std::string("after ") + c.name);
     }
 }
 
 TEST_F(StaleFigures, AnEnlargedPictureOpenedWithoutAResultIsFadedToo) {
-    window->_open_fullscreen(ChartKind::wind_chart);
-    ASSERT_TRUE(window->enlarged_view().active());
-    EXPECT_FALSE(is_faded(window->enlarged_view().component()));
-    window->values().quantity.set(QStringLiteral("abc"));
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_chart);
+    ASSERT_TRUE(window->analysis_panel().enlarged_view().active());
+    EXPECT_FALSE(is_faded(window->analysis_panel().enlarged_view().component()));
+    window->input_panel().set_quantity(QStringLiteral("abc"));
     window->calculate();
-    EXPECT_TRUE(is_faded(window->enlarged_view().component()));
-    window->_close_fullscreen();
-    window->_open_fullscreen(ChartKind::wind_rose);
-    EXPECT_TRUE(is_faded(window->enlarged_view().component()));
-    window->values().quantity.set(QStringLiteral("1"));
+    EXPECT_TRUE(is_faded(window->analysis_panel().enlarged_view().component()));
+    window->analysis_panel()._close_fullscreen();
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_rose);
+    EXPECT_TRUE(is_faded(window->analysis_panel().enlarged_view().component()));
+    window->input_panel().set_quantity(QStringLiteral("1"));
     window->calculate();
-    EXPECT_FALSE(is_faded(window->enlarged_view().component()));
+    EXPECT_FALSE(is_faded(window->analysis_panel().enlarged_view().component()));
 }
 
 // The colour of the quantity field's frame, halfway down its left edge.
@@ -137,7 +144,7 @@ QColor frame_colour(QLineEdit* entry) {
 }
 
 TEST_F(StaleFigures, TheQuantityFieldSaysWhatIsWrong) {
-    QLineEdit* entry = window->ui().quantity_entry;
+    QLineEdit* entry = window->input_panel().quantity_entry();
     const QColor plain = frame_colour(entry);
     struct Case {
         const char* text;
@@ -171,10 +178,10 @@ TEST_F(StaleFigures, TheQuantityFieldSaysWhatIsWrong) {
             EXPECT_EQ(access->text(QAccessible::Description),
                       invalid ? c.message : QUANTITY_DESCRIPTION);
             if (invalid) {
-                EXPECT_EQ(window->values().result_text.get(), c.message);
+                EXPECT_EQ(window->input_panel().result_text(), c.message);
                 EXPECT_EQ(frame_colour(entry), error);
             } else {
-                EXPECT_TRUE(window->values().result_text.get().startsWith(
+                EXPECT_TRUE(window->input_panel().result_text().startsWith(
                     QStringLiteral("Produzione da tabella")));
                 EXPECT_NE(frame_colour(entry), error);
             }

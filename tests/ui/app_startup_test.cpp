@@ -1,4 +1,5 @@
 #include "app/shell_rules.h"
+#include "app/startup_splash.h"
 #include "app_test_support.h"
 #include "common/table_cases.h"
 #include "estimate/estimate_rules.h"
@@ -39,17 +40,18 @@ TEST_P(AppStartup, FinishesWhateverTheLocationFile) {
     EXPECT_EQ(window->minimumSize(), MINIMUM_WINDOW_SIZE);
     EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Altre località online"));
     EXPECT_EQ(window->session().current_theme, Theme::dark);
-    ASSERT_NE(window->ui().location_combo, nullptr);
+    ASSERT_NE(window->input_panel().location_combo(), nullptr);
     const int places = GetParam().places;
     if (places >= 0) {
-        EXPECT_EQ(window->ui().location_combo->count(), places);
+        EXPECT_EQ(window->input_panel().location_combo()->count(), places);
     }
     // The first label becomes the current place; none when the list is empty.
-    EXPECT_EQ(window->values().location.get(), window->ui().location_combo->count() > 0
-                                                   ? window->ui().location_combo->itemText(0)
-                                                   : QString());
+    EXPECT_EQ(window->session().location.get(),
+              window->input_panel().location_combo()->count() > 0
+                  ? window->input_panel().location_combo()->itemText(0)
+                  : QString());
     // The first calculation of the online mode asks for an online place.
-    EXPECT_EQ(window->values().result_text.get(), ASK_ONLINE);
+    EXPECT_EQ(window->input_panel().result_text(), ASK_ONLINE);
     // The province and wind maps are hidden in the online mode.
     EXPECT_TRUE(window->map_area().notebook()->isTabVisible(0));
     EXPECT_FALSE(window->map_area().notebook()->isTabVisible(1));
@@ -89,7 +91,7 @@ TEST_F(AppWindowTest, LocalFlagIsReadAtStartup) {
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(window->country_flags().at(QStringLiteral("Italia")).size(), expected.size());
     // The label starts with the blank flag of the online mode.
-    EXPECT_EQ(window->ui().flag_label->pixmap().size(), QSize(16, 11));
+    EXPECT_EQ(window->input_panel().flag_label()->pixmap().size(), QSize(16, 11));
 }
 
 TEST_F(AppWindowTest, LogoBecomesHeaderImageAndIcon) {
@@ -97,14 +99,14 @@ TEST_F(AppWindowTest, LogoBecomesHeaderImageAndIcon) {
     const QImage source(fixture(QStringLiteral("app/flag_it.png")));
     const QSize expected((source.width() + 14) / 15, (source.height() + 14) / 15);
     EXPECT_EQ(window->logo().size(), expected);
-    ASSERT_NE(window->ui().logo_label, nullptr);
+    ASSERT_NE(window->input_panel().logo_label(), nullptr);
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
 TEST_F(AppWindowTest, LogoThatIsNoImageGivesNoLogo) {
     start({{QStringLiteral("not_an_image.png"), QStringLiteral("logo.png")}});
     EXPECT_TRUE(window->logo().isNull());
-    EXPECT_EQ(window->ui().logo_label, nullptr);
+    EXPECT_EQ(window->input_panel().logo_label(), nullptr);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -115,13 +117,14 @@ TEST_F(AppWindowTest, SplashShowsThePercentOfTheBar) {
     EXPECT_TRUE(starting.splash()->isVisible());
     EXPECT_FALSE(starting.isVisible());
     EXPECT_EQ(starting.splash()->size(), QSize(450, 310));
-    EXPECT_EQ(starting.splash_status()->text(), QStringLiteral("Avvio inizializzazione... 0%"));
+    EXPECT_EQ(starting.splash()->status_label()->text(),
+              QStringLiteral("Avvio inizializzazione... 0%"));
     std::vector<std::pair<QString, int>> seen;
     ASSERT_TRUE(wait_until([&] {
-        if (starting.splash() && starting.splash_status() &&
-            (seen.empty() || seen.back().first != starting.splash_status()->text()))
-            seen.emplace_back(starting.splash_status()->text(),
-                              starting.splash_progress()->value());
+        if (starting.splash() && starting.splash()->status_label() &&
+            (seen.empty() || seen.back().first != starting.splash()->status_label()->text()))
+            seen.emplace_back(starting.splash()->status_label()->text(),
+                              starting.splash()->progress_bar()->value());
         return starting.startup_complete();
     }));
     EXPECT_EQ(starting.splash(), nullptr);
@@ -142,8 +145,8 @@ TEST_F(AppWindowTest, ClosingWhileTheLoaderWaitsEndsAtOnce) {
     auto early = std::make_unique<WindProductionTool>(endpoints);
     QElapsedTimer clock;
     ASSERT_TRUE(wait_until([&] {
-        return early->splash_status() &&
-               early->splash_status()->text().startsWith(QStringLiteral("Caricamento confini"));
+        return early->splash() && early->splash()->status_label()->text().startsWith(
+                                      QStringLiteral("Caricamento confini"));
     }));
     clock.start();
     early.reset();
@@ -181,13 +184,14 @@ TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
         ASSERT_NE(found->buddy(), nullptr) << text.toStdString();
         buddies.push_back(found->buddy());
     }
-    EXPECT_EQ(buddies[0], window->ui().country_combo);
-    EXPECT_EQ(buddies[3], window->ui().quantity_entry);
-    EXPECT_EQ(buddies[4], window->ui().search_entry);
-    EXPECT_EQ(buddies[5], window->ui().location_combo);
+    EXPECT_EQ(buddies[0], window->input_panel().country_combo());
+    EXPECT_EQ(buddies[3], window->input_panel().quantity_entry());
+    EXPECT_EQ(buddies[4], window->input_panel().search_entry());
+    EXPECT_EQ(buddies[5], window->input_panel().location_combo());
     // Tab walks the rows in order.
     std::vector<QWidget*> chain;
-    for (QWidget* w = window->ui().country_combo; chain.size() < 40; w = w->nextInFocusChain()) {
+    for (QWidget* w = window->input_panel().country_combo(); chain.size() < 40;
+         w = w->nextInFocusChain()) {
         if (std::find(buddies.begin(), buddies.end(), w) != buddies.end() &&
             std::find(chain.begin(), chain.end(), w) == chain.end())
             chain.push_back(w);
@@ -200,25 +204,29 @@ TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
         if (!b->text().isEmpty()) {
             EXPECT_EQ(b->accessibleName(), b->text()) << b->text().toStdString();
         }
-    for (Canvas* canvas : {window->map_area().region_canvas(), window->ui().wind_chart_canvas,
-                           window->ui().rose_canvas, window->ui().solar_chart_canvas})
+    for (Canvas* canvas : {window->map_area().region_canvas(),
+                           window->analysis_panel().canvas(ChartKind::wind_chart),
+                           window->analysis_panel().canvas(ChartKind::wind_rose),
+                           window->analysis_panel().canvas(ChartKind::solar_chart)})
         EXPECT_FALSE(canvas->accessibleDescription().isEmpty());
 }
 
 TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
     start_with_table();
-    ASSERT_NE(window->ui().wind_table, nullptr);
-    EXPECT_EQ(window->ui().wind_table->columnCount(), 13);
-    EXPECT_EQ(window->ui().wind_table->rowCount(), 0); // headings only before the first result
+    ASSERT_NE(window->analysis_panel().wind_table(), nullptr);
+    EXPECT_EQ(window->analysis_panel().wind_table()->columnCount(), 13);
+    EXPECT_EQ(window->analysis_panel().wind_table()->rowCount(),
+              0); // headings only before the first result
     // The online-places mode: the province and wind maps are out of the notebook until an
     // offline country brings them back.
     EXPECT_EQ(window->map_area().notebook()->count(), 1);
     EXPECT_EQ(window->map_area().notebook()->tabText(0), QStringLiteral("Mappa Regioni"));
-    EXPECT_EQ(window->ui().details_notebook->tabText(0), QStringLiteral("Analisi Impianto Eolico"));
-    EXPECT_EQ(window->ui().details_notebook->tabText(1),
+    EXPECT_EQ(window->analysis_panel().details_notebook()->tabText(0),
+              QStringLiteral("Analisi Impianto Eolico"));
+    EXPECT_EQ(window->analysis_panel().details_notebook()->tabText(1),
               QStringLiteral("Analisi Impianto Fotovoltaico"));
     EXPECT_FALSE(window->map_area().reset_map_button()->isEnabled());
-    EXPECT_EQ(window->values().pv_result_text.get(),
+    EXPECT_EQ(window->analysis_panel().pv_result_text(),
               QStringLiteral("Attesa caricamento dati solari..."));
     EXPECT_EQ(window->map_area().hover_text(),
               QStringLiteral("Passa il mouse sulla mappa per i dettagli"));
@@ -226,13 +234,14 @@ TEST_F(AppWindowTest, AnalysisPanelIsBuiltAsLaidOut) {
     EXPECT_EQ(window->map_area().anim_style_combo()->currentText(),
               QStringLiteral("Scie (Flusso)"));
     // The enlarged view waits, out of sight, behind the map area in the map area's cell.
-    EXPECT_EQ(window->ui().map_stack->parentWidget(), window->ui().right_frame);
-    EXPECT_EQ(window->enlarged_view().parentWidget(), window->ui().map_stack);
-    EXPECT_EQ(window->ui().map_stack->currentWidget(), &window->map_area());
-    EXPECT_FALSE(window->enlarged_view().isVisible());
+    EXPECT_EQ(window->analysis_panel().map_stack()->parentWidget(), &window->analysis_panel());
+    EXPECT_EQ(window->analysis_panel().enlarged_view().parentWidget(),
+              window->analysis_panel().map_stack());
+    EXPECT_EQ(window->analysis_panel().map_stack()->currentWidget(), &window->map_area());
+    EXPECT_FALSE(window->analysis_panel().enlarged_view().isVisible());
     // Seven legend entries, each with a 10 x 10 swatch.
-    const auto swatches =
-        window->ui().legend_frame->findChildren<QWidget*>(QStringLiteral("legend_swatch"));
+    const auto swatches = window->analysis_panel().legend_frame()->findChildren<QWidget*>(
+        QStringLiteral("legend_swatch"));
     ASSERT_EQ(swatches.size(), 7);
     for (QWidget* s : swatches)
         EXPECT_EQ(s->size(), QSize(10, 10));
@@ -247,10 +256,10 @@ namespace {
 TEST_F(AppWindowTest, ArrowKeysTurnTheGlobeAndStillMoveTheCursor) {
     start_with_table();
     QApplication::setActiveWindow(window.get());
-    window->ui().quantity_entry->setFocus();
-    ASSERT_TRUE(wait_until([this] { return window->ui().quantity_entry->hasFocus(); }));
-    window->ui().quantity_entry->setText(QStringLiteral("12"));
-    window->ui().quantity_entry->setCursorPosition(2);
+    window->input_panel().quantity_entry()->setFocus();
+    ASSERT_TRUE(wait_until([this] { return window->input_panel().quantity_entry()->hasFocus(); }));
+    window->input_panel().quantity_entry()->setText(QStringLiteral("12"));
+    window->input_panel().quantity_entry()->setCursorPosition(2);
 
     // One step of the globe, taken directly, tells how far one key turns it.
     const double lat0 = window->map_area().globe().center_lat();
@@ -259,14 +268,15 @@ TEST_F(AppWindowTest, ArrowKeysTurnTheGlobeAndStillMoveTheCursor) {
     ASSERT_NE(step, 0.0);
 
     const double lon_before = window->map_area().globe().center_lon();
-    QTest::keyClick(window->ui().quantity_entry, Qt::Key_Left);
-    EXPECT_EQ(window->ui().quantity_entry->cursorPosition(), 1); // the entry still has its key
+    QTest::keyClick(window->input_panel().quantity_entry(), Qt::Key_Left);
+    EXPECT_EQ(window->input_panel().quantity_entry()->cursorPosition(),
+              1); // the entry still has its key
     EXPECT_NE(window->map_area().globe().center_lon(), lon_before);
 
     // Up is ignored by the entry and travels to its parents: the globe turns once, not once
     // per parent.
     const double lat1 = window->map_area().globe().center_lat();
-    QTest::keyClick(window->ui().quantity_entry, Qt::Key_Up);
+    QTest::keyClick(window->input_panel().quantity_entry(), Qt::Key_Up);
     EXPECT_DOUBLE_EQ(window->map_area().globe().center_lat() - lat1, step);
 }
 
@@ -281,28 +291,32 @@ TEST_F(AppWindowTest, ChartsOpenEnlargedAndEscapeClosesThem) {
     choose_country(QStringLiteral("Italia"));
     QApplication::setActiveWindow(window.get());
     const std::pair<Canvas*, ChartKind> charts[] = {
-        {window->ui().wind_chart_canvas, ChartKind::wind_chart},
-        {window->ui().rose_canvas, ChartKind::wind_rose},
-        {window->ui().solar_chart_canvas, ChartKind::solar_chart}};
+        {window->analysis_panel().canvas(ChartKind::wind_chart), ChartKind::wind_chart},
+        {window->analysis_panel().canvas(ChartKind::wind_rose), ChartKind::wind_rose},
+        {window->analysis_panel().canvas(ChartKind::solar_chart), ChartKind::solar_chart}};
     for (const auto& [canvas, kind] : charts) {
         QTest::mousePress(canvas->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        EXPECT_TRUE(window->enlarged_view().active()) << int(kind);
-        EXPECT_EQ(window->enlarged_view().type(), kind);
+        EXPECT_TRUE(window->analysis_panel().enlarged_view().active()) << int(kind);
+        EXPECT_EQ(window->analysis_panel().enlarged_view().type(), kind);
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        EXPECT_FALSE(window->enlarged_view().active()) << int(kind);
+        EXPECT_FALSE(window->analysis_panel().enlarged_view().active()) << int(kind);
     }
     // The table takes a double-click; a single click leaves it alone.
-    QTest::mouseClick(window->ui().wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(window->enlarged_view().active());
-    QTest::mouseDClick(window->ui().wind_table->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(window->enlarged_view().active());
-    EXPECT_EQ(window->enlarged_view().type(), ChartKind::table);
+    QTest::mouseClick(window->analysis_panel().wind_table()->viewport(), Qt::LeftButton, {},
+                      QPoint(10, 10));
+    EXPECT_FALSE(window->analysis_panel().enlarged_view().active());
+    QTest::mouseDClick(window->analysis_panel().wind_table()->viewport(), Qt::LeftButton, {},
+                       QPoint(10, 10));
+    EXPECT_TRUE(window->analysis_panel().enlarged_view().active());
+    EXPECT_EQ(window->analysis_panel().enlarged_view().type(), ChartKind::table);
     // Another button than the left one opens nothing.
-    window->_close_fullscreen();
-    QTest::mousePress(window->ui().rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    QTest::mouseRelease(window->ui().rose_canvas->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    EXPECT_FALSE(window->enlarged_view().active());
+    window->analysis_panel()._close_fullscreen();
+    QTest::mousePress(window->analysis_panel().canvas(ChartKind::wind_rose)->viewport(),
+                      Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(window->analysis_panel().canvas(ChartKind::wind_rose)->viewport(),
+                        Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(window->analysis_panel().enlarged_view().active());
 }
 
 } // namespace
@@ -317,9 +331,9 @@ TEST_F(AppWindowTest, TableThatIsNoFileStartsAndSaysWhy) {
         ASSERT_TRUE(make_not_a_file(c, folder_.filePath(QStringLiteral("comuni_italia.csv"))));
         start({});
         choose_country(QStringLiteral("Italia"));
-        EXPECT_EQ(window->values().result_text.get(),
+        EXPECT_EQ(window->input_panel().result_text(),
                   NO_DATA_MESSAGE + QLatin1Char('\n') + NOT_A_FILE_REASON);
-        EXPECT_EQ(window->values().details_text.get(), QString());
+        EXPECT_EQ(window->input_panel().details_text(), QString());
         window.reset();
     }
 }
@@ -335,17 +349,17 @@ TEST_F(AppWindowTest, RowsNotReadAreCountedOnceAndNamedInTheLog) {
     table.close();
     start({});
     const QString note = QStringLiteral("1 riga del file dati non letta (vedi registro)");
-    EXPECT_TRUE(window->values().details_text.get().endsWith(note))
-        << window->values().details_text.get().toStdString();
+    EXPECT_TRUE(window->input_panel().details_text().endsWith(note))
+        << window->input_panel().details_text().toStdString();
     QFile log(debug_log_path());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("comuni_italia.csv, line 3: fewer cells than the header"));
 
     // The next result's details take its place.
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QStringLiteral("Alba (CN)"));
+    window->session().location.set(QStringLiteral("Alba (CN)"));
     window->calculate();
-    EXPECT_FALSE(window->values().details_text.get().contains(note));
+    EXPECT_FALSE(window->input_panel().details_text().contains(note));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "model/locations.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"
+#include "panels/analysis_panel.h"
+#include "panels/input_panel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +66,7 @@ protected:
         start({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
     }
     void choose_country(const QString& name) {
-        window->values().country_var.set(name);
+        window->session().selected_country.set(name);
         window->on_country_changed();
     }
     void TearDown() override {

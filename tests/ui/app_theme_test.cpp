@@ -1,7 +1,7 @@
-#include "app/theme.h"
 #include "app_test_support.h"
 #include "canvas/canvas.h"
 #include "charts/chart_geometry.h"
+#include "panels/theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,23 +42,25 @@ TEST_F(AppWindowTest, CanvasBackgroundsFollowEachSwitch) {
         for (Canvas* map : {window->map_area().region_canvas(),
                             window->map_area().province_canvas(), window->map_area().wind_canvas()})
             EXPECT_EQ(map->background(), QLatin1String(c.map)) << c.switches;
-        for (Canvas* chart : {window->ui().wind_chart_canvas, window->ui().rose_canvas})
+        for (Canvas* chart : {window->analysis_panel().canvas(ChartKind::wind_chart),
+                              window->analysis_panel().canvas(ChartKind::wind_rose)})
             EXPECT_EQ(chart->background(), QLatin1String(c.chart)) << c.switches;
         // The solar chart takes the background of its own theme colours.
-        EXPECT_EQ(window->ui().solar_chart_canvas->background(), solar_theme(c.theme).background)
+        EXPECT_EQ(window->analysis_panel().canvas(ChartKind::solar_chart)->background(),
+                  solar_theme(c.theme).background)
             << c.switches;
         const QPalette expected = c.switches % 2 ? light_palette() : dark_palette();
         EXPECT_EQ(QApplication::palette().color(QPalette::Window),
                   expected.color(QPalette::Window));
-        EXPECT_EQ(window->ui().quantity_entry->palette().color(QPalette::Base),
+        EXPECT_EQ(window->input_panel().quantity_entry()->palette().color(QPalette::Base),
                   expected.color(QPalette::Base));
     }
 }
 
 TEST_F(AppWindowTest, EnlargedChartCanvasFollowsTheSwitch) {
     start_with_table();
-    window->_open_fullscreen(ChartKind::wind_chart);
-    auto* enlarged = qobject_cast<Canvas*>(window->enlarged_view().component());
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_chart);
+    auto* enlarged = qobject_cast<Canvas*>(window->analysis_panel().enlarged_view().component());
     ASSERT_NE(enlarged, nullptr);
     window->toggle_theme(); // to light
     EXPECT_EQ(enlarged->background(), QStringLiteral("white"));

@@ -36,12 +36,12 @@ protected:
     }
     void calculate_for(const QString& label) {
         choose_country(QStringLiteral("Italia"));
-        window->values().location.set(label);
+        window->session().location.set(label);
         window->calculate();
         ASSERT_TRUE(window->session().current_distribution.has_value());
     }
     Canvas* enlarged_canvas() const {
-        return qobject_cast<Canvas*>(window->enlarged_view().component());
+        return qobject_cast<Canvas*>(window->analysis_panel().enlarged_view().component());
     }
     // Waits for the enlarged canvas's first drawing (at its first resize).
     bool enlarged_drawn() {
@@ -51,7 +51,7 @@ protected:
         });
     }
     QGridLayout* panel() const {
-        return qobject_cast<QGridLayout*>(window->ui().right_frame->layout());
+        return qobject_cast<QGridLayout*>(window->analysis_panel().layout());
     }
     // What the map cell shows: the map area, or the enlarged view in its place.
     QWidget* in_map_cell() const {
@@ -69,7 +69,7 @@ TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeome
     const WindDistribution dist = *window->session().current_distribution;
 
     // Bar chart: the January bar spans x 43.625 to 52.625 and stacks its ranges from y 155.
-    Canvas* chart = window->ui().wind_chart_canvas;
+    Canvas* chart = window->analysis_panel().canvas(ChartKind::wind_chart);
     QList<QGraphicsItem*> jan;
     for (QGraphicsItem* item : chart->find_withtag("Gen"))
         if (Canvas::tags_of(item).contains("bar"))
@@ -86,7 +86,7 @@ TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeome
     EXPECT_EQ(Canvas::text_of(chart->find_withtag("scale").last()), "30g");
 
     // Rose: centre (125, 85), R = 70; sectors lie over the rings.
-    Canvas* rose = window->ui().rose_canvas;
+    Canvas* rose = window->analysis_panel().canvas(ChartKind::wind_rose);
     EXPECT_EQ(Canvas::coords_of(rose->find_withtag("centre").value(0)),
               (QVector<QPointF>{{122, 82}, {128, 88}}));
     EXPECT_EQ(Canvas::coords_of(rose->find_withtag("ring").last()),
@@ -95,7 +95,7 @@ TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeome
     ASSERT_FALSE(rose->find_withtag("sector").isEmpty());
 
     // Solar: 20 px columns from x 50, drawn in the dark theme the window opens in.
-    Canvas* solar = window->ui().solar_chart_canvas;
+    Canvas* solar = window->analysis_panel().canvas(ChartKind::solar_chart);
     EXPECT_EQ(solar->background(), "#2b2b2b");
     const QList<QGraphicsItem*> jan_solar = solar->find_withtag("Gen");
     ASSERT_EQ(jan_solar.size(), 4);
@@ -116,7 +116,7 @@ TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeome
 TEST_F(ChartsWindowTest, SolarChartIsRedrawnAtEachThemeSwitch) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    Canvas* solar = window->ui().solar_chart_canvas;
+    Canvas* solar = window->analysis_panel().canvas(ChartKind::solar_chart);
     EXPECT_EQ(solar->background(), "#2b2b2b");
     EXPECT_EQ(Canvas::fill_of(solar->find_withtag("month").value(0)), "lightgray");
     EXPECT_EQ(Canvas::outline_of(solar->find_withtag("axis").value(0)), "white");
@@ -133,8 +133,9 @@ TEST_F(ChartsWindowTest, SolarChartIsRedrawnAtEachThemeSwitch) {
 TEST_F(ChartsWindowTest, SolarLegendIsInsideTheSmallCanvas) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
-    Canvas* solar = window->ui().solar_chart_canvas;
+    window->analysis_panel().details_notebook()->setCurrentWidget(
+        window->analysis_panel().tab(AnalysisTab::solar));
+    Canvas* solar = window->analysis_panel().canvas(ChartKind::solar_chart);
     ASSERT_TRUE(wait_until([&] { return solar->isVisible(); }));
     // What the view shows of its scene: the drawing is scaled down whole when the canvas is
     // narrower than the drawing's nominal size.
@@ -160,11 +161,11 @@ TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label.toStdString());
-        window->values().location.set(c.label);
-        window->_open_fullscreen(ChartKind::wind_chart);
-        EXPECT_EQ(window->enlarged_view().distribution(),
+        window->session().location.set(c.label);
+        window->analysis_panel()._open_fullscreen(ChartKind::wind_chart);
+        EXPECT_EQ(window->analysis_panel().enlarged_view().distribution(),
                   calculate_monthly_wind_distribution(c.kwh));
-        EXPECT_EQ(window->enlarged_view().rose(),
+        EXPECT_EQ(window->analysis_panel().enlarged_view().rose(),
                   calculate_wind_rose_data(c.label.toStdString(), c.kwh));
         ASSERT_TRUE(enlarged_drawn());
         Canvas* canvas = enlarged_canvas();
@@ -180,12 +181,12 @@ TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
     }
     window->session().target_lat = 41.9;
     window->session().target_lon = 12.5;
-    window->values().location.set(QStringLiteral("Bra (CN)"));
-    window->_open_fullscreen(ChartKind::solar_chart);
+    window->session().location.set(QStringLiteral("Bra (CN)"));
+    window->analysis_panel()._open_fullscreen(ChartKind::solar_chart);
     const SolarData expected =
         calculate_offline_solar_data(41.9, 12.5, "Bra (CN)"); // the label stands for the region
-    EXPECT_EQ(window->enlarged_view().solar().sunny, expected.sunny);
-    EXPECT_EQ(window->enlarged_view().solar().precip, expected.precip);
+    EXPECT_EQ(window->analysis_panel().enlarged_view().solar().sunny, expected.sunny);
+    EXPECT_EQ(window->analysis_panel().enlarged_view().solar().precip, expected.precip);
     ASSERT_TRUE(enlarged_drawn());
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b"); // the solar chart sets its own
 }
@@ -209,22 +210,23 @@ TEST_F(ChartsWindowTest, EachKindTakesTheMapAreaWithItsTitleAndLegend) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
-        QPointer<QWidget> previous = window->enlarged_view().component();
-        window->_open_fullscreen(c.kind);
-        EXPECT_TRUE(window->enlarged_view().active());
-        EXPECT_EQ(window->enlarged_view().type(), c.kind);
-        EXPECT_EQ(in_map_cell(), &window->enlarged_view());
+        QPointer<QWidget> previous = window->analysis_panel().enlarged_view().component();
+        window->analysis_panel()._open_fullscreen(c.kind);
+        EXPECT_TRUE(window->analysis_panel().enlarged_view().active());
+        EXPECT_EQ(window->analysis_panel().enlarged_view().type(), c.kind);
+        EXPECT_EQ(in_map_cell(), &window->analysis_panel().enlarged_view());
         EXPECT_FALSE(window->map_area().notebook()->isVisible());
-        EXPECT_TRUE(window->enlarged_view().isVisible());
+        EXPECT_TRUE(window->analysis_panel().enlarged_view().isVisible());
         EXPECT_TRUE(previous.isNull()); // the earlier component is gone
-        auto* title = window->enlarged_view().findChild<QLabel*>("fs_title");
+        auto* title = window->analysis_panel().enlarged_view().findChild<QLabel*>("fs_title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->text(), c.title);
         EXPECT_EQ(title->font().pointSize(), 11);
         EXPECT_TRUE(title->font().bold());
-        EXPECT_EQ(window->enlarged_view().findChildren<QLabel*>("fs_title").size(), 1);
+        EXPECT_EQ(window->analysis_panel().enlarged_view().findChildren<QLabel*>("fs_title").size(),
+                  1);
         EXPECT_EQ(enlarged_canvas() != nullptr, c.canvas);
-        auto* legend = window->enlarged_view().findChild<QWidget*>("fs_legend");
+        auto* legend = window->analysis_panel().enlarged_view().findChild<QWidget*>("fs_legend");
         EXPECT_EQ(legend != nullptr, c.legend);
         if (legend) {
             EXPECT_EQ(legend->layout()->count(), 7);
@@ -239,8 +241,8 @@ TEST_F(ChartsWindowTest, EachKindTakesTheMapAreaWithItsTitleAndLegend) {
 TEST_F(ChartsWindowTest, EnlargedTableShowsTheRowsAndFollowsNewResults) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->_open_fullscreen(ChartKind::table);
-    auto* table = qobject_cast<QTableWidget*>(window->enlarged_view().component());
+    window->analysis_panel()._open_fullscreen(ChartKind::table);
+    auto* table = qobject_cast<QTableWidget*>(window->analysis_panel().enlarged_view().component());
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 7);
     ASSERT_EQ(table->columnCount(), 13);
@@ -250,20 +252,20 @@ TEST_F(ChartsWindowTest, EnlargedTableShowsTheRowsAndFollowsNewResults) {
     EXPECT_EQ(table->columnWidth(0), 120);
     EXPECT_GE(table->columnWidth(1), 42);
     for (int r = 0; r < 7; ++r)
-        EXPECT_EQ(row_texts(table, r), row_texts(window->ui().wind_table, r)) << r;
+        EXPECT_EQ(row_texts(table, r), row_texts(window->analysis_panel().wind_table(), r)) << r;
 
-    window->values().location.set(QStringLiteral("Bra (CN)"));
+    window->session().location.set(QStringLiteral("Bra (CN)"));
     window->calculate();
     ASSERT_EQ(table->rowCount(), 7);
     for (int r = 0; r < 7; ++r)
-        EXPECT_EQ(row_texts(table, r), row_texts(window->ui().wind_table, r)) << r;
+        EXPECT_EQ(row_texts(table, r), row_texts(window->analysis_panel().wind_table(), r)) << r;
     EXPECT_EQ(table->item(6, 0)->text(), "40-50 km/h");
 }
 
 TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->_open_fullscreen(ChartKind::wind_rose);
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_rose);
     ASSERT_TRUE(enlarged_drawn());
     Canvas* canvas = enlarged_canvas();
     const auto centre_of = [&] {
@@ -276,9 +278,10 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
     EXPECT_EQ(centre_of(), expected_centre());
 
     // A new result: the rose is redrawn from it.
-    window->values().location.set(QStringLiteral("Alba (CN) - Alba Est"));
+    window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->calculate();
-    EXPECT_EQ(window->enlarged_view().rose(), *window->session().current_rose_data);
+    EXPECT_EQ(window->analysis_panel().enlarged_view().rose(),
+              *window->session().current_rose_data);
     const int sectors = canvas->find_withtag("sector").size();
     EXPECT_GT(sectors, 0);
 
@@ -289,26 +292,28 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
         return QSize(canvas->canvas_width(), canvas->canvas_height()) != before &&
                centre_of() == expected_centre();
     }));
-    EXPECT_EQ(window->enlarged_view().rose(), *window->session().current_rose_data);
+    EXPECT_EQ(window->analysis_panel().enlarged_view().rose(),
+              *window->session().current_rose_data);
     EXPECT_EQ(canvas->find_withtag("sector").size(), sectors);
 
     // The solar view takes new solar data only when there are some.
-    window->_open_fullscreen(ChartKind::solar_chart);
+    window->analysis_panel()._open_fullscreen(ChartKind::solar_chart);
     ASSERT_TRUE(enlarged_drawn());
-    const SolarData shown = window->enlarged_view().solar();
+    const SolarData shown = window->analysis_panel().enlarged_view().solar();
     window->session().current_solar_data.reset();
-    window->enlarged_view()._redraw_fullscreen_component(*window->session().current_distribution,
-                                                         *window->session().current_rose_data);
-    EXPECT_EQ(window->enlarged_view().solar().sunny, shown.sunny);
+    window->analysis_panel().enlarged_view()._redraw_fullscreen_component(
+        *window->session().current_distribution, *window->session().current_rose_data);
+    EXPECT_EQ(window->analysis_panel().enlarged_view().solar().sunny, shown.sunny);
 }
 
 // The rose's ring values and its "N" never overlap, small or enlarged, at any scale.
 TEST_F(ChartsWindowTest, TheRoseKeepsItsNorthClearOfTheRingValues) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    window->_open_fullscreen(ChartKind::wind_rose);
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_rose);
     ASSERT_TRUE(enlarged_drawn());
-    for (Canvas* canvas : {window->ui().rose_canvas, enlarged_canvas()}) {
+    for (Canvas* canvas :
+         {window->analysis_panel().canvas(ChartKind::wind_rose), enlarged_canvas()}) {
         SCOPED_TRACE(canvas->objectName().toStdString());
         const QList<QGraphicsItem*> north = canvas->find_withtag("N");
         const QList<QGraphicsItem*> rings = canvas->find_withtag("ring_label");
@@ -324,35 +329,38 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
     // A click on the small chart opens it; a click on the rose switches the view.
-    QTest::mouseClick(window->ui().wind_chart_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
-    EXPECT_EQ(window->enlarged_view().type(), ChartKind::wind_chart);
-    QTest::mouseClick(window->ui().rose_canvas->viewport(), Qt::LeftButton, {}, {50, 50});
-    EXPECT_EQ(window->enlarged_view().type(), ChartKind::wind_rose);
+    QTest::mouseClick(window->analysis_panel().canvas(ChartKind::wind_chart)->viewport(),
+                      Qt::LeftButton, {}, {50, 50});
+    EXPECT_EQ(window->analysis_panel().enlarged_view().type(), ChartKind::wind_chart);
+    QTest::mouseClick(window->analysis_panel().canvas(ChartKind::wind_rose)->viewport(),
+                      Qt::LeftButton, {}, {50, 50});
+    EXPECT_EQ(window->analysis_panel().enlarged_view().type(), ChartKind::wind_rose);
     ASSERT_TRUE(enlarged_drawn());
-    QPointer<QWidget> kept = window->enlarged_view().component();
+    QPointer<QWidget> kept = window->analysis_panel().enlarged_view().component();
 
-    auto* close = window->enlarged_view().findChild<QPushButton*>("fs_close");
+    auto* close = window->analysis_panel().enlarged_view().findChild<QPushButton*>("fs_close");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Chiudi [X]");
     close->click();
-    EXPECT_FALSE(window->enlarged_view().active());
-    EXPECT_FALSE(window->enlarged_view().type().has_value());
+    EXPECT_FALSE(window->analysis_panel().enlarged_view().active());
+    EXPECT_FALSE(window->analysis_panel().enlarged_view().type().has_value());
     EXPECT_EQ(in_map_cell(), &window->map_area());
     EXPECT_TRUE(window->map_area().notebook()->isVisible());
-    EXPECT_FALSE(window->enlarged_view().isVisible());
+    EXPECT_FALSE(window->analysis_panel().enlarged_view().isVisible());
     ASSERT_FALSE(kept.isNull());
-    EXPECT_EQ(window->enlarged_view().component(), kept.data());
+    EXPECT_EQ(window->analysis_panel().enlarged_view().component(), kept.data());
     EXPECT_FALSE(kept->isVisible());
 
     // Closed: a second close and a new result change nothing; a theme switch still reaches
     // the kept canvas.
-    window->_close_fullscreen();
+    window->analysis_panel()._close_fullscreen();
     EXPECT_EQ(in_map_cell(), &window->map_area());
     const int items = enlarged_canvas()->all_items().size();
-    window->values().location.set(QStringLiteral("Bra (CN)"));
+    window->session().location.set(QStringLiteral("Bra (CN)"));
     window->calculate();
     EXPECT_EQ(enlarged_canvas()->all_items().size(), items);
-    EXPECT_NE(window->enlarged_view().rose(), *window->session().current_rose_data);
+    EXPECT_NE(window->analysis_panel().enlarged_view().rose(),
+              *window->session().current_rose_data);
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b"); // opened in the dark theme
     window->toggle_theme();                                // dark -> light
     EXPECT_EQ(enlarged_canvas()->background(), "white");
@@ -360,11 +368,11 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b");
 
     // Escape closes it too.
-    window->_open_fullscreen(ChartKind::table);
+    window->analysis_panel()._open_fullscreen(ChartKind::table);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_FALSE(window->enlarged_view().active());
+    EXPECT_FALSE(window->analysis_panel().enlarged_view().active());
     EXPECT_EQ(in_map_cell(), &window->map_area());
 }
 
@@ -373,13 +381,14 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
 TEST_F(ChartsWindowTest, TheMapCellAsksOnlyForTheRoomOfWhatItShows) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    QStackedWidget* cell = window->ui().map_stack;
+    QStackedWidget* cell = window->analysis_panel().map_stack();
     const QSize maps_least = cell->minimumSizeHint();
     EXPECT_EQ(maps_least, window->map_area().minimumSizeHint());
-    window->_open_fullscreen(ChartKind::solar_chart); // the widest title
-    EXPECT_EQ(cell->currentWidget(), &window->enlarged_view());
-    EXPECT_EQ(cell->minimumSizeHint().width(), window->enlarged_view().minimumSizeHint().width());
-    window->_close_fullscreen();
+    window->analysis_panel()._open_fullscreen(ChartKind::solar_chart); // the widest title
+    EXPECT_EQ(cell->currentWidget(), &window->analysis_panel().enlarged_view());
+    EXPECT_EQ(cell->minimumSizeHint().width(),
+              window->analysis_panel().enlarged_view().minimumSizeHint().width());
+    window->analysis_panel()._close_fullscreen();
     EXPECT_EQ(cell->currentWidget(), &window->map_area());
     EXPECT_EQ(cell->minimumSizeHint(), maps_least);
     EXPECT_EQ(cell->sizePolicy(), window->map_area().sizePolicy());
@@ -392,13 +401,13 @@ TEST_F(ChartsWindowTest, ClosingFromTheKeyboardLeavesTheFocusOnTheMaps) {
     calculate_for(QStringLiteral("Torino (TO)"));
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->_open_fullscreen(ChartKind::wind_rose);
-    auto* close = window->enlarged_view().findChild<QPushButton*>("fs_close");
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_rose);
+    auto* close = window->analysis_panel().enlarged_view().findChild<QPushButton*>("fs_close");
     ASSERT_NE(close, nullptr);
     close->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(wait_until([close] { return close->hasFocus(); }));
     QTest::keyClick(close, Qt::Key_Space);
-    EXPECT_FALSE(window->enlarged_view().active());
+    EXPECT_FALSE(window->analysis_panel().enlarged_view().active());
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(window->map_area().isAncestorOf(focus)) << focus->metaObject()->className();
@@ -409,21 +418,23 @@ TEST_F(ChartsWindowTest, EnlargedChartOpensOnTheThemesBackgroundAndFollowsTheSwi
     calculate_for(QStringLiteral("Torino (TO)"));
     ASSERT_TRUE(window->session().dark_theme());
     for (const ChartKind kind : {ChartKind::wind_chart, ChartKind::wind_rose}) {
-        window->_open_fullscreen(kind);
+        window->analysis_panel()._open_fullscreen(kind);
         ASSERT_TRUE(enlarged_drawn());
         EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b") << int(kind);
     }
     window->toggle_theme();
     EXPECT_EQ(enlarged_canvas()->background(), "white");
-    window->_open_fullscreen(ChartKind::wind_chart);
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_chart);
     EXPECT_EQ(enlarged_canvas()->background(), "white");
     window->toggle_theme();
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b");
     // The table has no background of its own; a switch leaves it alone.
-    window->_open_fullscreen(ChartKind::table);
+    window->analysis_panel()._open_fullscreen(ChartKind::table);
     window->toggle_theme();
-    ASSERT_NE(qobject_cast<QTableWidget*>(window->enlarged_view().component()), nullptr);
-    EXPECT_EQ(window->enlarged_view().component()->parentWidget(), &window->enlarged_view());
+    ASSERT_NE(qobject_cast<QTableWidget*>(window->analysis_panel().enlarged_view().component()),
+              nullptr);
+    EXPECT_EQ(window->analysis_panel().enlarged_view().component()->parentWidget(),
+              &window->analysis_panel().enlarged_view());
 }
 
 // ---------------------------------------------------------------- PNG export
@@ -454,19 +465,19 @@ protected:
 
 TEST_F(ChartsExportTest, WritesTheCanvasItselfAsARealPng) {
     struct Case {
-        Canvas* canvas;
+        ChartKind kind;
         QString name;
     };
-    const std::vector<Case> cases = {{window->ui().wind_chart_canvas, "grafico_mensile.png"},
-                                     {window->ui().rose_canvas, "rosa_venti.png"},
-                                     {window->ui().solar_chart_canvas, "grafico_solare.png"}};
+    const std::vector<Case> cases = {{ChartKind::wind_chart, "grafico_mensile.png"},
+                                     {ChartKind::wind_rose, "rosa_venti.png"},
+                                     {ChartKind::solar_chart, "grafico_solare.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         messages.clear();
         offered.clear();
         const QString path = out_.filePath(c.name);
         answer(path);
-        window->save_canvas(c.canvas, c.name);
+        window->save_chart(c.kind);
         ASSERT_EQ(offered, std::vector<QString>{c.name});
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::information);
@@ -476,7 +487,8 @@ TEST_F(ChartsExportTest, WritesTheCanvasItselfAsARealPng) {
         EXPECT_EQ(reader.format(), "png");
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), c.canvas->size() * c.canvas->devicePixelRatioF());
+        const Canvas* canvas = window->analysis_panel().canvas(c.kind);
+        EXPECT_EQ(image.size(), canvas->size() * canvas->devicePixelRatioF());
     }
 }
 
@@ -487,11 +499,15 @@ TEST_F(ChartsExportTest, EachSaveButtonSavesItsOwnChart) {
         Canvas* canvas;
         QString name;
     } cases[] = {
-        {window->ui().save_chart_button, window->ui().wind_chart_canvas, "grafico_mensile.png"},
-        {window->ui().save_rose_button, window->ui().rose_canvas, "rosa_venti.png"},
-        {window->ui().save_solar_button, window->ui().solar_chart_canvas, "grafico_solare.png"},
+        {window->analysis_panel().save_button(ChartKind::wind_chart),
+         window->analysis_panel().canvas(ChartKind::wind_chart), "grafico_mensile.png"},
+        {window->analysis_panel().save_button(ChartKind::wind_rose),
+         window->analysis_panel().canvas(ChartKind::wind_rose), "rosa_venti.png"},
+        {window->analysis_panel().save_button(ChartKind::solar_chart),
+         window->analysis_panel().canvas(ChartKind::solar_chart), "grafico_solare.png"},
     };
-    window->ui().details_notebook->setCurrentWidget(window->ui().solar_details_tab);
+    window->analysis_panel().details_notebook()->setCurrentWidget(
+        window->analysis_panel().tab(AnalysisTab::solar));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         offered.clear();
@@ -508,19 +524,19 @@ TEST_F(ChartsExportTest, EachSaveButtonSavesItsOwnChart) {
 }
 
 TEST_F(ChartsExportTest, PicturesTheCanvasPixelsBorderIncluded) {
-    Canvas canvas;
-    canvas.set_highlight_border("#e1e8ed", 1);
-    canvas.set_background("white");
-    canvas.resize(52, 42);
-    canvas.create_rectangle({0, 0, 10, 10}, "#ff0000", "", 0, {});
+    Canvas* canvas = window->analysis_panel().canvas(ChartKind::wind_chart);
+    canvas->delete_all();
+    canvas->set_background("white");
+    canvas->create_rectangle({0, 0, 400, 400}, "#ff0000", "", 0, {});
     const QString path = out_.filePath("own.png");
     answer(path);
-    window->save_canvas(&canvas, "grafico_mensile.png");
+    window->save_chart(ChartKind::wind_chart);
     const QImage image(path);
-    ASSERT_EQ(image.size(), QSize(52, 42));
-    EXPECT_EQ(image.pixelColor(0, 0), QColor("#e1e8ed"));
-    EXPECT_EQ(image.pixelColor(1, 1), QColor("#ff0000"));
-    EXPECT_EQ(image.pixelColor(30, 30), QColor("white"));
+    ASSERT_EQ(image.size(), canvas->size() * canvas->devicePixelRatioF());
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, bottom)})
+        EXPECT_EQ(image.pixelColor(corner), QColor("#e1e8ed")) << corner.x();
+    EXPECT_EQ(image.pixelColor(right / 2, bottom / 2), QColor("#ff0000"));
 }
 
 TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent) {
@@ -528,7 +544,7 @@ TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent
     ASSERT_TRUE(QDir(out_.path()).mkpath(QStringLiteral("reports")));
     const QString reports = QDir(out_.filePath(QStringLiteral("reports"))).absolutePath();
     answer(out_.filePath(QStringLiteral("reports/rosa.png")));
-    window->save_canvas(window->ui().rose_canvas, QStringLiteral("rosa_venti.png"));
+    window->save_chart(ChartKind::wind_rose);
     answer(out_.filePath(QStringLiteral("report.pdf")));
     window->export_report_pdf();
     answer(out_.filePath(QStringLiteral("dati.csv")));
@@ -564,7 +580,7 @@ TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent
 
 TEST_F(ChartsExportTest, CancelWritesNothingAndSaysNothing) {
     answer(QString());
-    window->save_canvas(window->ui().rose_canvas, "rosa_venti.png");
+    window->save_chart(ChartKind::wind_rose);
     EXPECT_EQ(offered, std::vector<QString>{"rosa_venti.png"});
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
@@ -586,7 +602,7 @@ TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
         SCOPED_TRACE(c.path.toStdString());
         messages.clear();
         answer(c.path);
-        window->save_canvas(window->ui().wind_chart_canvas, "grafico_mensile.png");
+        window->save_chart(ChartKind::wind_chart);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::error);
         EXPECT_EQ(messages[0].title, "Errore");
@@ -600,7 +616,7 @@ TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
     // An upper-case extension is still a PNG name.
     messages.clear();
     answer(out_.filePath("GRAFICO.PNG"));
-    window->save_canvas(window->ui().wind_chart_canvas, "grafico_mensile.png");
+    window->save_chart(ChartKind::wind_chart);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Salvato");
 }
@@ -625,30 +641,30 @@ TEST(ChartsPng, AFailedWriteKeepsTheEarlierFile) {
 TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(window->ui().export_pdf_button->isEnabled());
-    EXPECT_TRUE(window->ui().export_csv_button->isEnabled());
+    EXPECT_TRUE(window->analysis_panel().export_pdf_button()->isEnabled());
+    EXPECT_TRUE(window->analysis_panel().export_csv_button()->isEnabled());
     // The place, the inputs and the texts are the window's.
     EXPECT_EQ(shown->label, "Torino (TO)");
     EXPECT_EQ(shown->city, "Torino");
     EXPECT_EQ(shown->province, "TO");
     EXPECT_EQ(shown->region, "Piemonte");
     EXPECT_TRUE(shown->latitude.has_value());
-    EXPECT_EQ(shown->kw, window->values().turbine_kw.get());
+    EXPECT_EQ(shown->kw, window->input_panel().turbine_kw());
     EXPECT_EQ(shown->source, ReportSource::offline_model);
     EXPECT_FALSE(shown->download_date.isValid());
-    EXPECT_EQ(shown->result, window->values().result_text.get());
-    EXPECT_EQ(shown->details, window->values().details_text.get());
-    EXPECT_EQ(shown->pv_result, window->values().pv_result_text.get());
+    EXPECT_EQ(shown->result, window->input_panel().result_text());
+    EXPECT_EQ(shown->details, window->input_panel().details_text());
+    EXPECT_EQ(shown->pv_result, window->analysis_panel().pv_result_text());
     EXPECT_EQ(shown->distribution, *window->session().current_distribution);
     // The expected figure the result shows, as the CSV writes it (no thousands separator).
-    const QString expected_line = window->values().result_text.get().split('\n').value(2);
+    const QString expected_line = window->input_panel().result_text().split('\n').value(2);
     QString expected_figure = expected_line.section(':', 1).trimmed();
     expected_figure.remove(" kWh/anno").remove('.');
     EXPECT_EQ(plain_kwh(shown->wind_expected), expected_figure);
 
     const QString csv_path = out_.filePath("stima.csv");
     answer(csv_path);
-    window->ui().export_csv_button->click();
+    window->analysis_panel().export_csv_button()->click();
     ASSERT_EQ(offered, std::vector<QString>{"Stima_Torino (TO).csv"});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::information);
@@ -665,7 +681,7 @@ TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
     offered.clear();
     const QString pdf_path = out_.filePath("report.pdf");
     answer(pdf_path);
-    window->ui().export_pdf_button->click();
+    window->analysis_panel().export_pdf_button()->click();
     ASSERT_EQ(offered, std::vector<QString>{"Report_Torino (TO).pdf"});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Report salvato con successo!");
@@ -676,27 +692,27 @@ TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
 
 TEST_F(ChartsExportTest, NothingToExportAfterAnErrorAndAFailedWriteSaysSo) {
     // A quantity that is not valid replaces the result with a message: the exports go grey.
-    window->values().quantity.set(QStringLiteral("0"));
+    window->input_panel().set_quantity(QStringLiteral("0"));
     window->calculate();
     EXPECT_EQ(window->exportable_result(), nullptr);
-    EXPECT_FALSE(window->ui().export_pdf_button->isEnabled());
-    EXPECT_FALSE(window->ui().export_csv_button->isEnabled());
+    EXPECT_FALSE(window->analysis_panel().export_pdf_button()->isEnabled());
+    EXPECT_FALSE(window->analysis_panel().export_csv_button()->isEnabled());
     answer(out_.filePath("x.csv"));
     window->export_csv();
     EXPECT_TRUE(offered.empty());
     EXPECT_TRUE(messages.empty());
 
-    window->values().quantity.set(QStringLiteral("3"));
+    window->input_panel().set_quantity(QStringLiteral("3"));
     window->calculate();
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_EQ(window->exportable_result()->quantity, 3);
     // A search that finds no place puts its message in the result's place: nothing to export.
-    window->values().search_text.set(QStringLiteral("nessun luogo così"));
+    window->input_panel().set_search_text(QStringLiteral("nessun luogo così"));
     window->_filter_locations();
-    ASSERT_EQ(window->values().result_text.get(), QStringLiteral("Nessuna località trovata."));
+    ASSERT_EQ(window->input_panel().result_text(), QStringLiteral("Nessuna località trovata."));
     EXPECT_EQ(window->exportable_result(), nullptr);
-    EXPECT_FALSE(window->ui().export_csv_button->isEnabled());
-    window->values().search_text.set(QString());
+    EXPECT_FALSE(window->analysis_panel().export_csv_button()->isEnabled());
+    window->input_panel().set_search_text(QString());
     window->_filter_locations();
     ASSERT_NE(window->exportable_result(), nullptr);
     for (const bool pdf : {true, false}) {

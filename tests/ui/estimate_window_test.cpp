@@ -15,6 +15,8 @@
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
+#include "panels/analysis_panel.h"
+#include "panels/input_panel.h"
 
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -36,23 +38,23 @@ struct WindowEstimate {
 // the quantity with offline data, calculate, and read back what the window shows.
 WindowEstimate window_estimate(WindProductionTool& window, const QString& country,
                                const QString& label, int kw, const QString& quantity) {
-    WindProductionTool::Values& values = window.values();
+    InputPanel& inputs = window.input_panel();
     // A change of country redraws the maps: only when the country changes.
-    if (values.country_var.get() != country) {
-        values.country_var.set(country);
+    if (window.session().selected_country.get() != country) {
+        window.session().selected_country.set(country);
         window.on_country_changed();
     }
-    values.online_mode_var.set(false);
-    values.turbine_kw.set(kw);
-    values.quantity.set(quantity);
-    values.location.set(label);
+    inputs.set_online_mode(false);
+    inputs.set_turbine_kw(kw);
+    inputs.set_quantity(quantity);
+    window.session().location.set(label);
     window.calculate();
-    WindowEstimate shown{values.result_text.get(),
-                         values.details_text.get(),
-                         values.pv_details_text.get(),
-                         values.pv_result_text.get(),
+    WindowEstimate shown{inputs.result_text(),
+                         inputs.details_text(),
+                         window.analysis_panel().pv_details_text(),
+                         window.analysis_panel().pv_result_text(),
                          {}};
-    const QTableWidget* table = window.ui().wind_table;
+    const QTableWidget* table = window.analysis_panel().wind_table();
     QStringList headings;
     for (int c = 0; c < table->columnCount(); ++c)
         headings.append(table->horizontalHeaderItem(c)->text());

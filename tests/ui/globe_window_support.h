@@ -17,6 +17,8 @@
 #include "model/locations.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"
+#include "panels/analysis_panel.h"
+#include "panels/input_panel.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -234,7 +234,7 @@ TEST_F(GlobeWindowTest, ArrowKeysStepAndClamp) {
 
 TEST_F(GlobeWindowTest, NothingMovesOutsideTheOnlineMode) {
     // A country of the shipped table: the maps show it, the globe is shown nowhere.
-    window->values().country_var.set(QStringLiteral("Italia"));
+    window->session().selected_country.set(QStringLiteral("Italia"));
     window->on_country_changed();
     ASSERT_EQ(window->map_area().mode(), MapMode::flat);
     EXPECT_EQ(window->map_area().globe().shown_canvas(), nullptr);
@@ -311,7 +311,7 @@ TEST_F(GlobeWindowTest, ClickPicksTheCountryUnderThePointer) {
             highlighted = QString::fromUtf8(c.picked);
         ASSERT_TRUE(window->map_area().globe().highlighted_country()) << c.what;
         EXPECT_EQ(*window->map_area().globe().highlighted_country(), highlighted) << c.what;
-        EXPECT_EQ(window->values().search_text.get(), highlighted) << c.what;
+        EXPECT_EQ(window->input_panel().search_text(), highlighted) << c.what;
     }
     EXPECT_EQ(items(globe_style::TAG_HIGHLIGHT).size(), 2); // redrawn with Italy in cyan
 
@@ -327,10 +327,10 @@ TEST_F(GlobeWindowTest, ClickOnANamelessRingIsIgnored) {
     window->map_area().globe().set_outlines(nameless);
     window->map_area().globe().set_center(43 * DEG, window->map_area().globe().center_lon());
     window->map_area().globe().set_center(window->map_area().globe().center_lat(), 5 * DEG);
-    window->values().search_text.set(QStringLiteral("prima"));
+    window->input_panel().set_search_text(QStringLiteral("prima"));
     window->map_area().globe()._on_globe_click(screen_of(46.0, 2.0));
     EXPECT_FALSE(window->map_area().globe().highlighted_country());
-    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("prima"));
+    EXPECT_EQ(window->input_panel().search_text(), QStringLiteral("prima"));
 }
 
 } // namespace

@@ -73,7 +73,7 @@ protected:
                {fixture("maps/provinces_small.json"), "province.json"}});
     }
     void choose(const QString& country) {
-        tool->values().country_var.set(country);
+        tool->session().selected_country.set(country);
         tool->on_country_changed();
     }
     // A tab's page gets its size only once shown: show each map once (the resize redraws it),
@@ -191,7 +191,7 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
             }
         // The first place of the country is current: marked on all three maps.
         const auto& place =
-            tool->session().locations.at(tool->values().location.get().toStdString());
+            tool->session().locations.at(tool->session().location.get().toStdString());
         ASSERT_TRUE(place.latitude && place.longitude);
         for (const MapTab tab : MAP_TABS)
             expect_marker_at(tool->map_area().canvas(tab),
@@ -379,9 +379,9 @@ TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
     tool->session().selected_country.set(ITALIA);
     for (const MapTab tab : MAP_TABS)
         tool->map_area().flat(tab).set_projection(std::nullopt);
-    const QString before = tool->values().location.get();
+    const QString before = tool->session().location.get();
     tool->map_area()._on_canvas_click(MapTab::provinces, QPointF(100, 100));
-    EXPECT_EQ(tool->values().location.get(), before);
+    EXPECT_EQ(tool->session().location.get(), before);
     EXPECT_FALSE(tool->session().selected_region);
 
     choose_and_lay_out(ITALIA);
@@ -389,9 +389,9 @@ TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
     const ProjectionParams p = tool->map_area().flat(MapTab::wind).projection().value();
     // Near Gamma (17.5, 47.5), in the sea east of every polygon too.
     for (const QPointF at : {project(p, 17.4, 47.3), project(p, 19.9, 49.9)}) {
-        tool->values().location.set("Alfa (NO)");
+        tool->session().location.set("Alfa (NO)");
         tool->map_area()._on_canvas_click(MapTab::wind, at);
-        EXPECT_EQ(tool->values().location.get(), "Gamma (NO)");
+        EXPECT_EQ(tool->session().location.get(), "Gamma (NO)");
     }
     EXPECT_EQ(tool->session().selected_region, QStringLiteral("Isole"));
     EXPECT_EQ(tool->session().selected_province, QStringLiteral("NO"));
@@ -448,7 +448,7 @@ TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
     const QPointF beta =
         project(tool->map_area().flat(MapTab::wind).projection().value(), 12.5, 42);
     tool->map_area()._on_canvas_click(MapTab::wind, beta + QPointF(3, -2));
-    EXPECT_EQ(tool->values().location.get(), "Beta (SU)");
+    EXPECT_EQ(tool->session().location.get(), "Beta (SU)");
     expect_marker_at(tool->map_area().wind_canvas(), beta);
 }
 
@@ -528,13 +528,13 @@ TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
                            tool->map_area().wind_canvas()})
         EXPECT_EQ(items(canvas, "city_dot").size(), 2);
     for (const char* label : {"Senza (SU)", "Nessun posto"}) {
-        tool->values().location.set(label);
+        tool->session().location.set(label);
         tool->map_area()._plot_current_city_dot();
         for (Canvas* canvas : {tool->map_area().region_canvas(), tool->map_area().province_canvas(),
                                tool->map_area().wind_canvas()})
             EXPECT_TRUE(items(canvas, "city_dot").isEmpty()) << label;
     }
-    tool->values().location.set("Beta (SU)");
+    tool->session().location.set("Beta (SU)");
     tool->map_area()._plot_current_city_dot();
     expect_marker_at(
         tool->map_area().province_canvas(),

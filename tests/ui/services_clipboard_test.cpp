@@ -51,9 +51,9 @@ protected:
 TEST_F(ServicesClipboardWindow, CopiesTheResultWithoutAMessage) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QStringLiteral("Torino (TO)"));
+    window->session().location.set(QStringLiteral("Torino (TO)"));
     window->calculate();
-    const QStringList lines = window->values().result_text.get().split(QLatin1Char('\n'));
+    const QStringList lines = window->input_panel().result_text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     window->copy_result();
@@ -63,7 +63,7 @@ TEST_F(ServicesClipboardWindow, CopiesTheResultWithoutAMessage) {
 
     // A blank result copies nothing and says nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    window->values().result_text.set(QStringLiteral("  \n "));
+    window->input_panel().show_message(QStringLiteral("  \n "));
     window->copy_result();
     EXPECT_EQ(clipboard(), QStringLiteral("before"));
     EXPECT_TRUE(messages.empty());
@@ -72,15 +72,15 @@ TEST_F(ServicesClipboardWindow, CopiesTheResultWithoutAMessage) {
 TEST_F(ServicesClipboardWindow, CopiesTheTableAsShown) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
-    window->values().location.set(QStringLiteral("Torino (TO)"));
+    window->session().location.set(QStringLiteral("Torino (TO)"));
     window->calculate();
-    ASSERT_EQ(window->ui().wind_table->rowCount(), 7);
+    ASSERT_EQ(window->analysis_panel().wind_table()->rowCount(), 7);
 
     QStringList expected{HEADER};
     for (int r = 0; r < 7; ++r) {
         QStringList cells{QString::fromUtf8(RANGE_LABELS[static_cast<std::size_t>(r)])};
         for (int m = 0; m < 12; ++m) {
-            const QString days = window->ui().wind_table->item(r, m + 1)->text();
+            const QString days = window->analysis_panel().wind_table()->item(r, m + 1)->text();
             bool whole = false;
             days.toInt(&whole);
             EXPECT_TRUE(whole) << days.toStdString();
@@ -97,14 +97,14 @@ TEST_F(ServicesClipboardWindow, CopiesTheTableAsShown) {
               QStringLiteral("I dati della tabella sono stati copiati negli appunti!"));
 
     // While an online fetch runs the table holds its one loading row.
-    show_loading_row(window->ui().wind_table);
+    window->analysis_panel().show_loading();
     window->copy_table_data();
     EXPECT_EQ(clipboard(),
               HEADER + QStringLiteral("\r\n") + FETCH_LOADING_ROW + QString(12, QLatin1Char('\t')));
     EXPECT_EQ(messages.size(), 2u);
 
     // Before the first result: the header line alone, and the message all the same.
-    window->ui().wind_table->setRowCount(0);
+    window->analysis_panel().wind_table()->setRowCount(0);
     window->copy_table_data();
     EXPECT_EQ(clipboard(), HEADER);
     EXPECT_EQ(messages.size(), 3u);

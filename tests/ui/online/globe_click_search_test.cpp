@@ -40,9 +40,9 @@ TEST_F(GlobeClickSearchTest, CityFromTheLookupIsSearched) {
     // At once: the country, highlighted and in the search field.
     EXPECT_EQ(window->map_area().globe().highlighted_country().value_or(QString()),
               QStringLiteral("Italia"));
-    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->input_panel().search_text(), QStringLiteral("Italia"));
     ASSERT_TRUE(testing::wait_until(
-        [&] { return window->values().search_text.get() == QStringLiteral("Firenze"); }));
+        [&] { return window->input_panel().search_text() == QStringLiteral("Firenze"); }));
     ASSERT_TRUE(testing::wait_until([&] { return searched_for(QStringLiteral("Firenze")); }));
 
     const auto lookups = [&] {
@@ -63,9 +63,9 @@ TEST_F(GlobeClickSearchTest, CityFromTheLookupIsSearched) {
 TEST_F(GlobeClickSearchTest, FailedLookupSearchesTheCountry) {
     server.set_reply("/reverse", {500, "{}"});
     window->map_area().globe()._on_globe_click(screen_of(46.5, 2.0));
-    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Francia"));
+    EXPECT_EQ(window->input_panel().search_text(), QStringLiteral("Francia"));
     ASSERT_TRUE(testing::wait_until([&] { return searched_for(QStringLiteral("Francia")); }));
-    EXPECT_EQ(window->values().search_text.get(), QStringLiteral("Francia"));
+    EXPECT_EQ(window->input_panel().search_text(), QStringLiteral("Francia"));
 }
 
 TEST_F(GlobeClickSearchTest, ClickOnTheSeaAsksNothing) {

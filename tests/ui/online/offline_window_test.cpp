@@ -11,6 +11,8 @@
 #include "model/locations.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"
+#include "panels/analysis_panel.h"
+#include "panels/input_panel.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -103,10 +105,10 @@ protected:
     // Every online feature once: the probe, a typed search, a globe click's lookup, a flag,
     // the climate fetch of an online place and of a table place with online data chosen.
     void drive_every_online_feature() {
-        window->values().country_var.set(QStringLiteral("Altre località online"));
+        window->session().selected_country.set(QStringLiteral("Altre località online"));
         window->on_country_changed();
         window->online().check_internet_loop();
-        window->values().search_text.set(QStringLiteral("Roma"));
+        window->input_panel().set_search_text(QStringLiteral("Roma"));
         window->_perform_online_location_search();
         window->online()._reverse_geocode_thread(41.9, 12.5, QStringLiteral("Italia"));
         window->online().load_country_flag_async(QStringLiteral("it"));
@@ -114,10 +116,10 @@ protected:
             QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]"), 3000.0, 41.9, 12.5);
         settle();
         // The globe click's search comes back as a step of its own: in the online-places mode.
-        window->values().country_var.set(QStringLiteral("Italia"));
+        window->session().selected_country.set(QStringLiteral("Italia"));
         window->on_country_changed();
-        window->values().location.set(QStringLiteral("Roma (RM)"));
-        window->values().online_mode_var.set(true);
+        window->session().location.set(QStringLiteral("Roma (RM)"));
+        window->input_panel().set_online_mode(true);
         window->calculate();
         settle();
     }
@@ -147,15 +149,15 @@ TEST_F(OfflineWindow, ReachesNoServerAndSaysWhy) {
     drive_every_online_feature();
     EXPECT_EQ(counter.connections(), 0);
 
-    EXPECT_EQ(window->ui().conn_status_label->text(), QStringLiteral("● Offline"));
-    EXPECT_EQ(window->ui().conn_status_label->toolTip(), OFFLINE_REASON);
+    EXPECT_EQ(window->input_panel().conn_status_label()->text(), QStringLiteral("● Offline"));
+    EXPECT_EQ(window->input_panel().conn_status_label()->toolTip(), OFFLINE_REASON);
     QRadioButton* online = radio(QStringLiteral("Online (Meteoblue)"));
     ASSERT_NE(online, nullptr);
     EXPECT_FALSE(online->isEnabled());
     EXPECT_EQ(online->toolTip(), OFFLINE_REASON);
     EXPECT_TRUE(radio(QStringLiteral("Offline (Stime)"))->isEnabled());
-    EXPECT_EQ(window->ui().search_entry->placeholderText(), OFFLINE_SEARCH_PLACEHOLDER);
-    EXPECT_EQ(window->ui().country_combo->toolTip(), OFFLINE_COUNTRY_TIP);
+    EXPECT_EQ(window->input_panel().search_entry()->placeholderText(), OFFLINE_SEARCH_PLACEHOLDER);
+    EXPECT_EQ(window->input_panel().country_combo()->toolTip(), OFFLINE_COUNTRY_TIP);
     // The typed search and the globe click's search both say why nothing is searched.
     int search_refusals = 0;
     for (const MessageRecord& m : messages)
@@ -169,31 +171,31 @@ TEST_F(OfflineWindow, ReachesNoServerAndSaysWhy) {
 
 TEST_F(OfflineWindow, StartsInItaliaWithAPlaceAndItsResult) {
     start(true);
-    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Italia"));
-    EXPECT_EQ(window->ui().country_combo->currentText(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->input_panel().country_combo()->currentText(), QStringLiteral("Italia"));
     EXPECT_FALSE(window->session().online_places());
     // As after choosing Italia by hand: its first place, calculated, its maps and its flag.
     const QString first = window->filtered_names().value(0);
     ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(window->values().location.get(), first);
-    EXPECT_EQ(window->ui().location_combo->currentText(), first);
+    EXPECT_EQ(window->session().location.get(), first);
+    EXPECT_EQ(window->input_panel().location_combo()->currentText(), first);
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_EQ(window->exportable_result()->label, first);
     EXPECT_TRUE(
-        window->values().result_text.get().startsWith(QStringLiteral("Produzione da tabella")));
+        window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
     EXPECT_GE(window->map_area().notebook()->indexOf(window->map_area().province_tab()), 0);
     EXPECT_GE(window->map_area().notebook()->indexOf(window->map_area().wind_tab()), 0);
     EXPECT_FALSE(window->shown_country_flag().isNull());
     // The online parts still say why they are off.
-    EXPECT_EQ(window->ui().search_entry->placeholderText(), OFFLINE_SEARCH_PLACEHOLDER);
-    EXPECT_EQ(window->ui().country_combo->toolTip(), OFFLINE_COUNTRY_TIP);
+    EXPECT_EQ(window->input_panel().search_entry()->placeholderText(), OFFLINE_SEARCH_PLACEHOLDER);
+    EXPECT_EQ(window->input_panel().country_combo()->toolTip(), OFFLINE_COUNTRY_TIP);
     EXPECT_EQ(counter.connections(), 0);
 }
 
 TEST_F(OfflineWindow, WithoutTheOptionItStartsInTheOnlinePlaces) {
     start(false);
     EXPECT_TRUE(window->session().online_places());
-    EXPECT_EQ(window->values().country_var.get(), QStringLiteral("Altre località online"));
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Altre località online"));
 }
 
 // Wherever a text naming the option wraps, "--offline" stays on one line: laid out at every
@@ -237,7 +239,7 @@ TEST_F(OfflineWindow, TheSameDriveConnectsWhenOnline) {
     QRadioButton* online = radio(QStringLiteral("Online (Meteoblue)"));
     ASSERT_NE(online, nullptr);
     EXPECT_TRUE(online->isEnabled());
-    EXPECT_TRUE(window->ui().conn_status_label->toolTip().isEmpty());
+    EXPECT_TRUE(window->input_panel().conn_status_label()->toolTip().isEmpty());
 }
 
 } // namespace

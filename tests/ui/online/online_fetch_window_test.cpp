@@ -3,6 +3,7 @@
 #include "commands/report_export.h"
 #include "estimate/estimator.h"
 #include "online/climate_data.h"
+#include "panels/fading.h"
 #include "ui/online/online_window_support.h"
 
 #include "app/services.h"
@@ -26,7 +27,7 @@ protected:
     // An online place in the table, chosen and calculated as after a search.
     void choose_online_place(const QString& label, LocationRecord record) {
         window->session().online_locations.insert_or_assign(label.toStdString(), std::move(record));
-        window->values().location.set(label);
+        window->session().location.set(label);
         window->calculate();
     }
     static LocationRecord online_place(const char* city, const char* country, const char* code,
@@ -66,10 +67,11 @@ TEST_F(OnlineFetch, ShowsPlaceholdersUntilTheDataArrive) {
         loading_row << QString();
     ASSERT_EQ(table_rows().size(), 1u);
     EXPECT_EQ(table_rows()[0], loading_row);
-    EXPECT_EQ(window->values().result_text.get(),
+    EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Download dati Meteoblue e calcolo produzione in corso..."));
-    EXPECT_EQ(window->values().details_text.get(), QStringLiteral("Caricamento..."));
-    for (Canvas* canvas : {window->ui().wind_chart_canvas, window->ui().rose_canvas}) {
+    EXPECT_EQ(window->input_panel().details_text(), QStringLiteral("Caricamento..."));
+    for (Canvas* canvas : {window->analysis_panel().canvas(ChartKind::wind_chart),
+                           window->analysis_panel().canvas(ChartKind::wind_rose)}) {
         const auto items = canvas->all_items();
         ASSERT_EQ(items.size(), 1);
         EXPECT_EQ(Canvas::text_of(items[0]), QStringLiteral("Caricamento dati meteo..."));
@@ -77,7 +79,7 @@ TEST_F(OnlineFetch, ShowsPlaceholdersUntilTheDataArrive) {
         EXPECT_EQ(Canvas::fill_of(items[0]), QStringLiteral("#888888"));
     }
     // The solar side keeps what it showed.
-    EXPECT_FALSE(canvas_texts(window->ui().solar_chart_canvas)
+    EXPECT_FALSE(canvas_texts(window->analysis_panel().canvas(ChartKind::solar_chart))
                      .contains(QStringLiteral("Caricamento dati meteo...")));
 }
 
@@ -86,27 +88,31 @@ TEST_F(OnlineFetch, ADownloadInProgressOffersNoFiguresOfTheLastResult) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     ASSERT_TRUE(settle());
     ASSERT_NE(window->exportable_result(), nullptr);
-    const auto& w = window->ui();
-    const std::vector<QPushButton*> buttons = {w.copy_data_button,  w.save_chart_button,
-                                               w.save_rose_button,  w.save_solar_button,
-                                               w.export_pdf_button, w.export_csv_button};
+    const AnalysisPanel& analysis = window->analysis_panel();
+    const std::vector<QPushButton*> buttons = {analysis.copy_data_button(),
+                                               analysis.save_button(ChartKind::wind_chart),
+                                               analysis.save_button(ChartKind::wind_rose),
+                                               analysis.save_button(ChartKind::solar_chart),
+                                               analysis.export_pdf_button(),
+                                               analysis.export_csv_button()};
     for (QPushButton* button : buttons)
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
-    EXPECT_TRUE(window->values().pv_result_text.get().contains(QStringLiteral("kWh/anno")));
+    EXPECT_TRUE(window->analysis_panel().pv_result_text().contains(QStringLiteral("kWh/anno")));
 
     // The next download hangs: the solar chart keeps its picture, faded; the solar texts hold
     // no figure; the placeholders of the table and the wind charts stay plain.
     server.route(testing::ROMA_PAGE, {200, "text/html", "", FakeServer::Behaviour::hang});
-    window->values().quantity.set(QStringLiteral("4"));
+    window->input_panel().set_quantity(QStringLiteral("4"));
     window->calculate();
-    ASSERT_EQ(window->values().details_text.get(), QStringLiteral("Caricamento..."));
+    ASSERT_EQ(window->input_panel().details_text(), QStringLiteral("Caricamento..."));
     for (QPushButton* button : buttons)
         EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
-    EXPECT_EQ(window->values().pv_result_text.get(), SOLAR_WAITING_TEXT);
-    EXPECT_EQ(window->values().pv_details_text.get(), QString());
-    EXPECT_TRUE(is_faded(w.solar_chart_canvas));
-    for (QWidget* part : std::initializer_list<QWidget*>{w.details_label, w.wind_table,
-                                                         w.wind_chart_canvas, w.rose_canvas})
+    EXPECT_EQ(window->analysis_panel().pv_result_text(), SOLAR_WAITING_TEXT);
+    EXPECT_EQ(window->analysis_panel().pv_details_text(), QString());
+    EXPECT_TRUE(is_faded(analysis.canvas(ChartKind::solar_chart)));
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             window->input_panel().details_label(), analysis.wind_table(),
+             analysis.canvas(ChartKind::wind_chart), analysis.canvas(ChartKind::wind_rose)})
         EXPECT_FALSE(is_faded(part));
 
     route_roma();
@@ -115,13 +121,13 @@ TEST_F(OnlineFetch, ADownloadInProgressOffersNoFiguresOfTheLastResult) {
     ASSERT_NE(window->exportable_result(), nullptr);
     for (QPushButton* button : buttons)
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
-    EXPECT_FALSE(is_faded(w.solar_chart_canvas));
-    EXPECT_TRUE(window->values().pv_result_text.get().contains(QStringLiteral("kWh/anno")));
+    EXPECT_FALSE(is_faded(analysis.canvas(ChartKind::solar_chart)));
+    EXPECT_TRUE(window->analysis_panel().pv_result_text().contains(QStringLiteral("kWh/anno")));
 }
 
 TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
-    window->values().quantity.set(QStringLiteral(" 2 "));
-    window->values().turbine_kw.set(3);
+    window->input_panel().set_quantity(QStringLiteral(" 2 "));
+    window->input_panel().set_turbine_kw(3);
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(messages.empty());
@@ -144,10 +150,10 @@ TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
     EXPECT_DOUBLE_EQ(window->session().current_solar_data->sunny[0], 10.2);
     EXPECT_DOUBLE_EQ(window->session().current_solar_data->overcast[11], 9.5);
     // The charts were drawn anew over the placeholders.
-    EXPECT_GT(window->ui().wind_chart_canvas->all_items().size(), 1);
-    EXPECT_FALSE(canvas_texts(window->ui().wind_chart_canvas)
+    EXPECT_GT(window->analysis_panel().canvas(ChartKind::wind_chart)->all_items().size(), 1);
+    EXPECT_FALSE(canvas_texts(window->analysis_panel().canvas(ChartKind::wind_chart))
                      .contains(QStringLiteral("Caricamento dati meteo...")));
-    EXPECT_FALSE(canvas_texts(window->ui().rose_canvas)
+    EXPECT_FALSE(canvas_texts(window->analysis_panel().canvas(ChartKind::wind_rose))
                      .contains(QStringLiteral("Caricamento dati meteo...")));
 
     const SolarData& s = *window->session().current_solar_data;
@@ -155,28 +161,28 @@ TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
     const int pv2 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 2);
     const int pv3 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 3);
     const int single = calculate_production_from_distribution(expected, 3);
-    EXPECT_EQ(window->values().pv_details_text.get(),
+    EXPECT_EQ(window->analysis_panel().pv_details_text(),
               QStringLiteral("Stima produzione solare per impianto 3 kWp:\n• 1 kWp: %1 kWh/anno\n"
                              "• 2 kWp: %2 kWh/anno\n• 3 kWp: %3 kWh/anno")
                   .arg(kwh(pv1), kwh(pv2), kwh(pv3)));
-    EXPECT_EQ(window->values().pv_result_text.get(),
+    EXPECT_EQ(window->analysis_panel().pv_result_text(),
               QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\nCoeff. di Correzione: 70%\n"
                              "Produzione Solare Attesa: %2 kWh/anno")
                   .arg(kwh(pv3 * 2.0), kwh(pv3 * 2.0 * 0.7)));
-    EXPECT_EQ(window->values().details_text.get(),
+    EXPECT_EQ(window->input_panel().details_text(),
               QStringLiteral("IT - produzione singola turbina 3 kW: %1 kWh/anno (Online Meteoblue)")
                   .arg(kwh(single)));
-    EXPECT_EQ(window->values().result_text.get(),
+    EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Produzione da tabella Meteoblue: %1 kWh/anno\n"
                              "Coefficiente di correzione: 70%\nProduzione attesa: %2 kWh/anno")
                   .arg(kwh(single * 2.0), kwh(single * 2.0 * 0.7)));
-    EXPECT_TRUE(window->values().online_mode_var.get());
+    EXPECT_TRUE(window->input_panel().online_mode());
 }
 
 TEST_F(OnlineFetch, WithoutACodeTheCountryNamesTheRegionAndNoFlagIsAsked) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(window->values().details_text.get().startsWith(
+    EXPECT_TRUE(window->input_panel().details_text().startsWith(
         QStringLiteral("Italy - produzione singola turbina ")));
     EXPECT_EQ(requests_for("/w40/it.png"), 0);
 }
@@ -206,12 +212,12 @@ TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
     EXPECT_EQ(messages[0].text,
               QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
                              "Il programma utilizzerà le stime climatologiche offline."));
-    EXPECT_FALSE(window->values().online_mode_var.get());
+    EXPECT_FALSE(window->input_panel().online_mode());
     // The offline refresh of a place that is not in the table, with 3000 kWh at 1 kW.
-    EXPECT_EQ(window->values().result_text.get(),
+    EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
                              "Coefficiente di correzione: 70%\nProduzione attesa: 2.338 kWh/anno"));
-    EXPECT_EQ(window->values().details_text.get(),
+    EXPECT_EQ(window->input_panel().details_text(),
               QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
     EXPECT_EQ(table_rows().size(), 7u);
 
@@ -223,7 +229,7 @@ TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
 
     // The next calculation of the online place sets the source back to online.
     window->calculate();
-    EXPECT_TRUE(window->values().online_mode_var.get());
+    EXPECT_TRUE(window->input_panel().online_mode());
     ASSERT_TRUE(settle());
 }
 
@@ -242,8 +248,8 @@ TEST_F(OnlineFetch, NegativeDaysInTheSpeedsChartFallBackToTheOfflineEstimates) {
     EXPECT_EQ(messages[0].text,
               QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
                              "Il programma utilizzerà le stime climatologiche offline."));
-    EXPECT_FALSE(window->values().online_mode_var.get());
-    EXPECT_EQ(window->values().result_text.get(),
+    EXPECT_FALSE(window->input_panel().online_mode());
+    EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
                              "Coefficiente di correzione: 70%\nProduzione attesa: 2.338 kWh/anno"));
     EXPECT_EQ(table_rows().size(), 7u);
@@ -271,12 +277,15 @@ TEST_F(OnlineFetch, CountsAddingUpPastTheIntRangeAreShown) {
     ASSERT_TRUE(settle());
 
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(window->values().online_mode_var.get());
+    EXPECT_TRUE(window->input_panel().online_mode());
     ASSERT_TRUE(window->session().current_distribution);
     EXPECT_EQ((*window->session().current_distribution)[0], (RangeCounts{11, 10, 10, 0, 0, 0, 0}));
     ASSERT_TRUE(window->session().current_rose_data);
     EXPECT_EQ((*window->session().current_rose_data)[3][2], 999999999);
-    EXPECT_FALSE(window->ui().rose_canvas->find_withtag(QStringLiteral("sector")).isEmpty());
+    EXPECT_FALSE(window->analysis_panel()
+                     .canvas(ChartKind::wind_rose)
+                     ->find_withtag(QStringLiteral("sector"))
+                     .isEmpty());
 }
 
 TEST_F(OnlineFetch, APlaceWithoutCoordinatesFallsBack) {
@@ -285,22 +294,22 @@ TEST_F(OnlineFetch, APlaceWithoutCoordinatesFallsBack) {
     ASSERT_TRUE(settle());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
-    EXPECT_FALSE(window->values().online_mode_var.get());
+    EXPECT_FALSE(window->input_panel().online_mode());
 }
 
 TEST_F(OnlineFetch, ATablePlaceWithTheOnlineSourceUsesItsOwnRegion) {
-    window->values().country_var.set(QStringLiteral("Italia"));
+    window->session().selected_country.set(QStringLiteral("Italia"));
     window->on_country_changed();
     settle();
-    window->values().online_mode_var.set(true);
-    window->values().location.set(QStringLiteral("Roma (RM)"));
+    window->input_panel().set_online_mode(true);
+    window->session().location.set(QStringLiteral("Roma (RM)"));
     window->calculate();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(messages.empty());
-    EXPECT_TRUE(window->values().details_text.get().startsWith(
+    EXPECT_TRUE(window->input_panel().details_text().startsWith(
         QStringLiteral("Lazio - produzione singola turbina 2 kW: ")));
     EXPECT_TRUE(
-        window->values().details_text.get().endsWith(QStringLiteral(" (Online Meteoblue)")));
+        window->input_panel().details_text().endsWith(QStringLiteral(" (Online Meteoblue)")));
     EXPECT_EQ(server.requests()[0].query, "query=Roma");
 }
 
@@ -324,7 +333,7 @@ TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
     EXPECT_EQ(window->online().current_fetch(), first_id + 1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(requests_for(slow_page), 1);
-    EXPECT_TRUE(window->values().details_text.get().startsWith(QStringLiteral("Italy - ")));
+    EXPECT_TRUE(window->input_panel().details_text().startsWith(QStringLiteral("Italy - ")));
 
     // A stale failure changes nothing either: no box, the source stays online.
     server.route(slow_page, {500, "text/html", "", FakeServer::Behaviour::answer, 500});
@@ -332,8 +341,8 @@ TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(window->values().online_mode_var.get());
-    EXPECT_TRUE(window->values().details_text.get().startsWith(QStringLiteral("Italy - ")));
+    EXPECT_TRUE(window->input_panel().online_mode());
+    EXPECT_TRUE(window->input_panel().details_text().startsWith(QStringLiteral("Italy - ")));
 
     // Both fetches logged under their own numbers.
     const QStringList lines = log_lines();
@@ -346,7 +355,7 @@ TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
 TEST_F(OnlineFetch, AStaleResultHandedInDirectlyIsIgnored) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     ASSERT_TRUE(settle());
-    const QString shown = window->values().result_text.get();
+    const QString shown = window->input_panel().result_text();
     const auto rows = table_rows();
     WindDistribution calm{};
     for (std::size_t m = 0; m < 12; ++m)
@@ -356,10 +365,10 @@ TEST_F(OnlineFetch, AStaleResultHandedInDirectlyIsIgnored) {
                                                 std::nullopt);
     window->estimator()._handle_online_fetch_failure(window->online().current_fetch() - 1,
                                                      testing::ROMA_LABEL);
-    EXPECT_EQ(window->values().result_text.get(), shown);
+    EXPECT_EQ(window->input_panel().result_text(), shown);
     EXPECT_EQ(table_rows(), rows);
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(window->values().online_mode_var.get());
+    EXPECT_TRUE(window->input_panel().online_mode());
 }
 
 } // namespace
@@ -381,15 +390,15 @@ TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     // Nothing to export while the download runs.
     EXPECT_EQ(window->exportable_result(), nullptr);
-    EXPECT_FALSE(window->ui().export_pdf_button->isEnabled());
-    EXPECT_FALSE(window->ui().export_csv_button->isEnabled());
+    EXPECT_FALSE(window->analysis_panel().export_pdf_button()->isEnabled());
+    EXPECT_FALSE(window->analysis_panel().export_csv_button()->isEnabled());
 
     route_roma();
     window->calculate();
     ASSERT_TRUE(settle());
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(window->ui().export_pdf_button->isEnabled());
+    EXPECT_TRUE(window->analysis_panel().export_pdf_button()->isEnabled());
     EXPECT_EQ(shown->source, ReportSource::online_climate);
     EXPECT_EQ(shown->download_date, QDate::currentDate());
     EXPECT_EQ(shown->city, "Roma");
@@ -398,8 +407,8 @@ TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
     EXPECT_EQ(shown->latitude, 41.9);
     EXPECT_EQ(shown->longitude, 12.5);
     EXPECT_EQ(shown->distribution, fixture_distribution());
-    EXPECT_EQ(shown->result, window->values().result_text.get());
-    EXPECT_EQ(shown->details, window->values().details_text.get());
+    EXPECT_EQ(shown->result, window->input_panel().result_text());
+    EXPECT_EQ(shown->details, window->input_panel().details_text());
 
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -412,8 +421,8 @@ TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
             offered.push_back(request.default_name);
             return path;
         });
-        (QString(suffix) == ".csv" ? window->ui().export_csv_button
-                                   : window->ui().export_pdf_button)
+        (QString(suffix) == ".csv" ? window->analysis_panel().export_csv_button()
+                                   : window->analysis_panel().export_pdf_button())
             ->click();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::information);
@@ -437,7 +446,7 @@ TEST_F(OnlineExport, TheOfflineFallBackIsExportedAsTheOfflineModel) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->source, ReportSource::offline_model);
     EXPECT_FALSE(shown->download_date.isValid());
-    EXPECT_EQ(shown->result, window->values().result_text.get());
+    EXPECT_EQ(shown->result, window->input_panel().result_text());
 }
 
 // An online place whose download failed is still an online place: its CSV and PDF name its
@@ -455,8 +464,8 @@ TEST_F(OnlineExport, TheFallBackOfAnOnlinePlaceExportsAsAnOnlinePlace) {
     for (const char* suffix : {".csv", ".pdf"}) {
         const QString path = out.filePath(QStringLiteral("export") + suffix);
         set_save_dialog_hook([path](const SaveRequest&) { return path; });
-        (QString(suffix) == ".csv" ? window->ui().export_csv_button
-                                   : window->ui().export_pdf_button)
+        (QString(suffix) == ".csv" ? window->analysis_panel().export_csv_button()
+                                   : window->analysis_panel().export_pdf_button())
             ->click();
         ASSERT_GT(QFileInfo(path).size(), 0) << suffix;
     }

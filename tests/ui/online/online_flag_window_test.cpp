@@ -13,9 +13,9 @@ using testing::OnlineWindowTest;
 class OnlineFlag : public OnlineWindowTest {
 protected:
     QSize shown_flag_size() const {
-        return window->ui().flag_label->pixmap().isNull()
+        return window->input_panel().flag_label()->pixmap().isNull()
                    ? QSize()
-                   : window->ui().flag_label->pixmap().size();
+                   : window->input_panel().flag_label()->pixmap().size();
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(OnlineFlag, AFailedDownloadChangesNothingAndShowsNoBox) {
 }
 
 TEST_F(OnlineFlag, ACalculatedOnlinePlaceAsksForItsCountrysFlag) {
-    window->values().search_text.set(QStringLiteral("Roma"));
+    window->input_panel().set_search_text(QStringLiteral("Roma"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
     EXPECT_EQ(requests_for("/w40/it.png"), 1);

@@ -1,6 +1,6 @@
 // The online place search in the real window, against the fake weather site.
-#include "ui/online/online_window_support.h"
 #include "online/place_search.h"
+#include "ui/online/online_window_support.h"
 
 namespace soffiora {
 namespace {
@@ -11,12 +11,12 @@ using testing::OnlineWindowTest;
 class OnlineSearch : public OnlineWindowTest {};
 
 TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesTheFirst) {
-    window->values().search_text.set(QStringLiteral("  Roma "));
+    window->input_panel().set_search_text(QStringLiteral("  Roma "));
     window->_perform_online_location_search();
 
     // At once: the running entry in the list, the other text as the chosen place.
     EXPECT_EQ(combo_entries(), QStringList{QStringLiteral("Ricerca online in corso...")});
-    EXPECT_EQ(window->values().location.get(), QStringLiteral("Ricerca in corso..."));
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Ricerca in corso..."));
 
     ASSERT_TRUE(settle());
     ASSERT_GE(server.requests().size(), 1);
@@ -30,20 +30,20 @@ TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesThe
         QStringLiteral("Romainville (France) [lat: ?, lon: ?]")};
     EXPECT_EQ(combo_entries(), labels);
     EXPECT_EQ(window->session().online_locations.size(), 4u);
-    EXPECT_EQ(window->values().location.get(), testing::ROMA_LABEL);
-    EXPECT_EQ(window->ui().location_combo->currentText(), testing::ROMA_LABEL);
+    EXPECT_EQ(window->session().location.get(), testing::ROMA_LABEL);
+    EXPECT_EQ(window->input_panel().location_combo()->currentText(), testing::ROMA_LABEL);
     // The first place was calculated: its target, and its climate fetched and shown.
     EXPECT_EQ(window->session().target_name, QStringLiteral("Roma"));
     EXPECT_EQ(window->session().target_lat, 41.9);
-    EXPECT_TRUE(window->values().online_mode_var.get());
+    EXPECT_TRUE(window->input_panel().online_mode());
     EXPECT_EQ(requests_for(testing::ROMA_PAGE), 1);
-    EXPECT_TRUE(window->values().result_text.get().startsWith(
+    EXPECT_TRUE(window->input_panel().result_text().startsWith(
         QStringLiteral("Produzione da tabella Meteoblue: ")));
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(OnlineSearch, ASearchFromTheGlobeListsTheNearestFirst) {
-    window->values().search_text.set(QStringLiteral("Roma"));
+    window->input_panel().set_search_text(QStringLiteral("Roma"));
     window->_perform_online_location_search(45.0, 12.0);
     ASSERT_TRUE(settle());
     EXPECT_EQ(combo_entries(),
@@ -56,7 +56,7 @@ TEST_F(OnlineSearch, ASearchFromTheGlobeListsTheNearestFirst) {
 
 TEST_F(OnlineSearch, AQueryShorterThanThreeCharactersIsNotSent) {
     const QStringList before = combo_entries();
-    window->values().search_text.set(QStringLiteral("  Ro "));
+    window->input_panel().set_search_text(QStringLiteral("  Ro "));
     window->_perform_online_location_search();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::warning);
@@ -68,10 +68,10 @@ TEST_F(OnlineSearch, AQueryShorterThanThreeCharactersIsNotSent) {
 }
 
 TEST_F(OnlineSearch, OutsideTheOnlineModeNothingHappens) {
-    window->values().country_var.set(QStringLiteral("Italia"));
+    window->session().selected_country.set(QStringLiteral("Italia"));
     window->on_country_changed();
     messages.clear();
-    window->values().search_text.set(QStringLiteral("Roma"));
+    window->input_panel().set_search_text(QStringLiteral("Roma"));
     window->_perform_online_location_search();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(window->online().running(), 0);
@@ -91,7 +91,7 @@ class OnlineSearchFailure : public OnlineWindowTest,
 
 TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
     // A first search that works, then the failing one.
-    window->values().search_text.set(QStringLiteral("Roma"));
+    window->input_panel().set_search_text(QStringLiteral("Roma"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
     const auto places_before = window->session().online_locations.size();
@@ -104,7 +104,7 @@ TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
         window->online().set_endpoints(endpoints);
     }
     server.route(testing::SEARCH_PATH, GetParam().answer);
-    window->values().search_text.set(QStringLiteral("Xqzzv"));
+    window->input_panel().set_search_text(QStringLiteral("Xqzzv"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
 
@@ -114,7 +114,7 @@ TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
     EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8(GetParam().text_start)))
         << messages[0].text.toStdString();
     EXPECT_FALSE(messages[0].text.contains(QLatin1Char('\n')));
-    EXPECT_EQ(window->values().location.get(), QString());
+    EXPECT_EQ(window->session().location.get(), QString());
     EXPECT_EQ(combo_entries(), QStringList{QStringLiteral("Ricerca online in corso...")});
     EXPECT_EQ(window->session().online_locations.size(), places_before);
 }
@@ -154,7 +154,7 @@ TEST_F(OnlineSearch, RepeatedLabelsGiveTwoEntriesThatBothChooseTheLaterPlace) {
                   R"("lon":8.03,"url":"alba_first"},{"name":"Alba","country":"Italy",)"
                   R"("iso2":"IT","lat":44.7,"lon":8.03,"url":"alba_second"}]})",
                   FakeServer::Behaviour::answer});
-    window->values().search_text.set(QStringLiteral("Alba"));
+    window->input_panel().set_search_text(QStringLiteral("Alba"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
     const QString label = QStringLiteral("Alba (Italy) [lat: 44.7, lon: 8.03]");

@@ -18,6 +18,8 @@
 #include "online/endpoints.h"
 #include "online/fake_server.h"
 #include "online/online_services.h"
+#include "panels/analysis_panel.h"
+#include "panels/input_panel.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -100,16 +102,16 @@ protected:
 
     QStringList combo_entries() const {
         QStringList entries;
-        for (int i = 0; i < window->ui().location_combo->count(); ++i)
-            entries << window->ui().location_combo->itemText(i);
+        for (int i = 0; i < window->input_panel().location_combo()->count(); ++i)
+            entries << window->input_panel().location_combo()->itemText(i);
         return entries;
     }
     std::vector<QStringList> table_rows() const {
         std::vector<QStringList> rows;
-        for (int r = 0; r < window->ui().wind_table->rowCount(); ++r) {
+        for (int r = 0; r < window->analysis_panel().wind_table()->rowCount(); ++r) {
             QStringList row;
-            for (int c = 0; c < window->ui().wind_table->columnCount(); ++c) {
-                const QTableWidgetItem* item = window->ui().wind_table->item(r, c);
+            for (int c = 0; c < window->analysis_panel().wind_table()->columnCount(); ++c) {
+                const QTableWidgetItem* item = window->analysis_panel().wind_table()->item(r, c);
                 row << (item ? item->text() : QString());
             }
             rows.push_back(row);

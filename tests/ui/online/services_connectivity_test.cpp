@@ -174,8 +174,8 @@ protected:
         endpoints.connectivity_timeout_ms = timeout_ms;
         window->online().set_endpoints(endpoints);
     }
-    QString label_text() const { return window->ui().conn_status_label->text(); }
-    QString label_style() const { return window->ui().conn_status_label->styleSheet(); }
+    QString label_text() const { return window->input_panel().conn_status_label()->text(); }
+    QString label_style() const { return window->input_panel().conn_status_label()->styleSheet(); }
     RawServer server;
 };
 
@@ -222,9 +222,9 @@ TEST_F(ServicesIndicator, SilentServerGoesOfflineWithoutOverlappingCycles) {
     EXPECT_TRUE(wait_until([this] { return server.requests.size() >= 1; }));
     EXPECT_EQ(label_text(), QStringLiteral("● Online"));
     // The window keeps working while the probe waits.
-    window->values().quantity.set(QStringLiteral("2"));
+    window->input_panel().set_quantity(QStringLiteral("2"));
     window->calculate();
-    EXPECT_FALSE(window->values().result_text.get().isEmpty());
+    EXPECT_FALSE(window->input_panel().result_text().isEmpty());
 
     ASSERT_TRUE(wait_until([this] { return !window->connectivity_probe_running(); }, 3000));
     EXPECT_EQ(label_text(), QStringLiteral("● Offline"));

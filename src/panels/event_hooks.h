@@ -1,12 +1,12 @@
 #pragma once
 // Small event filters that the window uses where a widget has no signal for what it needs.
 
-#include <QPushButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>

@@ -1,13 +1,17 @@
-// The window's root layout and its left half, the input panel.
-#include "app/bind.h"
-#include "app/event_hooks.h"
-#include "app/grid_weights.h"
-#include "app/place_combo.h"
-#include "app/theme.h"
-#include "app/wind_production_tool.h"
-#include "app/wrapping_label.h"
+// The left half of the window: the input panel.
+#include "panels/input_panel.h"
+
 #include "canvas/fonts.h"
 #include "estimate/estimate_rules.h"
+#include "online/climate_fetch.h"
+#include "panels/bind.h"
+#include "panels/event_hooks.h"
+#include "panels/fading.h"
+#include "panels/grid_weights.h"
+#include "panels/offline_texts.h"
+#include "panels/place_combo.h"
+#include "panels/theme.h"
+#include "panels/wrapping_label.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -97,34 +101,33 @@ void tab_to_checked(const std::vector<QRadioButton*>& radios, Var<T>& var, QObje
 
 } // namespace
 
-void WindProductionTool::_build_ui(const QStringList& location_names) {
-    auto* root = new QWidget(this);
-    root->setObjectName(QStringLiteral("root"));
-    auto* root_grid = new QGridLayout(root);
-    root_grid->setContentsMargins(18, 18, 18, 18);
-    root_grid->setSpacing(0);
-    root_grid->setRowStretch(0, 1);
-    new GridWeights(root, root_grid, {6, 5});
-    setCentralWidget(root);
-
-    auto* left_panel = new QWidget(root);
-    left_panel->setObjectName(QStringLiteral("left_panel"));
-    root_grid->addWidget(left_panel, 0, 0);
-    _build_input_panel(left_panel, location_names);
-
-    w.right_frame = new QWidget(root);
-    w.right_frame->setObjectName(QStringLiteral("right_frame"));
-    root_grid->addWidget(w.right_frame, 0, 1);
-    _build_analysis_panel(w.right_frame);
-    make_parts();
-    connect_parts();
-    new ReturnClicksButtons(this);
-
-    // Opens in the theme in force (dark): the canvases take its backgrounds.
-    apply_theme(shared.current_theme);
+ConnectionLook connection_look(bool is_online) {
+    if (is_online)
+        return {QStringLiteral("● Online"), QStringLiteral("#2ebd5e")};
+    return {QStringLiteral("● Offline"), QStringLiteral("#ff3b30")};
 }
 
-void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& location_names) {
+InputPanel::InputPanel(Session& session, const QImage& logo, const QImage& flag,
+                       const QStringList& location_names, QWidget* parent)
+    : QWidget(parent), session_(session) {
+    setObjectName(QStringLiteral("left_panel"));
+    build(logo, flag, location_names);
+    turbine_kw_.on_change(this, [this](int kw) { Q_EMIT turbine_kw_changed(kw); });
+    quantity_.on_change(this, [this](const QString& q) { Q_EMIT quantity_changed(q); });
+    online_mode_.on_change(this, [this](bool online) { Q_EMIT online_mode_changed(online); });
+}
+
+InputPanel::~InputPanel() {
+    // The widgets go while the values they are bound to still exist.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+EstimateInputs InputPanel::estimate_inputs() const {
+    return {turbine_kw_.get(), quantity_.get(), online_mode_.get()};
+}
+
+void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList& location_names) {
+    QWidget* left = this;
     auto* grid = new QGridLayout(left);
     grid->setContentsMargins(0, 0, 18, 0);
     grid->setHorizontalSpacing(14);
@@ -137,11 +140,11 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     auto* header_row = new QHBoxLayout(header);
     header_row->setContentsMargins(0, 0, 0, 14);
     header_row->setSpacing(0);
-    if (!logo_image.isNull()) {
-        w.logo_label = new QLabel(header);
-        w.logo_label->setPixmap(QPixmap::fromImage(logo_image));
-        w.logo_label->setAccessibleName(QStringLiteral("Logo Orlume"));
-        header_row->addWidget(w.logo_label, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    if (!logo.isNull()) {
+        logo_label_ = new QLabel(header);
+        logo_label_->setPixmap(QPixmap::fromImage(logo));
+        logo_label_->setAccessibleName(QStringLiteral("Logo Orlume"));
+        header_row->addWidget(logo_label_, 0, Qt::AlignLeft | Qt::AlignVCenter);
         header_row->addSpacing(14);
     }
     auto* title = new QLabel(QStringLiteral("Calcolo produzione annua"), header);
@@ -154,55 +157,56 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     // Row 1: country and flag. A layout rather than a frame: the drop-down stays a sibling of
     // its label, which is how assistive tools find the label that names it.
     row = row_layout();
-    w.country_combo = new QComboBox(left);
+    country_combo_ = new QComboBox(left);
     for (const auto& c : COUNTRIES_DATA)
-        w.country_combo->addItem(c.name);
-    w.country_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    w.country_combo->setMinimumContentsLength(20);
-    bind_combo(w.country_combo, vals.country_var);
-    name_for_access(w.country_combo, QStringLiteral("Nazione"));
-    connect(w.country_combo, &QComboBox::activated, this, [this] { on_country_changed(); });
-    w.country_combo->setToolTip(
+        country_combo_->addItem(c.name);
+    country_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    country_combo_->setMinimumContentsLength(20);
+    bind_combo(country_combo_, session_.selected_country);
+    name_for_access(country_combo_, QStringLiteral("Nazione"));
+    connect(country_combo_, &QComboBox::activated, this, &InputPanel::country_chosen);
+    country_combo_->setToolTip(
         QStringLiteral("Sceglie la nazione: le sue località e le sue mappe, o le località "
                        "online"));
-    row->addWidget(w.country_combo);
+    row->addWidget(country_combo_);
     row->addSpacing(8);
-    w.flag_label = new QLabel(left);
-    w.flag_label->setPixmap(QPixmap::fromImage(flags[ONLINE_COUNTRY]));
-    w.flag_label->setAccessibleName(QStringLiteral("Bandiera"));
-    row->addWidget(w.flag_label, 0, Qt::AlignVCenter);
+    flag_label_ = new QLabel(left);
+    flag_label_->setPixmap(QPixmap::fromImage(flag));
+    flag_label_->setAccessibleName(QStringLiteral("Bandiera"));
+    row->addWidget(flag_label_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    grid->addWidget(input_label(QStringLiteral("&Nazione"), w.country_combo, left), 1, 0);
+    grid->addWidget(input_label(QStringLiteral("&Nazione"), country_combo_, left), 1, 0);
     grid->addLayout(row, 1, 1);
 
     // Row 2: data source and connectivity.
     QWidget* source_frame = row_frame(left, row);
     auto* offline_radio = new QRadioButton(QStringLiteral("Offline (Stime)"), source_frame);
     auto* online_radio = new QRadioButton(QStringLiteral("Online (Meteoblue)"), source_frame);
+    online_radio_ = online_radio;
     auto* source_group = new QButtonGroup(source_frame);
     source_group->addButton(offline_radio);
     source_group->addButton(online_radio);
-    bind_choice(offline_radio, vals.online_mode_var, false);
-    bind_choice(online_radio, vals.online_mode_var, true);
+    bind_choice(offline_radio, online_mode_, false);
+    bind_choice(online_radio, online_mode_, true);
     for (auto* radio : {offline_radio, online_radio}) {
         name_for_access(radio, radio->text());
-        on_user_toggle(radio, [this] { calculate(); });
+        on_user_toggle(radio, [this] { Q_EMIT calculate_asked(); });
     }
     offline_radio->setToolTip(QStringLiteral("Calcola con le stime della tabella, senza rete"));
     online_radio->setToolTip(
         QStringLiteral("Calcola con il clima scaricato da Meteoblue, dove la località ha "
                        "coordinate"));
-    tab_to_checked({offline_radio, online_radio}, vals.online_mode_var, source_frame);
-    w.conn_status_label = new QLabel(QStringLiteral("● Offline"), source_frame);
-    w.conn_status_label->setFont(segoe_ui(9, true));
-    w.conn_status_label->setStyleSheet(QStringLiteral("color: #ff3b30;"));
+    tab_to_checked({offline_radio, online_radio}, online_mode_, source_frame);
+    conn_status_label_ = new QLabel(QStringLiteral("● Offline"), source_frame);
+    conn_status_label_->setFont(segoe_ui(9, true));
+    conn_status_label_->setStyleSheet(QStringLiteral("color: #ff3b30;"));
     // Read by its text ("● Online", "● Offline"); see the result label.
-    w.conn_status_label->setAccessibleDescription(QStringLiteral("Stato connessione"));
+    conn_status_label_->setAccessibleDescription(QStringLiteral("Stato connessione"));
     row->addWidget(offline_radio);
     row->addSpacing(10);
     row->addWidget(online_radio);
     row->addSpacing(15);
-    row->addWidget(w.conn_status_label);
+    row->addWidget(conn_status_label_);
     row->addStretch(1);
     grid->addWidget(input_label(QStringLiteral("&Sorgente dati"), offline_radio, left), 2, 0);
     grid->addWidget(source_frame, 2, 1);
@@ -215,9 +219,9 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     for (int kw = 1; kw <= 3; ++kw) {
         auto* radio = new QRadioButton(QStringLiteral("%1 kW").arg(kw), turbine_frame);
         turbine_group->addButton(radio);
-        bind_choice(radio, vals.turbine_kw, kw);
+        bind_choice(radio, turbine_kw_, kw);
         name_for_access(radio, radio->text());
-        on_user_toggle(radio, [this] { calculate(); });
+        on_user_toggle(radio, [this] { Q_EMIT calculate_asked(); });
         row->addWidget(radio);
         row->addSpacing(18);
         if (!first_turbine)
@@ -228,80 +232,79 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
         radio->setToolTip(
             QStringLiteral("Calcola per turbine da %1; le frecce scelgono un'altra taglia")
                 .arg(radio->text()));
-    tab_to_checked(turbine_radios, vals.turbine_kw, turbine_frame);
+    tab_to_checked(turbine_radios, turbine_kw_, turbine_frame);
     row->addStretch(1);
     grid->addWidget(input_label(QStringLiteral("&Tipo turbina"), first_turbine, left), 3, 0);
     grid->addWidget(turbine_frame, 3, 1);
 
-    // Row 4: vals.quantity.
+    // Row 4: the quantity.
     QWidget* quantity_frame = row_frame(left, row);
-    w.quantity_entry = new CheckedLineEdit(quantity_frame);
-    bind_line_edit(w.quantity_entry, vals.quantity);
-    name_for_access(w.quantity_entry, QStringLiteral("Quantità"));
-    new KeyReleaseHook(w.quantity_entry, [this](int) { calculate(); });
-    on_text_set_from_outside(w.quantity_entry, [this] { calculate(); });
-    w.quantity_entry->setToolTip(
+    quantity_entry_ = new CheckedLineEdit(quantity_frame);
+    bind_line_edit(quantity_entry_, quantity_);
+    name_for_access(quantity_entry_, QStringLiteral("Quantità"));
+    new KeyReleaseHook(quantity_entry_, [this](int) { Q_EMIT calculate_asked(); });
+    on_text_set_from_outside(quantity_entry_, [this] { Q_EMIT calculate_asked(); });
+    quantity_entry_->setToolTip(
         QStringLiteral("Numero di turbine e di impianti: il calcolo segue ogni cifra"));
-    w.quantity_entry->setAccessibleDescription(QUANTITY_DESCRIPTION);
-    vals.quantity.on_change(w.quantity_entry, [this](const QString&) { show_quantity_check(); });
-    row->addWidget(w.quantity_entry);
-    grid->addWidget(input_label(QStringLiteral("&Quantità"), w.quantity_entry, left), 4, 0);
+    quantity_entry_->setAccessibleDescription(QUANTITY_DESCRIPTION);
+    quantity_.on_change(quantity_entry_, [this](const QString&) { show_quantity_check(); });
+    row->addWidget(quantity_entry_);
+    grid->addWidget(input_label(QStringLiteral("&Quantità"), quantity_entry_, left), 4, 0);
     grid->addWidget(quantity_frame, 4, 1);
 
     // Row 5: search.
     QWidget* search_frame = row_frame(left, row);
-    w.search_entry = new QLineEdit(search_frame);
-    bind_line_edit(w.search_entry, vals.search_text);
-    name_for_access(w.search_entry, QStringLiteral("Cerca località"));
-    connect(w.search_entry, &QLineEdit::returnPressed, this,
-            [this] { _perform_online_location_search(); });
+    search_entry_ = new QLineEdit(search_frame);
+    bind_line_edit(search_entry_, search_text_);
+    name_for_access(search_entry_, QStringLiteral("Cerca località"));
+    connect(search_entry_, &QLineEdit::returnPressed, this, &InputPanel::search_asked);
     // Filters on every change of the text however it is made (typing, pasting, deleting, an
     // assistive tool); a key that changes nothing (Tab, Shift, the arrows) leaves the list be.
     // A value set from code changes the text with the signals blocked and filters nothing.
-    connect(w.search_entry, &QLineEdit::textChanged, this, [this] { _filter_locations(); });
-    w.search_entry->setToolTip(
+    connect(search_entry_, &QLineEdit::textChanged, this, &InputPanel::search_edited);
+    search_entry_->setToolTip(
         QStringLiteral("Filtra l'elenco delle località mentre scrivi; con le località online, "
                        "Invio cerca in rete"));
-    row->addWidget(w.search_entry);
-    grid->addWidget(input_label(QStringLiteral("&Cerca località"), w.search_entry, left), 5, 0);
+    row->addWidget(search_entry_);
+    grid->addWidget(input_label(QStringLiteral("&Cerca località"), search_entry_, left), 5, 0);
     grid->addWidget(search_frame, 5, 1);
 
     // Row 6: place, a layout like the country's row, for the same reason.
     row = row_layout();
-    w.location_combo = new PlaceCombo(left);
-    w.location_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    w.location_combo->setMinimumContentsLength(20);
+    location_combo_ = new PlaceCombo(left);
+    location_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    location_combo_->setMinimumContentsLength(20);
     // A scrolling list of about fifteen places around the current one, not a screen-tall menu.
-    w.location_combo->setMaxVisibleItems(15);
-    bind_combo(w.location_combo, vals.location);
-    set_combo_values(w.location_combo, location_names, vals.location.get());
-    name_for_access(w.location_combo, QStringLiteral("Località"));
-    connect(w.location_combo, &QComboBox::activated, this, [this] { calculate(); });
-    w.location_combo->setToolTip(QStringLiteral("Sceglie la località da calcolare"));
-    row->addWidget(w.location_combo);
+    location_combo_->setMaxVisibleItems(15);
+    bind_combo(location_combo_, session_.location);
+    set_combo_values(location_combo_, location_names, session_.location.get());
+    name_for_access(location_combo_, QStringLiteral("Località"));
+    connect(location_combo_, &QComboBox::activated, this, &InputPanel::calculate_asked);
+    location_combo_->setToolTip(QStringLiteral("Sceglie la località da calcolare"));
+    row->addWidget(location_combo_);
     // The place row takes the spare height; its content keeps to the top of it, next to the
     // inputs above, rather than floating in the middle of the empty space.
-    QLabel* place_label = input_label(QStringLiteral("&Località"), w.location_combo, left);
+    QLabel* place_label = input_label(QStringLiteral("&Località"), location_combo_, left);
     place_label->setMinimumHeight(row->sizeHint().height());
     grid->addWidget(place_label, 6, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addLayout(row, 6, 1, Qt::AlignTop);
 
     // Row 7: details.
-    w.details_label = new WrappingLabel(left);
-    w.details_label->setProperty(FIGURE_TEXT_PROPERTY, true); // before it is first read
-    w.details_label->setMaximumWidth(280);
-    w.details_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    w.details_label->setContentsMargins(0, 0, 0, 10);
-    w.details_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    w.details_label->setAccessibleDescription(QStringLiteral("Dettagli"));
-    bind_figures_label(w.details_label, vals.details_text);
+    details_label_ = new WrappingLabel(left);
+    details_label_->setProperty(FIGURE_TEXT_PROPERTY, true); // before it is first read
+    details_label_->setMaximumWidth(280);
+    details_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    details_label_->setContentsMargins(0, 0, 0, 10);
+    details_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    details_label_->setAccessibleDescription(QStringLiteral("Dettagli"));
+    bind_figures_label(details_label_, details_text_);
     // Full cell width up to 280 px, so the wrapped text gets the height it needs.
-    grid->addWidget(w.details_label, 7, 1);
+    grid->addWidget(details_label_, 7, 1);
 
     // Row 8: result box.
     auto* box = new QFrame(left);
     box->setObjectName(QStringLiteral("result_box"));
-    w.result_box = box;
+    result_box_ = box;
     auto* box_column = new QVBoxLayout(box);
     box_column->setContentsMargins(14, 14, 14, 14);
     box_column->setSpacing(0);
@@ -309,17 +312,17 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     result_title->setFont(segoe_ui(12, true));
     box_column->addWidget(result_title);
     box_column->addSpacing(8);
-    w.result_label = new WrappingLabel(box);
-    w.result_label->setProperty(FIGURE_TEXT_PROPERTY, true);
-    w.result_label->setFont(segoe_ui(12));
+    result_label_ = new WrappingLabel(box);
+    result_label_->setProperty(FIGURE_TEXT_PROPERTY, true);
+    result_label_->setFont(segoe_ui(12));
     // Long messages (a download in progress, an error) wrap instead of widening the panel.
-    w.result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    w.result_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    result_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // No fixed accessible name: a label without one is read by its own text, so a screen reader
     // reads the figures, and each new text is announced as a change of name.
-    w.result_label->setAccessibleDescription(QStringLiteral("Risultato"));
-    bind_figures_label(w.result_label, vals.result_text);
-    box_column->addWidget(w.result_label, 1);
+    result_label_->setAccessibleDescription(QStringLiteral("Risultato"));
+    bind_figures_label(result_label_, result_text_);
+    box_column->addWidget(result_label_, 1);
     auto* box_cell = new QWidget(left);
     auto* box_cell_layout = new QVBoxLayout(box_cell);
     box_cell_layout->setContentsMargins(0, 8, 0, 0);
@@ -329,27 +332,27 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     // Row 9: actions.
     QWidget* actions = row_frame(left, row, 14, 0);
     auto* copy_button = new QPushButton(QStringLiteral("Copia risultato"), actions);
-    w.calculate_button = new QPushButton(QStringLiteral("Calcola"), actions);
-    w.rank_button = new QPushButton(QStringLiteral("Classifica località"), actions);
+    calculate_button_ = new QPushButton(QStringLiteral("Calcola"), actions);
+    rank_button_ = new QPushButton(QStringLiteral("Classifica località"), actions);
     auto* info_button = new QPushButton(QStringLiteral("Info"), actions);
-    connect(copy_button, &QPushButton::clicked, this, [this] { copy_result(); });
-    connect(w.calculate_button, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(w.rank_button, &QPushButton::clicked, this, [this] { open_ranking(); });
-    connect(info_button, &QPushButton::clicked, this, [this] { show_info(); });
+    connect(copy_button, &QPushButton::clicked, this, &InputPanel::copy_result_asked);
+    connect(calculate_button_, &QPushButton::clicked, this, &InputPanel::calculate_asked);
+    connect(rank_button_, &QPushButton::clicked, this, &InputPanel::ranking_asked);
+    connect(info_button, &QPushButton::clicked, this, &InputPanel::info_asked);
     row->addStretch(1);
     row->addWidget(copy_button);
     row->addSpacing(8);
-    row->addWidget(w.calculate_button);
+    row->addWidget(calculate_button_);
     row->addSpacing(8);
-    row->addWidget(w.rank_button);
+    row->addWidget(rank_button_);
     row->addSpacing(8);
     row->addWidget(info_button);
     copy_button->setToolTip(QStringLiteral("Copia il risultato negli appunti"));
-    w.calculate_button->setToolTip(QStringLiteral("Calcola di nuovo la produzione annua"));
+    calculate_button_->setToolTip(QStringLiteral("Calcola di nuovo la produzione annua"));
     info_button->setToolTip(
         QStringLiteral("Informazioni sul programma, sui dati e sui file che scrive"));
-    // The ranking's tooltip follows the country (follow_ranking_scope).
-    for (auto* button : {copy_button, w.calculate_button, w.rank_button, info_button}) {
+    // The ranking's tooltip follows the country (set_ranking_available).
+    for (auto* button : {copy_button, calculate_button_, rank_button_, info_button}) {
         name_for_access(button, button->text());
         button->setAutoDefault(false);
     }
@@ -360,16 +363,17 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     QWidget* theme_frame = row_frame(left, row, 10, 0);
     auto* switch_button =
         new ThemeSwitch(QStringLiteral("🌙 Cambia Tema (Dark/Light)"), theme_frame);
-    w.theme_switch = switch_button;
+    theme_switch_ = switch_button;
     name_for_access(switch_button, switch_button->text());
     switch_button->setToolTip(QStringLiteral("Passa dal tema scuro al chiaro e viceversa"));
     // On means light. Clicked, keyed or toggled by an assistive tool, the theme follows the
-    // switch; toggle_theme() sets the switch from code with its signals blocked.
+    // switch; show_theme() sets the switch from code with its signals blocked.
     on_user_toggle(
         switch_button,
         [this, switch_button] {
-            if (switch_button->isChecked() == shared.dark_theme())
-                toggle_theme();
+            const Theme asked = switch_button->isChecked() ? Theme::light : Theme::dark;
+            if (asked != session_.current_theme)
+                Q_EMIT theme_asked(asked);
         },
         false);
     row->addWidget(switch_button);
@@ -383,21 +387,87 @@ void WindProductionTool::_build_input_panel(QWidget* left, const QStringList& lo
     grid->addWidget(footer, 11, 0, 1, 2, Qt::AlignRight);
 
     // Focus follows the rows.
-    QWidget* order[] = {w.country_combo,   offline_radio,     online_radio,       turbine_radios[0],
-                        turbine_radios[1], turbine_radios[2], w.quantity_entry,   w.search_entry,
-                        w.location_combo,  copy_button,       w.calculate_button, w.rank_button,
+    QWidget* order[] = {country_combo_,    offline_radio,     online_radio,      turbine_radios[0],
+                        turbine_radios[1], turbine_radios[2], quantity_entry_,   search_entry_,
+                        location_combo_,   copy_button,       calculate_button_, rank_button_,
                         info_button,       switch_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void WindProductionTool::show_quantity_check() {
-    if (!w.quantity_entry)
+void InputPanel::show_quantity_check() {
+    const QString message = quantity_message(quantity_.get());
+    quantity_entry_->setProperty(INVALID_INPUT_PROPERTY, !message.isEmpty());
+    quantity_entry_->setAccessibleDescription(message.isEmpty() ? QUANTITY_DESCRIPTION : message);
+    quantity_entry_->update();
+}
+
+void InputPanel::show_texts(const QString& result, const QString& details) {
+    details_text_.set(details);
+    result_text_.set(result);
+}
+
+void InputPanel::show_message(const QString& result) {
+    result_text_.set(result);
+}
+
+void InputPanel::show_loading() {
+    result_text_.set(FETCH_LOADING_RESULT);
+    details_text_.set(FETCH_LOADING_DETAILS);
+}
+
+void InputPanel::add_details_note(const QString& note) {
+    if (note.isEmpty())
         return;
-    const QString message = quantity_message(vals.quantity.get());
-    w.quantity_entry->setProperty(INVALID_INPUT_PROPERTY, !message.isEmpty());
-    w.quantity_entry->setAccessibleDescription(message.isEmpty() ? QUANTITY_DESCRIPTION : message);
-    w.quantity_entry->update();
+    const QString& details = details_text_.get();
+    details_text_.set(details.isEmpty() ? note : details + QLatin1Char('\n') + note);
+}
+
+void InputPanel::set_figures_current(bool current) {
+    set_faded(details_label_, !current);
+}
+
+void InputPanel::show_places(const QStringList& names) {
+    set_combo_values(location_combo_, names, session_.location.get());
+}
+
+void InputPanel::show_flag(const QImage& flag) {
+    flag_label_->setPixmap(QPixmap::fromImage(flag));
+}
+
+void InputPanel::show_connection(bool is_online) {
+    const ConnectionLook look = connection_look(is_online);
+    set_label_text(conn_status_label_, look.text);
+    conn_status_label_->setStyleSheet(QStringLiteral("color: %1;").arg(look.color));
+}
+
+void InputPanel::set_ranking_available(bool available) {
+    rank_button_->setEnabled(available);
+    rank_button_->setToolTip(available ? RANK_TIP : RANK_ONLINE_TIP);
+    // A disabled button is passed over by Tab; a screen reader that finds it hears why.
+    rank_button_->setAccessibleDescription(available ? QString() : RANK_ONLINE_TIP);
+}
+
+void InputPanel::show_theme(Theme theme) {
+    result_box_->setStyleSheet(
+        QStringLiteral("QFrame#result_box { border: 1px solid %1; }")
+            .arg(theme == Theme::dark ? QStringLiteral("#4a5057") : QStringLiteral("#b4bcc4")));
+    // The switch shows the theme however it was changed; set from here, it runs nothing.
+    if (auto* theme_switch = qobject_cast<QAbstractButton*>(theme_switch_)) {
+        const QSignalBlocker block(theme_switch);
+        theme_switch->setChecked(theme == Theme::light);
+    }
+}
+
+void InputPanel::set_offline() {
+    show_connection(false);
+    conn_status_label_->setToolTip(OFFLINE_REASON);
+    online_radio_->setEnabled(false);
+    online_radio_->setToolTip(OFFLINE_REASON);
+    // The drop-down's entries are a plain string list, without tooltips of their own.
+    country_combo_->setToolTip(OFFLINE_COUNTRY_TIP);
+    search_entry_->setPlaceholderText(OFFLINE_SEARCH_PLACEHOLDER);
+    search_entry_->setToolTip(OFFLINE_SEARCH_TEXT);
 }
 
 } // namespace soffiora

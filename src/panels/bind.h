@@ -5,8 +5,8 @@
 // widget's signals blocked, so a bound value never runs a command by itself and no change
 // comes back round.
 
-#include "app/accessibility.h"
 #include "estimate/estimate_rules.h"
+#include "panels/accessibility.h"
 #include "session/var.h"
 
 #include <QAbstractButton>

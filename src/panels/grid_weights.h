@@ -3,8 +3,6 @@
 // as weighted grids do; a plain QGridLayout stretch shares the whole width instead, which
 // would starve the wide analysis panel. Re-applied on every resize and layout change.
 
-#include "app/shell_rules.h"
-
 #include <QEvent>
 #include <QGridLayout>
 #include <QWidget>
@@ -12,6 +10,12 @@
 #include <vector>
 
 namespace soffiora {
+
+// How a grid with column weights shares its width: every column gets its requested width plus
+// (or, when the room is short, minus) a share of the difference in proportion to its weight;
+// columns of weight 0 keep their requested width. Never below 1 px.
+std::vector<int> weighted_column_widths(const std::vector<int>& requested,
+                                        const std::vector<int>& weights, int available);
 
 class GridWeights : public QObject {
 public:
