@@ -1,9 +1,9 @@
 // The "Info" window: what the program is, what it sends where, who made it.
+#include "app/info_dialog.h"
+
 #include "app/services.h"
-#include "app/wind_production_tool.h"
 #include "canvas/fonts.h"
 
-#include <QDialog>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,36 +66,24 @@ QString info_text() {
     return info_paragraphs().join(QStringLiteral("\n\n"));
 }
 
-void WindProductionTool::show_info() {
-    if (info_dialog) {
-        // Already open (it holds the input grab, so only a direct call gets here).
-        info_dialog->raise();
-        info_dialog->activateWindow();
-        return;
-    }
-    auto* dialog = new QDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(INFO_TITLE);
+InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(INFO_TITLE);
     // Modal for the whole application, yet shown without a nested event loop: the handler
     // returns at once and the main window takes no input until "Chiudi".
-    dialog->setWindowModality(Qt::ApplicationModal);
-    info_dialog = dialog;
-    connect(dialog, &QObject::destroyed, this, [this, dialog] {
-        if (info_dialog == dialog)
-            info_dialog = nullptr;
-    });
+    setWindowModality(Qt::ApplicationModal);
 
-    auto* layout = new QVBoxLayout(dialog);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(0);
 
-    auto* heading = new QLabel(INFO_HEADING, dialog);
+    auto* heading = new QLabel(INFO_HEADING, this);
     heading->setFont(segoe_ui(14, true));
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
     layout->addSpacing(5);
 
-    auto* version = new QLabel(INFO_VERSION, dialog);
+    auto* version = new QLabel(INFO_VERSION, this);
     version->setFont(segoe_ui(10, false, true));
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
@@ -110,7 +98,7 @@ void WindProductionTool::show_info() {
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setFixedWidth(400);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* scroll = new QScrollArea(dialog);
+    auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setAlignment(Qt::AlignHCenter);
@@ -120,27 +108,26 @@ void WindProductionTool::show_info() {
     layout->addWidget(scroll, 1);
     layout->addSpacing(20);
 
-    auto* close_button = new QPushButton(INFO_CLOSE, dialog);
+    auto* close_button = new QPushButton(INFO_CLOSE, this);
     close_button->setDefault(true);
-    connect(close_button, &QPushButton::clicked, dialog, &QDialog::close);
+    connect(close_button, &QPushButton::clicked, this, &QDialog::close);
     layout->addWidget(close_button, 0, Qt::AlignHCenter);
 
-    const QScreen* where = screen();
+    const QScreen* where = main_window->screen();
     const int room = where ? where->availableGeometry().height() : 0;
     const int text_height = text->heightForWidth(text->width());
     scroll->setMinimumHeight(text_height);
     const int height = info_dialog_height(layout->totalMinimumSize().height(), room);
     if (height < layout->totalMinimumSize().height())
         scroll->setMinimumHeight(0); // the screen is too short: the text scrolls
-    dialog->setFixedSize(INFO_DIALOG_WIDTH, height);
+    setFixedSize(INFO_DIALOG_WIDTH, height);
 
-    const QRect main = geometry();
+    const QRect main = main_window->geometry();
     const QPoint at = centred_dialog_position(main.x(), main.y(), main.width(), main.height(),
                                               INFO_DIALOG_WIDTH, height);
-    dialog->setGeometry(QRect(at, QSize(INFO_DIALOG_WIDTH, height)));
+    setGeometry(QRect(at, QSize(INFO_DIALOG_WIDTH, height)));
     // Return closes it at once, and Tab has nowhere else to go.
     close_button->setFocus(Qt::OtherFocusReason);
-    dialog->show();
 }
 
 } // namespace soffiora

@@ -1,6 +1,7 @@
 // The parts of the window and every connection between them, in one place; the theme and the
 // PNG export.
 #include "app/dialogs.h"
+#include "app/info_dialog.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "charts/png_export.h"
@@ -186,6 +187,22 @@ void WindProductionTool::save_chart(ChartKind kind) {
     } else
         show_message(this, MessageKind::error, QStringLiteral("Errore"),
                      QStringLiteral("Impossibile salvare l'immagine: %1").arg(error));
+}
+
+void WindProductionTool::show_info() {
+    if (info_dialog) {
+        // Already open (it holds the input grab, so only a direct call gets here).
+        info_dialog->raise();
+        info_dialog->activateWindow();
+        return;
+    }
+    auto* dialog = new InfoDialog(this);
+    info_dialog = dialog;
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (info_dialog == dialog)
+            info_dialog = nullptr;
+    });
+    dialog->show();
 }
 
 } // namespace soffiora
