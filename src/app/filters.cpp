@@ -78,7 +78,9 @@ void WindProductionTool::_filter_locations() {
     }
     shared.location.set(QString());
     show_no_result(); // the message stands where the result was
-    inputs_part->show_texts(QStringLiteral("Nessuna località trovata."), QString());
+    const QString nothing = QStringLiteral("Nessuna località trovata.");
+    inputs_part->show_message(nothing);
+    inputs_part->show_texts(nothing, QString()); // the message first, then the details cleared
     map_part->_plot_current_city_dot();
 }
 

@@ -60,7 +60,7 @@ public:
     explicit WindProductionTool(Endpoints endpoints = {});
     ~WindProductionTool() override;
 
-    // --- The commands of the window (what its controls do) ---
+    // --- The commands of the window (what the panels' and parts' signals run) ---
     void calculate();
     void toggle_theme();
     // Shows the window in the theme: backgrounds, colours, the switch's state.

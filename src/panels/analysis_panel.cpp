@@ -509,7 +509,8 @@ void AnalysisPanel::show_no_result() {
 
 void AnalysisPanel::show_loading() {
     show_loading_row(wind_table_);
-    // These show the loading texts, no figures: drawn plainly.
+    // The wind charts wait for the download; the solar side keeps its picture, faded. The
+    // loading texts are no figures: drawn plainly.
     set_faded(wind_table_, false);
     for (const ChartRow* row : charts_on(AnalysisTab::wind)) {
         show_loading_chart(canvas(row->kind));
