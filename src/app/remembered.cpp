@@ -70,27 +70,7 @@ private:
 } // namespace
 
 std::optional<SavedPlace> WindProductionTool::saved_place() const {
-    const QString& label = shared.location.get();
-    const LocationTable& table = shared.place_table();
-    const auto it = table.find(label.toStdString());
-    if (label.isEmpty() || it == table.end())
-        return std::nullopt;
-    SavedPlace place;
-    place.label = label;
-    place.online = shared.online_places();
-    if (place.online) {
-        const LocationRecord& r = it->second;
-        if (!r.latitude || !r.longitude)
-            return std::nullopt;
-        place.city = QString::fromUtf8(r.city);
-        place.country_name = QString::fromUtf8(r.province);
-        place.iso2 = QString::fromUtf8(r.region);
-        place.slug = QString::fromUtf8(r.slug);
-        place.latitude = *r.latitude;
-        place.longitude = *r.longitude;
-    } else if (!it->second.kwh_1kw)
-        return std::nullopt;
-    return place;
+    return saved_place_of(shared.location.get(), shared.place_table(), shared.online_places());
 }
 
 bool WindProductionTool::restore_settings(const RememberedState& s) {
@@ -136,15 +116,7 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
         }
     } else if (s.country && s.place && s.place->online && may_download) {
         // An online place is downloaded again, as a new choice of it would be.
-        LocationData record; // owns its texts until the table has copied them
-        record.kwh_1kw = ONLINE_KWH_1KW;
-        record.source = ONLINE_SOURCE.toStdString();
-        record.city = s.place->city.toStdString();
-        record.province = s.place->country_name.toStdString();
-        record.region = s.place->iso2.toStdString();
-        record.slug = s.place->slug.toStdString();
-        record.latitude = s.place->latitude;
-        record.longitude = s.place->longitude;
+        const LocationData record = online_place_record(*s.place); // owns its texts until copied
         shared.online_locations = {{s.place->label.toStdString(), record}};
         shared.location.set(s.place->label);
         inputs_part->show_places({s.place->label});

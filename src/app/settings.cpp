@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "estimate/estimate_rules.h"
+#include "online/search_results.h"
 #include "session/session.h"
 
 #include <QDir>
@@ -267,6 +268,42 @@ void remember_window_geometry(const QRect& geometry, bool maximized) {
 
 void reset_settings() {
     QFile::remove(settings_file());
+}
+
+std::optional<SavedPlace> saved_place_of(const QString& label, const LocationTable& table,
+                                         bool online_places) {
+    const auto it = table.find(label.toStdString());
+    if (label.isEmpty() || it == table.end())
+        return std::nullopt;
+    SavedPlace place;
+    place.label = label;
+    place.online = online_places;
+    if (place.online) {
+        const LocationRecord& r = it->second;
+        if (!r.latitude || !r.longitude)
+            return std::nullopt;
+        place.city = QString::fromUtf8(r.city);
+        place.country_name = QString::fromUtf8(r.province);
+        place.iso2 = QString::fromUtf8(r.region);
+        place.slug = QString::fromUtf8(r.slug);
+        place.latitude = *r.latitude;
+        place.longitude = *r.longitude;
+    } else if (!it->second.kwh_1kw)
+        return std::nullopt;
+    return place;
+}
+
+LocationData online_place_record(const SavedPlace& place) {
+    LocationData record;
+    record.kwh_1kw = ONLINE_KWH_1KW;
+    record.source = ONLINE_SOURCE.toStdString();
+    record.city = place.city.toStdString();
+    record.province = place.country_name.toStdString();
+    record.region = place.iso2.toStdString();
+    record.slug = place.slug.toStdString();
+    record.latitude = place.latitude;
+    record.longitude = place.longitude;
+    return record;
 }
 
 } // namespace soffiora

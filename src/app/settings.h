@@ -5,6 +5,7 @@
 
 #include "estimate/chart_kinds.h"
 #include "maps/map_tab.h"
+#include "model/locations.h"
 #include "session/theme_kind.h"
 
 #include <QRect>
@@ -44,6 +45,14 @@ struct SavedPlace {
     QString city, country_name, iso2, slug; // online only
     double latitude = 0, longitude = 0;     // online only
 };
+
+// The place as it is saved: a place of the table by its label; an online place with what finds
+// it again (its city, country, code, page name and coordinates). None for no place, a place the
+// table does not hold, an online place without coordinates or a table place without a figure.
+std::optional<SavedPlace> saved_place_of(const QString& label, const LocationTable& table,
+                                         bool online_places);
+// The online place of a saved one, as its search would list it: it is downloaded again.
+LocationData online_place_record(const SavedPlace& place);
 
 // The theme as the settings file keeps it ("dark", "light"), and back; none for another text.
 QString theme_setting(Theme theme);
