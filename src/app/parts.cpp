@@ -95,21 +95,24 @@ void WindProductionTool::connect_parts() {
             &WindProductionTool::_apply_flag_image);
 
     // The input panel: what the user asks for.
-    connect(inputs_part, &InputPanel::country_chosen, this, [this] { on_country_changed(); });
-    connect(inputs_part, &InputPanel::calculate_asked, this, [this] { calculate(); });
+    connect(inputs_part, &InputPanel::country_chosen, this,
+            &WindProductionTool::on_country_changed);
+    connect(inputs_part, &InputPanel::calculate_asked, this, &WindProductionTool::calculate);
     connect(inputs_part, &InputPanel::search_asked, this,
             [this] { _perform_online_location_search(); });
-    connect(inputs_part, &InputPanel::search_edited, this, [this] { _filter_locations(); });
-    connect(inputs_part, &InputPanel::copy_result_asked, this, [this] { copy_result(); });
-    connect(inputs_part, &InputPanel::ranking_asked, this, [this] { open_ranking(); });
-    connect(inputs_part, &InputPanel::info_asked, this, [this] { show_info(); });
+    connect(inputs_part, &InputPanel::search_edited, this, &WindProductionTool::_filter_locations);
+    connect(inputs_part, &InputPanel::copy_result_asked, this, &WindProductionTool::copy_result);
+    connect(inputs_part, &InputPanel::ranking_asked, this, &WindProductionTool::open_ranking);
+    connect(inputs_part, &InputPanel::info_asked, this, &WindProductionTool::show_info);
     connect(inputs_part, &InputPanel::theme_asked, this, &WindProductionTool::apply_theme);
 
     // The analysis panel: the copy, the exports and the PNG saves of the shown result; closing
     // the enlarged view redraws the shown map.
-    connect(analysis_part, &AnalysisPanel::copy_table_asked, this, [this] { copy_table_data(); });
-    connect(analysis_part, &AnalysisPanel::export_pdf_asked, this, [this] { export_report_pdf(); });
-    connect(analysis_part, &AnalysisPanel::export_csv_asked, this, [this] { export_csv(); });
+    connect(analysis_part, &AnalysisPanel::copy_table_asked, this,
+            &WindProductionTool::copy_table_data);
+    connect(analysis_part, &AnalysisPanel::export_pdf_asked, this,
+            &WindProductionTool::export_report_pdf);
+    connect(analysis_part, &AnalysisPanel::export_csv_asked, this, &WindProductionTool::export_csv);
     connect(analysis_part, &AnalysisPanel::save_chart_asked, this, &WindProductionTool::save_chart);
     connect(analysis_part, &AnalysisPanel::enlarged_closed, map_part,
             [this] { map_part->_on_tab_changed(); });

@@ -294,11 +294,15 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
         new ActivateKeyHook(canvas, [this, kind] { _open_fullscreen(kind); });
     }
     // Nothing to hand on until a result is shown.
+    enable_hand_on(false);
+}
+
+void AnalysisPanel::enable_hand_on(bool enabled) {
     for (QPushButton* b : {copy_data_button_, export_pdf_button_, export_csv_button_})
-        b->setEnabled(false);
+        b->setEnabled(enabled);
     for (QPushButton* b : save_buttons_)
         if (b)
-            b->setEnabled(false);
+            b->setEnabled(enabled);
 }
 
 Canvas* AnalysisPanel::make_chart(const ChartRow& row, QWidget* tab) {
@@ -313,6 +317,29 @@ QPushButton* AnalysisPanel::make_save_button(const ChartRow& row, QWidget* tab) 
             [this, kind = row.kind] { Q_EMIT save_chart_asked(kind); });
     save_buttons_[static_cast<size_t>(row.kind)] = b;
     return b;
+}
+
+std::vector<const ChartRow*> AnalysisPanel::place_charts(AnalysisTab tab, QWidget* page,
+                                                         QGridLayout* grid, int first_weight) {
+    std::vector<int> weights{first_weight};
+    const std::vector<const ChartRow*> charts = charts_on(tab);
+    for (size_t i = 0; i < charts.size(); ++i) {
+        grid->addWidget(make_chart(*charts[i], page), 0, static_cast<int>(i) + 1);
+        weights.push_back(charts[i]->panel_weight);
+    }
+    new GridWeights(page, grid, weights);
+    return charts;
+}
+
+std::vector<QPushButton*>
+AnalysisPanel::place_save_buttons(const std::vector<const ChartRow*>& charts, QWidget* page,
+                                  QGridLayout* grid) {
+    std::vector<QPushButton*> saves;
+    for (size_t i = 0; i < charts.size(); ++i) {
+        saves.push_back(make_save_button(*charts[i], page));
+        grid->addWidget(saves.back(), 1, static_cast<int>(i) + 1, charts[i]->save_alignment);
+    }
+    return saves;
 }
 
 QWidget* AnalysisPanel::build_wind_tab() {
@@ -331,22 +358,13 @@ QWidget* AnalysisPanel::build_wind_tab() {
 
     // The table keeps the width of its thirteen columns; the charts, drawn to fit their cells,
     // share what is left.
-    std::vector<int> weights{0};
-    const std::vector<const ChartRow*> charts = charts_on(AnalysisTab::wind);
-    int column = 1;
-    for (const ChartRow* row : charts) {
-        g->addWidget(make_chart(*row, tab), 0, column++);
-        weights.push_back(row->panel_weight);
-    }
-    new GridWeights(tab, g, weights);
+    const std::vector<const ChartRow*> charts = place_charts(AnalysisTab::wind, tab, g, 0);
+    const int columns = static_cast<int>(charts.size()) + 1;
 
     copy_data_button_ =
         button(QStringLiteral("Copia Dati"), tab,
                QStringLiteral("Copia la tabella mensile negli appunti, per un foglio di calcolo"));
     connect(copy_data_button_, &QPushButton::clicked, this, &AnalysisPanel::copy_table_asked);
-    std::vector<QPushButton*> saves;
-    for (const ChartRow* row : charts)
-        saves.push_back(make_save_button(*row, tab));
     // The exports beside the copy: all three hand the shown result on.
     export_pdf_button_ = button(QStringLiteral("Esporta report PDF…"), tab,
                                 QStringLiteral("Salva il risultato come report PDF di una pagina"));
@@ -369,11 +387,10 @@ QWidget* AnalysisPanel::build_wind_tab() {
     g->addWidget(copy_row, 1, 0);
     // Tab goes along the row, then on to the save buttons.
     std::vector<QWidget*> order{copy_data_button_, export_pdf_button_, export_csv_button_};
-    order.insert(order.end(), saves.begin(), saves.end());
+    for (QPushButton* save : place_save_buttons(charts, tab, g))
+        order.push_back(save);
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    for (size_t i = 0; i < charts.size(); ++i)
-        g->addWidget(saves[i], 1, static_cast<int>(i) + 1, charts[i]->save_alignment);
 
     legend_frame_ = new QWidget(tab);
     legend_frame_->setObjectName(QStringLiteral("legend_frame"));
@@ -382,7 +399,7 @@ QWidget* AnalysisPanel::build_wind_tab() {
     auto* legend_cell_layout = new QVBoxLayout(legend_cell);
     legend_cell_layout->setContentsMargins(0, 3, 0, 0);
     legend_cell_layout->addWidget(legend_frame_);
-    g->addWidget(legend_cell, 2, 0, 1, column);
+    g->addWidget(legend_cell, 2, 0, 1, columns);
     _build_chart_legend(legend_frame_);
     return tab;
 }
@@ -423,16 +440,7 @@ QWidget* AnalysisPanel::build_solar_tab() {
     column->addStretch(1);
     g->addWidget(solar_summary_frame_, 0, 0);
 
-    std::vector<int> weights{4};
-    const std::vector<const ChartRow*> charts = charts_on(AnalysisTab::solar);
-    for (size_t i = 0; i < charts.size(); ++i) {
-        g->addWidget(make_chart(*charts[i], tab), 0, static_cast<int>(i) + 1);
-        weights.push_back(charts[i]->panel_weight);
-    }
-    new GridWeights(tab, g, weights);
-    for (size_t i = 0; i < charts.size(); ++i)
-        g->addWidget(make_save_button(*charts[i], tab), 1, static_cast<int>(i) + 1,
-                     charts[i]->save_alignment);
+    place_save_buttons(place_charts(AnalysisTab::solar, tab, g, 4), tab, g);
     return tab;
 }
 
@@ -473,11 +481,7 @@ void AnalysisPanel::show_result(const ReportData& shown) {
     pv_details_text_.set(shown.pv_details);
     pv_result_text_.set(shown.pv_result);
     has_result_ = true;
-    for (QPushButton* b : {copy_data_button_, export_pdf_button_, export_csv_button_})
-        b->setEnabled(true);
-    for (QPushButton* b : save_buttons_)
-        if (b)
-            b->setEnabled(true);
+    enable_hand_on(true);
     set_faded(wind_table_, false);
     for (Canvas* canvas : canvases_)
         if (canvas)
@@ -490,11 +494,7 @@ void AnalysisPanel::show_result(const ReportData& shown) {
 
 void AnalysisPanel::show_no_result() {
     has_result_ = false;
-    for (QPushButton* b : {copy_data_button_, export_pdf_button_, export_csv_button_})
-        b->setEnabled(false);
-    for (QPushButton* b : save_buttons_)
-        if (b)
-            b->setEnabled(false);
+    enable_hand_on(false);
     // What still shows belongs to other inputs: kept as a picture, faded so that it cannot be
     // taken for a result.
     set_faded(wind_table_, true);

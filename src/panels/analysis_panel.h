@@ -21,6 +21,7 @@
 #include <array>
 #include <vector>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -43,7 +44,6 @@ public:
     AnalysisPanel(Session& session, QWidget* map_area, QWidget* hover_row,
                   QWidget* parent = nullptr);
     ~AnalysisPanel() override;
-
 
     // The solar texts shown.
     const QString& pv_details_text() const { return pv_details_text_.get(); }
@@ -110,6 +110,15 @@ private:
     // The small chart of the row, and its save button, made for the row's tab.
     Canvas* make_chart(const ChartRow& row, QWidget* tab);
     QPushButton* make_save_button(const ChartRow& row, QWidget* tab);
+    // The small charts of the tab in the first row of its grid, from column 1 on, sharing the
+    // spare width by their weights (the tab's own column 0 by first_weight); their save buttons
+    // below them.
+    std::vector<const ChartRow*> place_charts(AnalysisTab tab, QWidget* page, QGridLayout* grid,
+                                              int first_weight);
+    std::vector<QPushButton*> place_save_buttons(const std::vector<const ChartRow*>& charts,
+                                                 QWidget* page, QGridLayout* grid);
+    // The copy, export and save buttons: on while a result is shown.
+    void enable_hand_on(bool enabled);
     // Draws the chart of this kind at its small size from the shown figures, if any.
     void draw_small_chart(const ChartRow& row, const ChartData& data);
 

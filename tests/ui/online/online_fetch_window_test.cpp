@@ -42,6 +42,16 @@ protected:
         r.longitude = lon;
         return r;
     }
+    // The download failed: one warning box says so, and the data source turned offline.
+    void expect_offline_fallback() {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MessageKind::warning);
+        EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
+        EXPECT_EQ(messages[0].text,
+                  QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
+                                 "Il programma utilizzerà le stime climatologiche offline."));
+        EXPECT_FALSE(window->input_panel().online_mode());
+    }
     // The days of the speeds chart fixture, which already add up to each month.
     static WindDistribution fixture_distribution() {
         const int days[7][12] = {
@@ -206,13 +216,7 @@ TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     ASSERT_TRUE(settle());
 
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, MessageKind::warning);
-    EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
-    EXPECT_EQ(messages[0].text,
-              QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
-                             "Il programma utilizzerà le stime climatologiche offline."));
-    EXPECT_FALSE(window->input_panel().online_mode());
+    ASSERT_NO_FATAL_FAILURE(expect_offline_fallback());
     // The offline refresh of a place that is not in the table, with 3000 kWh at 1 kW.
     EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
@@ -242,13 +246,7 @@ TEST_F(OnlineFetch, NegativeDaysInTheSpeedsChartFallBackToTheOfflineEstimates) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     ASSERT_TRUE(settle());
 
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, MessageKind::warning);
-    EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
-    EXPECT_EQ(messages[0].text,
-              QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
-                             "Il programma utilizzerà le stime climatologiche offline."));
-    EXPECT_FALSE(window->input_panel().online_mode());
+    ASSERT_NO_FATAL_FAILURE(expect_offline_fallback());
     EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
                              "Coefficiente di correzione: 70%\nProduzione attesa: 2.338 kWh/anno"));
