@@ -44,10 +44,14 @@ void WindProductionTool::show_estimate_failure(const QString& message) {
     inputs_part->show_message(message == NO_DATA_MESSAGE ? message + table_problem : message);
 }
 
-void WindProductionTool::warn_online_fallback() {
-    show_message(this, MessageKind::warning, QStringLiteral("Errore Connessione"),
-                 QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
-                                "Il programma utilizzerà le stime climatologiche offline."));
+void WindProductionTool::warn_online_fallback(bool unusable_data) {
+    if (unusable_data)
+        show_message(this, MessageKind::warning, UNUSABLE_DATA_TITLE, UNUSABLE_DATA_TEXT);
+    else
+        show_message(
+            this, MessageKind::warning, QStringLiteral("Errore Connessione"),
+            QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
+                           "Il programma utilizzerà le stime climatologiche offline."));
 }
 
 // --- Online ---

@@ -140,7 +140,7 @@ private:
     void show_loading();
     void show_result(const ReportData& shown);
     void show_estimate_failure(const QString& message);
-    void warn_online_fallback();
+    void warn_online_fallback(bool unusable_data);
     // The result box shows a message, no result: nothing offers figures for other inputs (the
     // panels fade what they still show and disable what would hand it on).
     void show_no_result();

@@ -88,6 +88,15 @@ QString source_name(const ReportData& data) {
     return online(data) ? QStringLiteral("Online (Meteoblue)") : QStringLiteral("Offline (Stime)");
 }
 
+// Online wind figures with offline solar ones: the cloud cover did not come.
+bool solar_offline(const ReportData& data) {
+    return online(data) && data.solar_source != ReportSource::online_climate;
+}
+
+QString solar_source_name(const ReportData& data) {
+    return solar_offline(data) ? SOLAR_OFFLINE_TEXT : source_name(data);
+}
+
 QString date_text(const QDate& date) {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
@@ -118,6 +127,7 @@ QString estimate_csv(const ReportData& data) {
     text_row(QStringLiteral("Sorgente dati"), source_name(data));
     text_row(QStringLiteral("Data download"),
              online(data) ? date_text(data.download_date) : QString());
+    text_row(QStringLiteral("Sorgente dati solari"), solar_source_name(data));
     number_row(QStringLiteral("Turbina (kW)"), QString::number(data.kw));
     number_row(QStringLiteral("Quantità"), QString::number(data.quantity));
     number_row(QStringLiteral("Produzione singola turbina (kWh/anno)"),
@@ -160,6 +170,15 @@ QString write_estimate_csv(const ReportData& data, const QString& path) {
 }
 
 QString report_note(const ReportData& data) {
+    if (solar_offline(data))
+        return QStringLiteral(
+                   "Le cifre del vento vengono dal clima modellato del sito meteo Meteoblue per "
+                   "questa località (velocità del vento per mese, rosa dei venti), scaricato il "
+                   "%1: sono stime da un modello meteorologico, non misure sul posto. La "
+                   "nuvolosità non è stata scaricata: le cifre del solare sono le stime offline "
+                   "del programma, da giorni di sole sintetici (%2). Una prima stima: per un "
+                   "impianto reale serve una misura del vento nel sito.")
+            .arg(date_text(data.download_date), SOLAR_OFFLINE_TEXT);
     if (online(data))
         return QStringLiteral(
                    "Le cifre vengono dal clima modellato del sito meteo Meteoblue per questa "
@@ -396,9 +415,11 @@ void paint_report(ReportPainter& r, const ReportData& data) {
         const QStringList captions = {QStringLiteral("Turbina eolica"), QStringLiteral("Quantità"),
                                       QStringLiteral("Impianto solare"),
                                       QStringLiteral("Sorgente dati")};
-        const QString source = online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
-                                                  .arg(date_text(data.download_date))
-                                            : QStringLiteral("Offline (Stime)");
+        QString source = online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
+                                            .arg(date_text(data.download_date))
+                                      : QStringLiteral("Offline (Stime)");
+        if (solar_offline(data))
+            source += QStringLiteral(" · ") + SOLAR_OFFLINE_TEXT;
         // The quantity with a point between thousands, as the window's figures read.
         const QStringList values = {QStringLiteral("%1 kW").arg(data.kw),
                                     QString::fromStdString(format_kwh(double(data.quantity))),

@@ -83,6 +83,8 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
                        "• 2 kWp: %3 kWh/anno\n"
                        "• 3 kWp: %4 kWh/anno")
             .arg(kw, kwh_text(f.pv_kwp[0]), kwh_text(f.pv_kwp[1]), kwh_text(f.pv_kwp[2]));
+    if (f.solar_offline)
+        t.pv_details += QLatin1Char('\n') + SOLAR_OFFLINE_TEXT;
     t.pv_result = QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\n"
                                  "Coeff. di Correzione: %2%\n"
                                  "Produzione Solare Attesa: %3 kWh/anno")
@@ -91,8 +93,12 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
 
     t.details = QStringLiteral("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
                     .arg(f.region, kw, kwh_text(f.single_turbine));
-    if (f.online)
+    if (f.online) {
         t.details += QStringLiteral(" (Online Meteoblue)");
+        if (f.earlier_download.isValid())
+            t.details += QStringLiteral(" - scaricato il ") +
+                         f.earlier_download.toString(QStringLiteral("dd/MM/yyyy"));
+    }
     else if (!f.station.isEmpty())
         t.details += QStringLiteral(" - centralina: ") + f.station;
     t.result = QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"

@@ -8,6 +8,7 @@
 #include "model/locations.h"
 #include "model/production.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -69,7 +70,11 @@ struct EstimateFigures {
     int single_turbine = 0;      // kWh of one turbine
     std::array<int, 3> pv_kwp{}; // kWh of a 1, 2 and 3 kWp plant
     bool online = false;         // figures from the weather website's climate
+    bool solar_offline = false;  // online wind figures, but solar ones from the offline model
+    QDate earlier_download;      // a climate downloaded on an earlier day, kept since
 };
+// The line that says the solar figures come from the offline model when the wind figures do not.
+inline const QString SOLAR_OFFLINE_TEXT = QStringLiteral("Solare: stima offline");
 EstimateTexts estimate_texts(const EstimateFigures& figures);
 // The figures those texts show, unrounded: the turbines' gross and expected production, and the
 // chosen plant's (the one of kw kWp) single, gross and expected production.

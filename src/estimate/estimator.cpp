@@ -5,14 +5,13 @@
 #include "online/online_services.h"
 #include "online/search_results.h"
 
+#include <utility>
+
 namespace soffiora {
 
 Estimator::Estimator(Session& shared, OnlineServices& services, QObject* parent)
     : QObject(parent), session(shared), online(services) {
-    connect(&online, &OnlineServices::fetch_succeeded, this,
-            [this](int id, const QString& label, const ClimateFetchData& data) {
-                _apply_online_wind_data(id, label, data.distribution, data.rose, data.clouds);
-            });
+    connect(&online, &OnlineServices::fetch_succeeded, this, &Estimator::_apply_online_wind_data);
     connect(&online, &OnlineServices::fetch_failed, this, &Estimator::_handle_online_fetch_failure);
 }
 
@@ -22,9 +21,15 @@ std::optional<int> Estimator::pending_fetch() const {
 
 void Estimator::calculate() {
     // A newer estimate makes any download still running stale, and nothing is shown until this
-    // one has its result.
-    pending.reset();
+    // one has its result. A download this estimate does not await again is abandoned.
+    const std::optional<PendingFetch> previous = std::exchange(pending, std::nullopt);
     result.reset();
+    decide();
+    if (previous && (!pending || pending->id != previous->id))
+        online.cancel_climate_fetch(previous->id);
+}
+
+void Estimator::decide() {
     if (const QString message = quantity_message(inputs.quantity); !message.isEmpty()) {
         Q_EMIT failed(message);
         return;
@@ -133,31 +138,56 @@ void Estimator::_update_wind_table_and_charts(const QString& city_label, double 
 
 void Estimator::_start_online_wind_fetch(const QString& city_label, double kwh_val,
                                          std::optional<double> lat, std::optional<double> lon) {
+    const bool online_place = session.online_places();
+    // A place's climate does not depend on the turbine, the quantity or the theme: once
+    // downloaded in this run it is shown at once.
+    if (const std::optional<ClimateFetchData> kept = online.kept_climate(city_label, lat, lon)) {
+        pending.reset();
+        show_climate(city_label, *kept, online_place);
+        return;
+    }
     result.reset();
     Q_EMIT loading();
-    const int id = online.start_climate_fetch(city_label, lat, lon);
-    pending = PendingFetch{id, kwh_val, session.online_places()};
+    // A place of the user's search names its climate page: the fetch need not search again.
+    QString slug;
+    if (online_place) {
+        const auto it = session.online_locations.find(city_label.toStdString());
+        if (it != session.online_locations.end())
+            slug = QString::fromUtf8(it->second.slug);
+    }
+    const int id = online.start_climate_fetch(city_label, lat, lon, slug);
+    pending = PendingFetch{id, kwh_val, online_place};
 }
 
 void Estimator::_apply_online_wind_data(int fetch_id, const QString& city_label,
-                                        const WindDistribution& distribution,
-                                        const WindRoseData& rose_data,
-                                        const std::optional<ClimateChartData>& clouds_json) {
+                                        const ClimateFetchData& climate) {
     if (!pending || pending->id != fetch_id)
         return; // a newer estimate has been asked for
     const bool online_place = pending->online_place;
+    pending.reset();
+    show_climate(city_label, climate, online_place);
+}
+
+void Estimator::show_climate(const QString& city_label, const ClimateFetchData& climate,
+                             bool online_place) {
     ReportData shown = result_for(city_label, ReportSource::online_climate);
-    shown.distribution = distribution;
-    shown.rose = rose_data;
+    shown.download_date = climate.downloaded.isValid() ? climate.downloaded : QDate::currentDate();
+    shown.distribution = climate.distribution;
+    shown.rose = climate.rose;
     // The offline model stands in when no usable cloud chart came, with the place's label in
-    // the place of a region name.
-    const std::optional<SolarData> downloaded = solar_from_clouds(clouds_json);
-    shown.solar = downloaded ? *downloaded
-                             : calculate_offline_solar_data(session.target_lat, session.target_lon,
-                                                            city_label.toStdString());
+    // the place of a region name; the texts and the exports then say so.
+    shown.solar_source =
+        climate.solar ? ReportSource::online_climate : ReportSource::offline_model;
+    shown.solar = climate.solar ? *climate.solar
+                                : calculate_offline_solar_data(session.target_lat,
+                                                               session.target_lon,
+                                                               city_label.toStdString());
 
     EstimateFigures figures = fill_report_figures(shown);
     figures.online = true;
+    figures.solar_offline = !climate.solar;
+    if (shown.download_date != QDate::currentDate())
+        figures.earlier_download = shown.download_date;
     const LocationTable& table = session.place_table();
     const auto found = table.find(city_label.toStdString());
     if (found != table.end()) {
@@ -169,12 +199,13 @@ void Estimator::_apply_online_wind_data(int fetch_id, const QString& city_label,
     show(shown);
 }
 
-void Estimator::_handle_online_fetch_failure(int fetch_id, const QString& city_label) {
+void Estimator::_handle_online_fetch_failure(int fetch_id, const QString& city_label,
+                                             const FetchFailure& failure) {
     if (!pending || pending->id != fetch_id)
         return;
     const double kwh = pending->kwh;
     Q_EMIT data_source_decided(false);
-    Q_EMIT online_fetch_failed();
+    Q_EMIT online_fetch_failed(failure.unusable());
     // A warning box may have waited for the user; an estimate asked for meanwhile (a globe
     // search can land while it is open) owns the display now.
     if (!pending || pending->id != fetch_id)

@@ -1,8 +1,9 @@
 #pragma once
 // The Estimator owns the current estimate. From the inputs (the chosen place, the turbine size,
 // the quantity and the data-source choice) it makes the one decision between the offline model
-// and the weather website's climate, runs the model or asks the online services for the climate
-// (keeping the pending fetch by its number, so a stale answer is dropped), falls back to the
+// and the weather website's climate, runs the model or takes the place's climate (kept from an
+// earlier download, or asked of the online services, keeping the pending fetch by its number so
+// that a stale answer is dropped and a fetch nobody awaits is cancelled), falls back to the
 // offline model when the download fails, and says what happened through its signals. It shows
 // nothing: the window shows what it emits.
 
@@ -10,6 +11,7 @@
 #include "model/locations.h"
 #include "model/wind_climate.h"
 #include "online/climate_data.h"
+#include "online/climate_fetch.h"
 #include "session/session.h"
 
 #include <QObject>
@@ -20,7 +22,6 @@
 namespace soffiora {
 
 class OnlineServices;
-struct ClimateFetchData;
 
 // What one estimate is asked for, besides the chosen place, which is the Session's.
 struct EstimateInputs {
@@ -52,12 +53,11 @@ public:
                                   std::optional<double> lat, std::optional<double> lon);
     // The downloaded climate of fetch fetch_id; ignored unless it is the pending fetch.
     void _apply_online_wind_data(int fetch_id, const QString& city_label,
-                                 const WindDistribution& distribution,
-                                 const WindRoseData& rose_data,
-                                 const std::optional<ClimateChartData>& clouds_json);
+                                 const ClimateFetchData& climate);
     // A failed download: the data source turns offline and the offline estimate stands in,
     // unless a newer estimate has been asked for meanwhile.
-    void _handle_online_fetch_failure(int fetch_id, const QString& city_label);
+    void _handle_online_fetch_failure(int fetch_id, const QString& city_label,
+                                      const FetchFailure& failure = {});
 
     // The result shown; none while a download runs or after an input error.
     const std::optional<ReportData>& current_result() const { return result; }
@@ -77,11 +77,16 @@ Q_SIGNALS:
     // The data source the estimate decided on by itself: online for an online place, offline
     // after a failed download.
     void data_source_decided(bool online);
-    // A download failed; the offline fall-back follows once the connected slots return (a
-    // warning box may wait for the user meanwhile).
-    void online_fetch_failed();
+    // A download failed: the site could not be reached, or (unusable_data) it answered with
+    // data that cannot be a place's climate. The offline fall-back follows once the connected
+    // slots return (a warning box may wait for the user meanwhile).
+    void online_fetch_failed(bool unusable_data);
 
 private:
+    void decide();
+    // The result of a place's climate, downloaded now or earlier.
+    void show_climate(const QString& city_label, const ClimateFetchData& climate,
+                      bool online_place);
     void locate(const QString& label, const LocationRecord& record);
     ReportData result_for(const QString& label, ReportSource source) const;
     void show(const ReportData& shown);

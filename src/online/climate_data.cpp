@@ -289,4 +289,84 @@ std::optional<SolarData> solar_from_clouds(const std::optional<ClimateChartData>
     return solar;
 }
 
+namespace {
+
+// A chart figure as the checks read it: null is no figure, anything else must be a number.
+std::optional<double> figure_of(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    return value.isDouble() ? value.toDouble() : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool usable_count(double value, double most) {
+    return std::isfinite(value) && value >= 0 && value <= most;
+}
+
+} // namespace
+
+std::optional<QString> wind_speeds_problem(const ClimateChartData& speeds) {
+    // The figures as the distribution reads them: a later series of a class replaces an earlier.
+    std::array<std::array<std::optional<double>, 7>, 12> days{};
+    for (const ChartSeries& s : speeds.series) {
+        const auto k = static_cast<std::size_t>(get_range_idx(s.name));
+        const qsizetype months = std::min<qsizetype>(12, s.data.size());
+        for (qsizetype m = 0; m < months; ++m)
+            days[static_cast<std::size_t>(m)][k] = figure_of(s.data.at(m));
+    }
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double length = MONTH_DAYS[m];
+        double total = 0;
+        bool any = false;
+        for (const std::optional<double>& d : days[m]) {
+            if (!d)
+                continue;
+            if (!usable_count(*d, length + DAY_ROUNDING))
+                return QStringLiteral("wind speeds: %1 days in a class of month %2")
+                    .arg(*d)
+                    .arg(m + 1);
+            any = any || *d > 0;
+            total += *d;
+        }
+        if (any && std::abs(total - length) > 7 * DAY_ROUNDING)
+            return QStringLiteral("wind speeds: month %1 has %2 days in all classes")
+                .arg(m + 1)
+                .arg(total);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> wind_rose_problem(const ClimateChartData& rose) {
+    for (const ChartSeries& s : rose.series)
+        for (const QJsonValue& v : s.data)
+            if (const std::optional<double> hours = figure_of(v);
+                hours && !usable_count(*hours, std::numeric_limits<double>::max()))
+                return QStringLiteral("wind rose: %1 hours in a direction").arg(*hours);
+    return std::nullopt;
+}
+
+std::optional<QString> solar_days_problem(const SolarData& solar) {
+    const std::array<std::pair<const std::array<double, 12>*, const char*>, 4> types = {{
+        {&solar.sunny, "sunny"},
+        {&solar.partly_cloudy, "partly cloudy"},
+        {&solar.overcast, "overcast"},
+        {&solar.precip, "precipitation"},
+    }};
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double length = MONTH_DAYS[m];
+        for (const auto& [days, name] : types)
+            if (!usable_count((*days)[m], length + DAY_ROUNDING))
+                return QStringLiteral("cloud cover: %1 %2 days in month %3")
+                    .arg((*days)[m])
+                    .arg(QLatin1String(name))
+                    .arg(m + 1);
+        const double sky = solar.sunny[m] + solar.partly_cloudy[m] + solar.overcast[m];
+        if (sky > length + 3 * DAY_ROUNDING)
+            return QStringLiteral("cloud cover: %1 sunny, partly cloudy and overcast days in "
+                                  "month %2")
+                .arg(sky)
+                .arg(m + 1);
+    }
+    return std::nullopt;
+}
+
 } // namespace soffiora

@@ -69,4 +69,17 @@ WindRoseData build_rose(const ClimateChartData& rose);
 // The day types of the cloud chart; none when there is no usable chart.
 std::optional<SolarData> solar_from_clouds(const std::optional<ClimateChartData>& clouds);
 
+// Checks for sense, before downloaded numbers become a result: each returns what is wrong, in
+// one line for the debug log, or nothing when the numbers can be days and hours of a real place.
+// The site writes whole (or tenths of) days, so a class may exceed its month by half a day and a
+// month's seven classes may miss its length by three and a half (seven halves). A month without
+// any figure is the site's "no data", which the normalisation makes all calm days.
+inline constexpr double DAY_ROUNDING = 0.5;
+std::optional<QString> wind_speeds_problem(const ClimateChartData& speeds);
+// Every hour of the rose finite and not negative.
+std::optional<QString> wind_rose_problem(const ClimateChartData& rose);
+// Every day type finite, not negative and at most its month; sunny, partly cloudy and overcast
+// days together at most the month (with half a day of rounding each).
+std::optional<QString> solar_days_problem(const SolarData& solar);
+
 } // namespace soffiora

@@ -19,6 +19,8 @@ inline const QString CONNECTIVITY_PROBE_URL = QStringLiteral("https://www.meteob
 inline constexpr int METEOBLUE_TIMEOUT_MS = 8000;    // place search, climate page, chart data
 inline constexpr int FLAG_TIMEOUT_MS = 5000;         // flag images
 inline constexpr int CONNECTIVITY_TIMEOUT_MS = 2000; // one probe, before it counts as offline
+// However an answer trickles in, it is whole within this time or the request has failed.
+inline constexpr int REQUEST_DEADLINE_MS = 20000;
 
 struct Endpoints {
     QString meteoblue_base_url = METEOBLUE_BASE_URL;
@@ -27,6 +29,7 @@ struct Endpoints {
     QString world_data_url = WORLD_DATA_URL;
     QString connectivity_probe_url = CONNECTIVITY_PROBE_URL;
     int meteoblue_timeout_ms = METEOBLUE_TIMEOUT_MS;
+    int meteoblue_deadline_ms = REQUEST_DEADLINE_MS; // the whole answer of each request
     int flag_timeout_ms = FLAG_TIMEOUT_MS;
     int connectivity_timeout_ms = CONNECTIVITY_TIMEOUT_MS;
 };

@@ -2,17 +2,70 @@
 
 #include "online/endpoints.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
-#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace soffiora {
+namespace {
+
+QString seconds_text(int ms) {
+    return QLocale(QLocale::Italian).toString(ms / 1000.0, 'g', 3);
+}
+
+// What the user reads when a request fails: what happened, in Italian, naming the server.
+QString italian_failure(const HttpRequest& request, QNetworkReply::NetworkError error, int status) {
+    const QString host = request.url.host();
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("il server %1 ha rifiutato la connessione").arg(host);
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("il server %1 ha chiuso la connessione prima della fine della "
+                              "risposta")
+            .arg(host);
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("server %1 non trovato: nome sconosciuto o nessuna connessione "
+                              "a Internet")
+            .arg(host);
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("nessuna risposta da %1 entro %2 secondi")
+            .arg(host, seconds_text(request.timeout_ms));
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("connessione sicura (TLS) con %1 non riuscita: certificato non "
+                              "valido o non verificabile")
+            .arg(host);
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("%1 rinvia a un altro indirizzo troppe volte").arg(host);
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("%1 rinvia a un indirizzo non protetto (da https a http): rinvio "
+                              "non seguito")
+            .arg(host);
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("il proxy di rete non ha permesso di raggiungere %1").arg(host);
+    default:
+        break;
+    }
+    if (status >= 400)
+        return QStringLiteral("%1 ha risposto con un errore (stato HTTP %2)").arg(host).arg(status);
+    return QStringLiteral("la connessione con %1 non è riuscita (errore di rete %2)")
+        .arg(host)
+        .arg(int(error));
+}
+
+} // namespace
 
 std::vector<std::pair<QByteArray, QByteArray>> weather_site_headers(const QString& base_url) {
     return {{"User-Agent", BROWSER_USER_AGENT}, {"Referer", base_url.toUtf8() + '/'}};
@@ -23,6 +76,7 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
     HttpResponse result;
     if (offline_only()) {
         result.error = OFFLINE_ERROR;
+        result.message = QStringLiteral("rete disattivata dall'opzione --offline");
         return result;
     }
     const QString scheme = request.url.scheme();
@@ -30,6 +84,7 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||
         request.url.host().isEmpty()) {
         result.error = QStringLiteral("not a web address: %1").arg(request.url.toString());
+        result.message = QStringLiteral("indirizzo non valido: %1").arg(request.url.toString());
         return result;
     }
 
@@ -93,36 +148,49 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
     if (final_status != 0) {
         result.status = final_status;
         result.ok = final_status >= 200 && final_status < 300;
-        if (!result.ok)
+        if (!result.ok) {
             result.error = QStringLiteral("HTTP status %1 from %2")
                                .arg(final_status)
                                .arg(request.url.toString());
+            result.message = italian_failure(request, QNetworkReply::NoError, final_status);
+        }
         return result;
     }
     if (!request.status_only && !too_large && !stopped && reply->isOpen())
         body += reply->readAll();
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString host = request.url.host();
     if (past_deadline) {
         result.error = QStringLiteral("no whole answer within %1 s from %2")
                            .arg(request.deadline_ms / 1000.0)
                            .arg(request.url.toString());
+        result.message = QStringLiteral("la risposta di %1 non è arrivata completa entro %2 "
+                                        "secondi")
+                             .arg(host, seconds_text(request.deadline_ms));
     } else if (too_large || body.size() > request.body_cap) {
         result.error = QStringLiteral("answer larger than %1 bytes from %2")
                            .arg(request.body_cap)
                            .arg(request.url.toString());
+        result.message = QStringLiteral("la risposta di %1 supera la dimensione massima "
+                                        "accettata (%2 byte)")
+                             .arg(host, QLocale(QLocale::Italian).toString(request.body_cap));
     } else if (stopped) {
         result.error = QStringLiteral("request cancelled");
+        result.message = QStringLiteral("richiesta annullata");
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         // Qt ends a request that exceeds its transfer time-out this way.
         result.error = QStringLiteral("no answer within %1 s from %2")
                            .arg(request.timeout_ms / 1000.0)
                            .arg(request.url.toString());
+        result.message = italian_failure(request, reply->error(), result.status);
     } else if (result.status >= 400) {
         result.error =
             QStringLiteral("HTTP status %1 from %2").arg(result.status).arg(request.url.toString());
+        result.message = italian_failure(request, QNetworkReply::NoError, result.status);
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = reply->errorString().simplified();
+        result.message = italian_failure(request, reply->error(), result.status);
     } else {
         result.ok = true;
         result.body = std::move(body);
@@ -138,15 +206,24 @@ std::optional<QString> decode_utf8(const QByteArray& bytes) {
     return text;
 }
 
-OnlineWorkers::OnlineWorkers()
-    : cancelled_(std::make_shared<std::atomic<bool>>(false)), receiver_(new QObject) {}
+struct OnlineWorkers::State {
+    QThreadPool pool;
+    std::atomic<int> running{0};
+    // The flags of the tasks not yet ended (read and pruned on the GUI thread only).
+    std::vector<std::weak_ptr<std::atomic<bool>>> flags;
+};
+
+OnlineWorkers::OnlineWorkers(int threads)
+    : state_(std::make_shared<State>()), receiver_(new QObject) {
+    state_->pool.setMaxThreadCount(std::max(1, threads));
+}
 
 OnlineWorkers::~OnlineWorkers() {
-    cancelled_->store(true);
-    for (QThread* thread : threads_) {
-        thread->wait();
-        delete thread;
-    }
+    for (const auto& weak : state_->flags)
+        if (const auto flag = weak.lock())
+            flag->store(true);
+    state_->pool.clear();
+    state_->pool.waitForDone();
     // Every worker has ended: nothing can post to the receiver any more; what it posted and
     // has not run yet goes with it.
     delete receiver_;
@@ -156,24 +233,27 @@ void OnlineWorkers::post(std::function<void()> step) const {
     QMetaObject::invokeMethod(receiver_, std::move(step), Qt::QueuedConnection);
 }
 
-void OnlineWorkers::start(Body body) {
-    // Forget the threads that have ended since the last start.
-    std::erase_if(threads_, [](QThread* thread) {
-        if (!thread->isFinished())
-            return false;
-        thread->wait();
-        delete thread;
-        return true;
+void OnlineWorkers::start(const CancelFlag& cancel, Body body) {
+    std::erase_if(state_->flags, [](const auto& weak) { return weak.expired(); });
+    state_->flags.push_back(cancel);
+    State* state = state_.get();
+    state->running.fetch_add(1);
+    state->pool.start([state, cancel, body = std::move(body)] {
+        // Superseded while it waited for its turn: nothing to do.
+        if (!cancel->load())
+            body(*cancel);
+        // What the task's network objects left for deletion goes now: the thread lives on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state->running.fetch_sub(1);
     });
-    auto flag = cancelled_;
-    QThread* thread = QThread::create([body = std::move(body), flag] { body(*flag); });
-    threads_.push_back(thread);
-    thread->start();
 }
 
 int OnlineWorkers::running() const {
-    return static_cast<int>(std::count_if(threads_.begin(), threads_.end(),
-                                          [](QThread* t) { return !t->isFinished(); }));
+    return state_->running.load();
+}
+
+int OnlineWorkers::thread_limit() const {
+    return state_->pool.maxThreadCount();
 }
 
 } // namespace soffiora

@@ -1,11 +1,14 @@
 #pragma once
-// The HTTP GET every online feature uses, and the set of worker threads that run them.
+// The HTTP GET every online feature uses, and the bounded set of worker threads that run them.
 //
-// All network work has one shape: a request runs on a worker thread of its own (OnlineWorkers,
+// All network work has one shape: a task runs on one of a few worker threads (OnlineWorkers,
 // owned by OnlineServices) with the arguments it was started with, waits there in http_get(),
 // and hands its result back as one queued step on the GUI thread. http_get() waits on a local event
-// loop, so it never runs on the GUI thread. Every answer is read up to a cap; an error status, a
-// time-out, a cut connection or a body over the cap is a failure with a one-line description.
+// loop, so it never runs on the GUI thread. Every answer is read up to a cap and must be whole
+// within a deadline; an error status, a time-out, a cut connection or a body over the cap is a
+// failure with a one-line description for the debug log and one in Italian for the user.
+
+#include "online/endpoints.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -21,7 +24,6 @@
 #include <vector>
 
 class QNetworkAccessManager;
-class QThread;
 
 namespace soffiora {
 
@@ -38,7 +40,7 @@ struct HttpRequest {
     std::vector<std::pair<QByteArray, QByteArray>> headers;
     int timeout_ms = 8000; // of silence: the transfer time-out
     qint64 body_cap = PAGE_BODY_CAP;
-    int deadline_ms = 0;      // > 0: the whole answer must be in by then, however it trickles
+    int deadline_ms = REQUEST_DEADLINE_MS; // the whole answer must be in by then
     bool status_only = false; // stop as soon as the final status is known; read no body
     bool follow_redirects = false;
 };
@@ -47,7 +49,8 @@ struct HttpResponse {
     bool ok = false;
     int status = 0; // 0 when no status line arrived
     QByteArray body;
-    QString error; // one line; empty when ok
+    QString error;   // one line for the debug log; empty when ok
+    QString message; // the same failure in Italian, for the user; empty when ok
 };
 
 // The two headers the weather website gets with every request.
@@ -62,46 +65,64 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
 // The text of a body that must be UTF-8; none when it is not.
 std::optional<QString> decode_utf8(const QByteArray& bytes);
 
-// The worker threads of the program: every online request and the start-up loader run here.
-// A worker reads only what it was started with and hands its result back in one way only: run()
-// queues done(result) on the thread that made the set, where it runs unless context has gone by
-// then. Destroying the set (with the window) cancels every running task and waits for the
-// threads, which then end within ~50 ms; what they queued and has not run yet goes with them.
+// How many requests and start-up steps run at once: a few, whatever the user does. A task
+// superseded before its turn ends without running; one superseded while it runs closes its
+// connection within the 50 ms http_get() polls its flag.
+inline constexpr int ONLINE_WORKER_THREADS = 4;
+
+// Cancels one task: it may be set from the GUI thread at any time, the task reads it.
+using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+
+// The worker threads of the program: every online request and the start-up loader run here, on
+// at most ONLINE_WORKER_THREADS threads; more tasks wait for their turn. A worker reads only what
+// it was started with and hands its result back in one way only: run() queues done(result) on the
+// thread that made the set, where it runs unless context has gone or the task was cancelled by
+// then. Destroying the set (with the window) cancels every task, drops those still waiting and
+// waits for the running ones, which end within ~50 ms; what they queued and has not run yet goes
+// with them.
 class OnlineWorkers {
 public:
     using Body = std::function<void(const std::atomic<bool>& cancelled)>;
 
-    OnlineWorkers();
+    explicit OnlineWorkers(int threads = ONLINE_WORKER_THREADS);
     ~OnlineWorkers();
     OnlineWorkers(const OnlineWorkers&) = delete;
     OnlineWorkers& operator=(const OnlineWorkers&) = delete;
 
     // work(cancelled) on a worker, then done(result) on this set's thread, checked against
-    // context. A task that ends after cancellation hands nothing back.
-    template <typename Work, typename Done> void run(Work work, QObject* context, Done done) {
+    // context. A task cancelled (through the returned flag, or by the set going) before it ends
+    // hands nothing back; one cancelled before its turn does not run at all.
+    template <typename Work, typename Done>
+    CancelFlag run(Work work, QObject* context, Done done) {
         QPointer<QObject> guard(context);
-        start([this, guard, work = std::move(work),
-               done = std::move(done)](const std::atomic<bool>& cancelled) mutable {
+        auto cancel = std::make_shared<std::atomic<bool>>(false);
+        start(cancel, [this, guard, cancel, work = std::move(work),
+                       done = std::move(done)](const std::atomic<bool>& cancelled) mutable {
             auto result = work(cancelled);
             if (cancelled.load())
                 return;
-            // The guard is read on the thread that started the task, where the context lives.
-            post([guard, done = std::move(done), result = std::move(result)]() mutable {
-                if (guard)
+            // The guard and the flag are read on the thread that started the task, where the
+            // context lives and where the flag is set.
+            post([guard, cancel, done = std::move(done), result = std::move(result)]() mutable {
+                if (guard && !cancel->load())
                     done(std::move(result));
             });
         });
+        return cancel;
     }
+    // Tasks started whose worker has not ended yet, waiting ones included.
     int running() const;
+    // The most threads the set ever runs.
+    int thread_limit() const;
 
 private:
-    void start(Body body);
+    void start(const CancelFlag& cancel, Body body);
     // Runs step on the thread that made this set, later; safe from any worker of the set, which
     // all end before the set goes.
     void post(std::function<void()> step) const;
 
-    std::shared_ptr<std::atomic<bool>> cancelled_;
-    std::vector<QThread*> threads_;
+    struct State;
+    std::shared_ptr<State> state_;
     QObject* receiver_; // lives on the thread that made the set
 };
 

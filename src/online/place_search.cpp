@@ -16,14 +16,14 @@ SearchOutcome run_search(const SearchArgs& args, const std::atomic<bool>* cancel
                   args.timeout_ms, PAGE_BODY_CAP},
                  cancelled);
     if (!response.ok) {
-        outcome.error = response.error;
+        outcome.error = response.message; // shown to the user
         return outcome;
     }
     std::vector<SearchPlace> places;
     try {
         places = parse_search_results(response.body);
-    } catch (const OnlineError& e) {
-        outcome.error = e.message();
+    } catch (const OnlineError&) {
+        outcome.error = QStringLiteral("la risposta della ricerca non è utilizzabile");
         return outcome;
     }
     if (places.empty()) {

@@ -25,7 +25,7 @@ struct SearchOutcome {
     enum class Kind { found, nothing, failed };
     Kind kind = Kind::failed;
     SearchTable table; // found
-    QString error;     // failed: one line
+    QString error;     // failed: one line in Italian, for the user
 };
 
 // The worker's body. Blocks on its own event loop: call it on a worker thread.

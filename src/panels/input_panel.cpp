@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace soffiora {
@@ -242,8 +243,18 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     quantity_entry_ = new CheckedLineEdit(quantity_frame);
     bind_line_edit(quantity_entry_, quantity_);
     name_for_access(quantity_entry_, QStringLiteral("Quantità"));
-    new KeyReleaseHook(quantity_entry_, [this](int) { Q_EMIT calculate_asked(); });
-    on_text_set_from_outside(quantity_entry_, [this] { Q_EMIT calculate_asked(); });
+    // A key released that changed no text (an arrow, Shift, Ctrl, Tab) asks for nothing.
+    auto asked_for = std::make_shared<QString>(quantity_.get());
+    new KeyReleaseHook(quantity_entry_, [this, asked_for](int) {
+        if (quantity_.get() == *asked_for)
+            return;
+        *asked_for = quantity_.get();
+        Q_EMIT calculate_asked();
+    });
+    on_text_set_from_outside(quantity_entry_, [this, asked_for] {
+        *asked_for = quantity_.get();
+        Q_EMIT calculate_asked();
+    });
     quantity_entry_->setToolTip(
         QStringLiteral("Numero di turbine e di impianti: il calcolo segue ogni cifra"));
     quantity_entry_->setAccessibleDescription(QUANTITY_DESCRIPTION);
