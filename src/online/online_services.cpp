@@ -58,7 +58,9 @@ int OnlineServices::start_climate_fetch(const QString& city_label, std::optional
         where.meteoblue_timeout_ms, debug_log_path()};
     args.slug = slug;
     args.deadline_ms = where.meteoblue_deadline_ms;
-    args.cache_path = climate_cache_path(cache_folder(), key);
+    // Under --offline nothing downloaded earlier stands in either: no climate is online then.
+    if (!offline_only())
+        args.cache_path = climate_cache_path(cache_folder(), key);
     args.today = QDate::currentDate();
     CancelFlag cancel = online_workers.run(
         [args](const std::atomic<bool>& cancelled) {

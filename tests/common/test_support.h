@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,12 @@ inline bool wait_until(const std::function<bool()>& condition, int timeout_ms = 
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+// The threads of this process now (Linux: one entry per thread under /proc/self/task).
+inline int process_threads() {
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 } // namespace soffiora::testing

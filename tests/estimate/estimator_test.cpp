@@ -6,6 +6,7 @@
 #include "estimate/estimate_rules.h"
 #include "estimate/estimator.h"
 #include "online/endpoints.h"
+#include "online/climate_fetch.h"
 #include "online/fake_server.h"
 #include "online/online_services.h"
 
@@ -91,7 +92,10 @@ protected:
         QObject::connect(&estimator, &Estimator::data_source_decided, &estimator,
                          [this](bool online) { heard.sources.push_back(online); });
         QObject::connect(&estimator, &Estimator::online_fetch_failed, &estimator,
-                         [this] { heard.events.push_back(QStringLiteral("fallback")); });
+                         [this](bool unusable) {
+                             heard.events.push_back(unusable ? QStringLiteral("unusable")
+                                                             : QStringLiteral("fallback"));
+                         });
     }
     void TearDown() override { set_working_folder(QString()); }
 
@@ -234,8 +238,7 @@ TEST_F(EstimatorTest, ANewerEstimateMakesARunningDownloadStale) {
     EXPECT_EQ(estimator.current_result()->label, QStringLiteral("Alba (CN)"));
 
     // A result or a failure handed in for an older number is ignored too.
-    estimator._apply_online_wind_data(first, ROMA_LABEL, WindDistribution{}, WindRoseData{},
-                                      std::nullopt);
+    estimator._apply_online_wind_data(first, ROMA_LABEL, ClimateFetchData{});
     estimator._handle_online_fetch_failure(first, ROMA_LABEL);
     EXPECT_EQ(heard.results.size(), 1u);
     EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), QStringLiteral("fallback")), 0);
@@ -250,6 +253,93 @@ TEST_F(EstimatorTest, ATablePlaceWithTheOnlineSourceDownloadsAndUsesItsOwnRegion
     EXPECT_TRUE(heard.results[0].details.startsWith(
         QStringLiteral("Piemonte - produzione singola turbina 2 kW: ")));
     EXPECT_EQ(server.requests()[0].query, "query=Alba");
+}
+
+TEST_F(EstimatorTest, APlacesClimateIsDownloadedOnceWhateverTheTurbineOrQuantity) {
+    estimate(ROMA_LABEL, true);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(server.requests().size(), 5);
+    const ReportData first = heard.results.at(0);
+
+    // Another size, another quantity, the same place again: shown at once, nothing sent.
+    heard = {};
+    session.location.set(ROMA_LABEL);
+    estimator.set_inputs({3, QStringLiteral("4"), false});
+    estimator.calculate();
+    ASSERT_EQ(heard.events, std::vector<QString>{QStringLiteral("result")});
+    EXPECT_EQ(services.running(), 0);
+    EXPECT_EQ(server.requests().size(), 5);
+    const ReportData& again = heard.results[0];
+    EXPECT_EQ(again.source, ReportSource::online_climate);
+    EXPECT_EQ(again.distribution, first.distribution);
+    EXPECT_EQ(again.download_date, QDate::currentDate());
+    EXPECT_EQ(again.single_turbine, calculate_production_from_distribution(first.distribution, 3));
+    EXPECT_EQ(again.quantity, 4);
+}
+
+TEST_F(EstimatorTest, EstimatesAskedWhileTheDownloadRunsWaitForItInsteadOfStartingAnother) {
+    server.route(ROMA_PAGE, {200, "text/html",
+                             server.fixture_body(QStringLiteral("online/modelclimate_roma.html")),
+                             FakeServer::Behaviour::answer, 300});
+    for (const char* quantity : {"1", "12", "123"})
+        estimate(ROMA_LABEL, true, false, QString::fromLatin1(quantity));
+    EXPECT_EQ(services.current_fetch(), 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.requests().size(), 5);
+    ASSERT_EQ(heard.results.size(), 1u);
+    EXPECT_EQ(heard.results[0].quantity, 123); // the inputs of the latest estimate
+}
+
+TEST_F(EstimatorTest, ADownloadNobodyAwaitsIsCancelledAndItsConnectionClosed) {
+    server.route(ROMA_PAGE, {200, "text/html", "", FakeServer::Behaviour::hang});
+    estimate(ROMA_LABEL, true);
+    ASSERT_TRUE(testing::wait_until([this] { return server.requests_for(ROMA_PAGE).size() == 1; }));
+    EXPECT_EQ(server.open_connections(), 1);
+    estimate(QStringLiteral("Alba (CN)"), false);
+    // Long before the 3 s time-out of the hanging page.
+    ASSERT_TRUE(testing::wait_until([this] { return services.running() == 0; }, 1000));
+    ASSERT_TRUE(testing::wait_until([this] { return server.open_connections() == 0; }, 1000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), QStringLiteral("fallback")), 0);
+    ASSERT_EQ(heard.results.size(), 1u);
+    EXPECT_EQ(heard.results[0].label, QStringLiteral("Alba (CN)"));
+}
+
+TEST_F(EstimatorTest, APlaceOfTheSearchTakesItsClimatePageFromTheSearchsAnswer) {
+    LocationRecord place = online_place();
+    place.slug = "roma_italy_3169070";
+    session.online_locations.insert_or_assign(ROMA_LABEL.toStdString(), place);
+    estimate(ROMA_LABEL, true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.requests_for(SEARCH_PATH).size(), 0);
+    EXPECT_EQ(server.requests().size(), 4);
+    ASSERT_EQ(heard.results.size(), 1u);
+    EXPECT_EQ(heard.results[0].source, ReportSource::online_climate);
+}
+
+TEST_F(EstimatorTest, ClimateFiguresThatMakeNoSenseAreAFailedDownloadOfUnusableData) {
+    server.route("/en/server/bloo/modelclimate/wind_speeds",
+                 {200, "application/json", R"({"series":[{"name":"<2 km/h","data":[1e308]}]})",
+                  FakeServer::Behaviour::answer});
+    estimate(ROMA_LABEL, true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard.events,
+              (std::vector<QString>{QStringLiteral("loading"), QStringLiteral("unusable"),
+                                    QStringLiteral("result")}));
+    EXPECT_EQ(heard.results.at(0).source, ReportSource::offline_model);
+}
+
+TEST_F(EstimatorTest, WithoutTheCloudChartTheSolarFiguresAreTheOfflineModelsAndSaySo) {
+    server.route("/en/server/bloo/modelclimate/cloud_coverage",
+                 {500, "text/plain", "", FakeServer::Behaviour::answer});
+    estimate(ROMA_LABEL, true);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(heard.results.size(), 1u);
+    const ReportData& r = heard.results[0];
+    EXPECT_EQ(r.source, ReportSource::online_climate);
+    EXPECT_EQ(r.solar_source, ReportSource::offline_model);
+    EXPECT_TRUE(r.pv_details.endsWith(QStringLiteral("\nSolare: stima offline")));
+    EXPECT_EQ(r.solar.sunny, calculate_offline_solar_data(41.9, 12.5, ROMA_LABEL.toStdString()).sunny);
 }
 
 } // namespace

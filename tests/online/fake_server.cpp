@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace soffiora::testing {
 namespace {
 QByteArray reason_phrase(int status) {
@@ -161,6 +163,20 @@ void FakeServer::answer(QTcpSocket* socket, const Response& response) {
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (response.behaviour == Behaviour::trickle) {
+        auto* drip = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body = response.body] {
+            if (*sent >= body.size()) {
+                drip->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        drip->start(response.trickle_ms);
+        return;
+    }
     if (response.behaviour == Behaviour::truncate) {
         // Cut the connection once half the body has gone out: not a clean end.
         socket->write(response.body.left(response.body.size() / 2));

@@ -35,6 +35,7 @@ public:
         answer,   // status, headers and the whole body
         truncate, // announces the whole body, sends half of it, then closes the connection
         hang,     // reads the request and never answers
+        trickle,  // the status and headers at once, then one byte of the body every trickle_ms
     };
 
     struct Response {
@@ -43,6 +44,7 @@ public:
         QByteArray body;
         Behaviour behaviour = Behaviour::answer;
         int delay_ms = 0; // answer this much later
+        int trickle_ms = 1000;
     };
 
     explicit FakeServer(QObject* parent = nullptr);
@@ -75,6 +77,8 @@ public:
     // The requests for one path, in the order received.
     QList<Request> requests_for(const QByteArray& path) const;
     void clear_requests() { requests_.clear(); }
+    // Connections a client holds open now (a closed or aborted one is gone).
+    int open_connections() const { return static_cast<int>(pending_.size()); }
 
 private:
     void on_new_connection();

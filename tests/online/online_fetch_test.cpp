@@ -1,9 +1,11 @@
 // The climate fetch's worker body against the fake server: the requests in order, the log,
 // the data it hands back, and each way it fails.
+#include "online/climate_cache.h"
 #include "online/climate_fetch.h"
 #include "online/fake_server.h"
 #include "online/http_client.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -34,11 +36,14 @@ protected:
         server.route_fixture(kClouds, QStringLiteral("online/chart_cloud_coverage.json"));
     }
 
+    ClimateFetchArgs args(const QString& label, std::optional<double> lat,
+                          std::optional<double> lon, int timeout_ms = 3000) const {
+        return {7, label, lat, lon, server.base_url(), timeout_ms, log_path()};
+    }
     Outcome<ClimateFetchData, FetchFailure> fetch(const QString& label, std::optional<double> lat,
                                                   std::optional<double> lon,
                                                   int timeout_ms = 3000) {
-        return fetch_online_wind_data(
-            {7, label, lat, lon, server.base_url(), timeout_ms, log_path()});
+        return fetch_online_wind_data(args(label, lat, lon, timeout_ms));
     }
     QString log_path() const { return folder.filePath(QStringLiteral("debug_log.txt")); }
     QStringList log_lines() const {
@@ -84,8 +89,7 @@ TEST_F(ClimateFetch, LoadsTheFiveAnswersInOrderAndHandsBackTheClimate) {
     // Hours rounded to even: 12.5 -> 12, 13.5 -> 14, 41.4 -> 41, 101.6 -> 102.
     EXPECT_EQ(data.rose[0], (RangeCounts{12, 40, 95, 120, 35, 8, 2}));
     EXPECT_EQ(data.rose[8], (RangeCounts{14, 41, 102, 133, 41, 10, 3}));
-    ASSERT_TRUE(data.clouds);
-    const auto solar = solar_from_clouds(data.clouds);
+    const auto& solar = data.solar;
     ASSERT_TRUE(solar);
     EXPECT_DOUBLE_EQ(solar->sunny[6], 24.1);
     EXPECT_DOUBLE_EQ(solar->precip[10], 11.2);
@@ -142,7 +146,7 @@ TEST_F(ClimateFetch, TheCloudChartIsOptional) {
     server.route_fixture(kPage, QStringLiteral("online/modelclimate_no_clouds.html"), "text/html");
     auto outcome = fetch(kRoma, 41.9, 12.5);
     ASSERT_TRUE(outcome.ok());
-    EXPECT_FALSE(outcome.value().clouds);
+    EXPECT_FALSE(outcome.value().solar);
     EXPECT_EQ(paths(), (QList<QByteArray>{kSearch, kPage, kSpeeds, kRose}));
     EXPECT_FALSE(log_lines().join(QLatin1Char('\n')).contains(QLatin1String("Clouds")));
 
@@ -151,7 +155,7 @@ TEST_F(ClimateFetch, TheCloudChartIsOptional) {
     server.route(kClouds, {500, "text/plain", "error", FakeServer::Behaviour::answer});
     outcome = fetch(kRoma, 41.9, 12.5);
     ASSERT_TRUE(outcome.ok());
-    EXPECT_FALSE(outcome.value().clouds);
+    EXPECT_FALSE(outcome.value().solar);
     const QStringList lines = log_lines();
     EXPECT_TRUE(lines.filter(QStringLiteral("[7] Error loading clouds: HTTP status 500")).size() ==
                 1);
@@ -162,7 +166,7 @@ TEST_F(ClimateFetch, TheCloudChartIsOptional) {
     server.route(kClouds, {200, "application/json", "<html>", FakeServer::Behaviour::answer});
     outcome = fetch(kRoma, 41.9, 12.5);
     ASSERT_TRUE(outcome.ok());
-    EXPECT_FALSE(outcome.value().clouds);
+    EXPECT_FALSE(outcome.value().solar);
 }
 
 TEST_F(ClimateFetch, ChartsWithoutSeriesGiveCalmData) {
@@ -293,8 +297,162 @@ INSTANTIATE_TEST_SUITE_P(
                         s.route(kRose, json(R"({"series":[{"name":"<2 km\/h","data":["12"]}]})"));
                     },
                     "not a number",
+                    {kSearch, kPage, kSpeeds, kRose, kClouds}},
+        // Numbers that cannot be a place's climate: a failed download like any other.
+        FailureCase{"speeds_huge_class",
+                    [](FakeServer& s) {
+                        s.route(kSpeeds, json(R"({"series":[{"name":"<2","data":[1e308]}]})"));
+                    },
+                    "unusable chart data: wind speeds: 1e+308 days in a class of month 1",
+                    {kSearch, kPage, kSpeeds, kRose, kClouds}},
+        FailureCase{"speeds_month_too_short",
+                    [](FakeServer& s) {
+                        s.route(kSpeeds, json(R"({"series":[{"name":"<2","data":[31,20]}]})"));
+                    },
+                    "month 2 has 20 days in all classes",
+                    {kSearch, kPage, kSpeeds, kRose, kClouds}},
+        FailureCase{"rose_negative",
+                    [](FakeServer& s) {
+                        s.route(kRose, json(R"({"series":[{"name":"<2","data":[5,-0.4]}]})"));
+                    },
+                    "wind rose: -0.4 hours",
+                    {kSearch, kPage, kSpeeds, kRose, kClouds}},
+        FailureCase{"negative_sunny_days",
+                    [](FakeServer& s) {
+                        s.route(kClouds, json(R"({"series":[{"name":"Sunny days","data":[-40]}]})"));
+                    },
+                    "cloud cover: -40 sunny days in month 1",
+                    {kSearch, kPage, kSpeeds, kRose, kClouds}},
+        FailureCase{"huge_sunny_days",
+                    [](FakeServer& s) {
+                        s.route(kClouds,
+                                json(R"({"series":[{"name":"Sunny days","data":[1,1e308]}]})"));
+                    },
+                    "cloud cover: 1e+308 sunny days in month 2",
+                    {kSearch, kPage, kSpeeds, kRose, kClouds}},
+        FailureCase{"sky_longer_than_the_month",
+                    [](FakeServer& s) {
+                        s.route(kClouds, json(R"({"series":[{"name":"Sunny days","data":[20]},)"
+                                              R"({"name":"Overcast days","data":[20]}]})"));
+                    },
+                    "40 sunny, partly cloudy and overcast days in month 1",
                     {kSearch, kPage, kSpeeds, kRose, kClouds}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClimateFetch, AbsurdFiguresAreUnusableDataNotAnUnreachableSite) {
+    server.route(kClouds, json(R"({"series":[{"name":"Sunny days","data":[-40]}]})"));
+    const auto absurd = fetch(kRoma, 41.9, 12.5);
+    ASSERT_FALSE(absurd.ok());
+    EXPECT_TRUE(absurd.error().unusable());
+    server.route(kPage, {503, "text/html", "", FakeServer::Behaviour::answer});
+    const auto down = fetch(kRoma, 41.9, 12.5);
+    ASSERT_FALSE(down.ok());
+    EXPECT_FALSE(down.error().unusable());
+}
+
+TEST_F(ClimateFetch, ATricklingAnswerEndsAtTheRequestsDeadline) {
+    // A byte every 100 ms never trips the 3 s silence time-out; the deadline ends it.
+    server.route(kPage, {200, "text/html", QByteArray(1000, 'x'), FakeServer::Behaviour::trickle,
+                         0, 100});
+    ClimateFetchArgs a = args(kRoma, 41.9, 12.5);
+    a.deadline_ms = 700;
+    QElapsedTimer clock;
+    clock.start();
+    const auto outcome = fetch_online_wind_data(a);
+    EXPECT_LT(clock.elapsed(), 2500);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error().message.contains(QLatin1String("no whole answer within 0.7 s")))
+        << outcome.error().message.toStdString();
+}
+
+TEST_F(ClimateFetch, ASlugFromTheSearchSkipsTheSearch) {
+    ClimateFetchArgs a = args(kRoma, 41.9, 12.5);
+    a.slug = QStringLiteral("roma_italy_3169070");
+    ASSERT_TRUE(fetch_online_wind_data(a).ok());
+    EXPECT_EQ(paths(), (QList<QByteArray>{kPage, kSpeeds, kRose, kClouds}));
+    EXPECT_TRUE(log_lines().contains(
+        QStringLiteral("[7] Slug from the place search: roma_italy_3169070")));
+    // A slug that would leave the climate pages is refused all the same.
+    server.clear_requests();
+    a.slug = QStringLiteral("../../admin");
+    EXPECT_FALSE(fetch_online_wind_data(a).ok());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// The cache folder: a place downloaded before is read back with its date, without a request.
+class ClimateCache : public ClimateFetch {
+protected:
+    ClimateFetchArgs cached_args(const QDate& today) const {
+        ClimateFetchArgs a = args(kRoma, 41.9, 12.5);
+        a.today = today;
+        a.cache_path = climate_cache_path(
+            folder.path(), climate_place_key(a.base_url, a.city_label, a.lat, a.lon));
+        return a;
+    }
+    const QDate day{2026, 11, 30};
+};
+
+TEST_F(ClimateCache, ADownloadIsKeptWithItsDateAndReadBackWithoutARequest) {
+    const auto first = fetch_or_reuse_climate(cached_args(day));
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.value().downloaded, day);
+    EXPECT_EQ(server.requests().size(), 5);
+    ASSERT_TRUE(QFile::exists(cached_args(day).cache_path));
+    EXPECT_TRUE(cached_args(day).cache_path.contains(QLatin1String("/Climate/")));
+
+    // 29 days later: the kept climate, dated as downloaded, and nothing sent.
+    server.clear_requests();
+    const auto later = fetch_or_reuse_climate(cached_args(day.addDays(29)));
+    ASSERT_TRUE(later.ok());
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(later.value().downloaded, day);
+    EXPECT_EQ(later.value().distribution, first.value().distribution);
+    EXPECT_EQ(later.value().rose, first.value().rose);
+    ASSERT_TRUE(later.value().solar);
+    EXPECT_EQ(later.value().solar->sunny, first.value().solar->sunny);
+    EXPECT_EQ(later.value().solar->precip, first.value().solar->precip);
+    EXPECT_TRUE(log_lines().contains(
+        QStringLiteral("[7] Climate from the cache, downloaded on 2026-11-30")));
+
+    // 30 days later: downloaded again, and the file now holds the new date.
+    const auto expired = fetch_or_reuse_climate(cached_args(day.addDays(30)));
+    ASSERT_TRUE(expired.ok());
+    EXPECT_EQ(server.requests().size(), 5);
+    EXPECT_EQ(expired.value().downloaded, day.addDays(30));
+    server.clear_requests();
+    EXPECT_EQ(fetch_or_reuse_climate(cached_args(day.addDays(31))).value().downloaded,
+              day.addDays(30));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(ClimateCache, ADamagedEntryIsRemovedAndDownloadedAgain) {
+    const ClimateFetchArgs a = cached_args(day);
+    ASSERT_TRUE(fetch_or_reuse_climate(a).ok());
+    QFile file(a.cache_path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const QByteArray damaged[] = {
+        good.left(good.size() / 2),                               // cut short
+        QByteArray(good).replace("[4,8,10,6,2,1,0]", "[4,8,10,6,2,1,9]"), // a month too long
+        QByteArray(good).replace("\"sunny\":[10.2", "\"sunny\":[-40"),  // senseless days
+        QByteArray(good).replace("2026-11-30", "30/11/2026"),             // no date
+    };
+    for (const QByteArray& bytes : damaged) {
+        ASSERT_NE(bytes, good);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        server.clear_requests();
+        const auto outcome = fetch_or_reuse_climate(a);
+        ASSERT_TRUE(outcome.ok());
+        EXPECT_EQ(server.requests().size(), 5) << bytes.toStdString();
+        EXPECT_EQ(outcome.value().distribution[0], (RangeCounts{4, 8, 10, 6, 2, 1, 0}));
+    }
+    EXPECT_EQ(log_lines().filter(QStringLiteral("Cached climate removed, unusable")).size(), 4);
+    // The entry of another place (another key in the file) is not this place's climate.
+    EXPECT_FALSE(climate_from_json(good, QStringLiteral("another place")).ok());
+}
 
 TEST_F(ClimateFetch, APlaceWithoutCoordinatesFailsOnceAResultHasThem) {
     const auto outcome = fetch(kRoma, std::nullopt, std::nullopt);

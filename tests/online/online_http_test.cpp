@@ -44,6 +44,7 @@ struct FailureCase {
     int timeout_ms;
     qint64 cap;
     const char* error_part;
+    const char* message_part; // of the Italian line the user reads
 };
 
 class HttpFailure : public HttpGet, public ::testing::WithParamInterface<FailureCase> {};
@@ -55,6 +56,9 @@ TEST_P(HttpFailure, IsReportedInOneLine) {
     EXPECT_TRUE(r.body.isEmpty());
     EXPECT_TRUE(r.error.contains(QLatin1String(GetParam().error_part))) << r.error.toStdString();
     EXPECT_FALSE(r.error.contains(QLatin1Char('\n')));
+    EXPECT_TRUE(r.message.contains(QString::fromUtf8(GetParam().message_part)))
+        << r.message.toStdString();
+    EXPECT_FALSE(r.message.isEmpty());
 }
 
 const QByteArray kBody(4000, 'b');
@@ -65,27 +69,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   {500, "text/plain", "oops", FakeServer::Behaviour::answer},
                                   2000,
                                   PAGE_BODY_CAP,
-                                  "HTTP status 500"},
+                                  "HTTP status 500",
+                                  "127.0.0.1 ha risposto con un errore (stato HTTP 500)"},
                       FailureCase{"not_found",
                                   {404, "text/plain", "", FakeServer::Behaviour::answer},
                                   2000,
                                   PAGE_BODY_CAP,
-                                  "HTTP status 404"},
+                                  "HTTP status 404",
+                                  "(stato HTTP 404)"},
                       FailureCase{"time_out",
                                   {200, "text/plain", "", FakeServer::Behaviour::hang},
                                   300,
                                   PAGE_BODY_CAP,
-                                  "no answer within 0.3 s"},
+                                  "no answer within 0.3 s",
+                                  "nessuna risposta da 127.0.0.1 entro 0,3 secondi"},
                       FailureCase{"over_cap",
                                   {200, "text/plain", kBody, FakeServer::Behaviour::answer},
                                   2000,
                                   1000,
-                                  "larger than 1000 bytes"},
+                                  "larger than 1000 bytes",
+                                  "supera la dimensione massima accettata (1.000 byte)"},
                       FailureCase{"cut_short",
                                   {200, "text/plain", kBody, FakeServer::Behaviour::truncate},
                                   2000,
                                   PAGE_BODY_CAP,
-                                  ""}),
+                                  "",
+                                  "127.0.0.1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpGet, ARefusedConnectionOrAnotherSchemeFails) {
@@ -98,6 +107,7 @@ TEST_F(HttpGet, ARefusedConnectionOrAnotherSchemeFails) {
         {QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closed_port)), {}, 2000, PAGE_BODY_CAP});
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_EQ(refused.message, QStringLiteral("il server 127.0.0.1 ha rifiutato la connessione"));
 
     const HttpResponse file =
         http_get(nam, {QUrl(QStringLiteral("file:///etc/hostname")), {}, 2000, PAGE_BODY_CAP});
@@ -114,6 +124,22 @@ TEST_F(HttpGet, CancellingEndsAHangingRequestAtOnce) {
     const HttpResponse r = http_get(nam, {url("/slow"), {}, 30000, PAGE_BODY_CAP}, &cancelled);
     EXPECT_FALSE(r.ok);
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST_F(HttpGet, AnAnswerThatTricklesEndsAtItsDeadline) {
+    // A byte every 100 ms: never silent for the 2 s time-out, never whole by the deadline.
+    server.route("/drip", {200, "text/plain", QByteArray(500, 'd'), FakeServer::Behaviour::trickle,
+                           0, 100});
+    HttpRequest request{url("/drip"), {}, 2000, PAGE_BODY_CAP};
+    request.deadline_ms = 600;
+    QElapsedTimer clock;
+    clock.start();
+    const HttpResponse r = http_get(nam, request);
+    EXPECT_LT(clock.elapsed(), 1800);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QStringLiteral("no whole answer within 0.6 s from %1").arg(url("/drip").toString()));
+    EXPECT_EQ(r.message,
+              QStringLiteral("la risposta di 127.0.0.1 non è arrivata completa entro 0,6 secondi"));
 }
 
 TEST(Utf8, InvalidBytesAreRefused) {

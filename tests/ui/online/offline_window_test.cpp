@@ -9,6 +9,7 @@
 #include "globe/globe.h"
 #include "maparea/map_area.h"
 #include "model/locations.h"
+#include "online/climate_cache.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"
 #include "panels/analysis_panel.h"
@@ -167,6 +168,35 @@ TEST_F(OfflineWindow, ReachesNoServerAndSaysWhy) {
     // Nothing was downloaded into the per-user folder.
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("world_countries.json"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Flags/it.png"))));
+}
+
+// A climate kept in the cache folder from an earlier run changes nothing under --offline: no
+// online figure stands in for the offline ones, and the file stays as it was.
+TEST_F(OfflineWindow, AKeptClimateIsNotUsed) {
+    const QString label = QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]");
+    ClimateFetchData kept;
+    for (std::size_t m = 0; m < 12; ++m)
+        kept.distribution[m] = RangeCounts{0, 0, 0, 0, 0, 0, MONTH_DAYS[m]};
+    kept.downloaded = QDate::currentDate().addDays(-2);
+    start(true);
+    const QString key = climate_place_key(window->online().endpoints().meteoblue_base_url, label,
+                                          41.9, 12.5);
+    const QString path = climate_cache_path(folder.path(), key);
+    ASSERT_EQ(write_cached_climate(path, key, kept), QString());
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    window->session().online_locations.insert_or_assign(label.toStdString(), LocationRecord{});
+    window->estimator()._start_online_wind_fetch(label, 3000.0, 41.9, 12.5);
+    settle();
+    EXPECT_EQ(counter.connections(), 0);
+    ASSERT_TRUE(window->estimator().current_result());
+    EXPECT_EQ(window->estimator().current_result()->source, ReportSource::offline_model);
+    EXPECT_NE(window->estimator().current_result()->distribution, kept.distribution);
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 TEST_F(OfflineWindow, StartsInItaliaWithAPlaceAndItsResult) {

@@ -22,6 +22,8 @@ namespace {
 using testing::FakeServer;
 using testing::OnlineWindowTest;
 
+const QString NEAR_ROMA_LABEL = QStringLiteral("Roma (Italy) [lat: 41.8, lon: 12.4]");
+
 class OnlineFetch : public OnlineWindowTest {
 protected:
     // An online place in the table, chosen and calculated as after a search.
@@ -50,6 +52,16 @@ protected:
         EXPECT_EQ(messages[0].text,
                   QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
                                  "Il programma utilizzerà le stime climatologiche offline."));
+        EXPECT_FALSE(window->input_panel().online_mode());
+    }
+    // The site answered with figures that are no climate: the box says so, not that the site
+    // could not be reached.
+    void expect_unusable_data_fallback() {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, MessageKind::warning);
+        EXPECT_EQ(messages[0].title, QStringLiteral("Dati Non Utilizzabili"));
+        EXPECT_EQ(messages[0].text, UNUSABLE_DATA_TEXT);
+        EXPECT_FALSE(messages[0].text.contains(QStringLiteral("connettersi")));
         EXPECT_FALSE(window->input_panel().online_mode());
     }
     // The days of the speeds chart fixture, which already add up to each month.
@@ -109,11 +121,10 @@ TEST_F(OnlineFetch, ADownloadInProgressOffersNoFiguresOfTheLastResult) {
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     EXPECT_TRUE(window->analysis_panel().pv_result_text().contains(QStringLiteral("kWh/anno")));
 
-    // The next download hangs: the solar chart keeps its picture, faded; the solar texts hold
-    // no figure; the placeholders of the table and the wind charts stay plain.
+    // The next place's download hangs: the solar chart keeps its picture, faded; the solar
+    // texts hold no figure; the placeholders of the table and the wind charts stay plain.
     server.route(testing::ROMA_PAGE, {200, "text/html", "", FakeServer::Behaviour::hang});
-    window->input_panel().set_quantity(QStringLiteral("4"));
-    window->calculate();
+    choose_online_place(NEAR_ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.8, 12.4));
     ASSERT_EQ(window->input_panel().details_text(), QStringLiteral("Caricamento..."));
     for (QPushButton* button : buttons)
         EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
@@ -125,10 +136,12 @@ TEST_F(OnlineFetch, ADownloadInProgressOffersNoFiguresOfTheLastResult) {
              analysis.canvas(ChartKind::wind_chart), analysis.canvas(ChartKind::wind_rose)})
         EXPECT_FALSE(is_faded(part));
 
-    route_roma();
+    // Back to the first place: its climate, kept, is shown at once; the hanging download,
+    // awaited by nobody now, is abandoned.
+    window->session().location.set(testing::ROMA_LABEL);
     window->calculate();
-    ASSERT_TRUE(settle());
     ASSERT_NE(window->exportable_result(), nullptr);
+    ASSERT_TRUE(settle(1500));
     for (QPushButton* button : buttons)
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     EXPECT_FALSE(is_faded(analysis.canvas(ChartKind::solar_chart)));
@@ -246,7 +259,7 @@ TEST_F(OnlineFetch, NegativeDaysInTheSpeedsChartFallBackToTheOfflineEstimates) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     ASSERT_TRUE(settle());
 
-    ASSERT_NO_FATAL_FAILURE(expect_offline_fallback());
+    ASSERT_NO_FATAL_FAILURE(expect_unusable_data_fallback());
     EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
                              "Coefficiente di correzione: 70%\nProduzione attesa: 2.338 kWh/anno"));
@@ -256,19 +269,12 @@ TEST_F(OnlineFetch, NegativeDaysInTheSpeedsChartFallBackToTheOfflineEstimates) {
     EXPECT_EQ(log_lines().filter(prefix).size(), 1);
 }
 
-TEST_F(OnlineFetch, CountsAddingUpPastTheIntRangeAreShown) {
-    const QByteArray month_values = "[9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8,9e8]";
+TEST_F(OnlineFetch, RoseHoursPastTheIntRangeAreShown) {
     const QByteArray direction_values = "[999999999,999999999,999999999,999999999]";
-    QByteArray speeds = "{\"series\":[", rose = speeds;
-    for (const char* name : {"<2 km/h", "2-5 km/h", "5-10 km/h"}) {
-        const QByteArray series = QByteArray("{\"name\":\"") + name + "\",\"data\":";
-        speeds += series + month_values + "},";
-        rose += series + direction_values + "},";
-    }
-    speeds.back() = ']';
+    QByteArray rose = "{\"series\":[";
+    for (const char* name : {"<2 km/h", "2-5 km/h", "5-10 km/h"})
+        rose += QByteArray("{\"name\":\"") + name + "\",\"data\":" + direction_values + "},";
     rose.back() = ']';
-    server.route(testing::SPEEDS_PATH,
-                 {200, "application/json", speeds + "}", FakeServer::Behaviour::answer});
     server.route(testing::ROSE_PATH,
                  {200, "application/json", rose + "}", FakeServer::Behaviour::answer});
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
@@ -276,14 +282,59 @@ TEST_F(OnlineFetch, CountsAddingUpPastTheIntRangeAreShown) {
 
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window->input_panel().online_mode());
-    ASSERT_TRUE(window->session().current_distribution);
-    EXPECT_EQ((*window->session().current_distribution)[0], (RangeCounts{11, 10, 10, 0, 0, 0, 0}));
     ASSERT_TRUE(window->session().current_rose_data);
     EXPECT_EQ((*window->session().current_rose_data)[3][2], 999999999);
     EXPECT_FALSE(window->analysis_panel()
                      .canvas(ChartKind::wind_rose)
                      ->find_withtag(QStringLiteral("sector"))
                      .isEmpty());
+}
+
+// Each kind of absurd answer: the offline fall-back, with the unusable-data box.
+TEST_F(OnlineFetch, AbsurdFiguresFallBackWithTheUnusableDataMessage) {
+    const auto twelve = [](const char* value) {
+        QByteArray out = "[";
+        for (int m = 0; m < 12; ++m)
+            out += QByteArray(value) + (m < 11 ? "," : "]");
+        return out;
+    };
+    struct Case {
+        const char* name;
+        QByteArray path;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"1e308 days in a speed class", testing::SPEEDS_PATH,
+         R"({"series":[{"name":"<2 km/h","data":)" + twelve("1e308") + "}]}"},
+        {"9e8 days in three classes", testing::SPEEDS_PATH,
+         R"({"series":[{"name":"<2 km/h","data":)" + twelve("9e8") +
+             R"(},{"name":"2-5 km/h","data":)" + twelve("9e8") + "}]}"},
+        {"negative rose hours", testing::ROSE_PATH,
+         R"({"series":[{"name":"<2 km/h","data":[3,-7]}]})"},
+        {"-40 sunny days", testing::CLOUDS_PATH,
+         R"({"series":[{"name":"Sunny days","data":)" + twelve("-40") + "}]}"},
+        {"1e308 sunny days", testing::CLOUDS_PATH,
+         R"({"series":[{"name":"Sunny days","data":)" + twelve("1e308") + "}]}"},
+    };
+    int place = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        route_roma();
+        server.route(c.path, {200, "application/json", c.body, FakeServer::Behaviour::answer});
+        messages.clear();
+        // A place of its own each time, so that nothing kept stands in for the download.
+        const double lat = 41.0 + 0.1 * ++place;
+        const QString label = QStringLiteral("Roma (Italy) [lat: %1, lon: 12.5]").arg(lat);
+        choose_online_place(label, online_place("Roma", "Italy", "IT", lat, 12.5));
+        ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(expect_unusable_data_fallback());
+        const ReportData* shown = window->exportable_result();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->source, ReportSource::offline_model);
+        EXPECT_GT(shown->single_turbine, 0);
+        EXPECT_GT(shown->pv_kwp[0], 0);
+        EXPECT_LT(shown->pv_kwp[2], 100000);
+    }
 }
 
 TEST_F(OnlineFetch, APlaceWithoutCoordinatesFallsBack) {
@@ -330,7 +381,8 @@ TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "", 41.9, 12.5));
     EXPECT_EQ(window->online().current_fetch(), first_id + 1);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(requests_for(slow_page), 1);
+    // The first fetch, awaited by nobody, was abandoned before its page came.
+    EXPECT_LE(requests_for(slow_page), 1);
     EXPECT_TRUE(window->input_panel().details_text().startsWith(QStringLiteral("Italy - ")));
 
     // A stale failure changes nothing either: no box, the source stays online.
@@ -342,12 +394,10 @@ TEST_F(OnlineFetch, OnlyTheLatestFetchIsShown) {
     EXPECT_TRUE(window->input_panel().online_mode());
     EXPECT_TRUE(window->input_panel().details_text().startsWith(QStringLiteral("Italy - ")));
 
-    // Both fetches logged under their own numbers.
-    const QStringList lines = log_lines();
-    EXPECT_FALSE(
-        lines.filter(QStringLiteral("[%1] Thread started for Lenta").arg(first_id)).isEmpty());
-    EXPECT_FALSE(
-        lines.filter(QStringLiteral("[%1] Thread started for Roma").arg(first_id + 1)).isEmpty());
+    // The fetch shown logged under its own number.
+    EXPECT_FALSE(log_lines()
+                     .filter(QStringLiteral("[%1] Thread started for Roma").arg(first_id + 1))
+                     .isEmpty());
 }
 
 TEST_F(OnlineFetch, AStaleResultHandedInDirectlyIsIgnored) {
@@ -358,9 +408,10 @@ TEST_F(OnlineFetch, AStaleResultHandedInDirectlyIsIgnored) {
     WindDistribution calm{};
     for (std::size_t m = 0; m < 12; ++m)
         calm[m] = RangeCounts{MONTH_DAYS[m], 0, 0, 0, 0, 0, 0};
+    ClimateFetchData stale;
+    stale.distribution = calm;
     window->estimator()._apply_online_wind_data(window->online().current_fetch() - 1,
-                                                testing::ROMA_LABEL, calm, WindRoseData{},
-                                                std::nullopt);
+                                                testing::ROMA_LABEL, stale);
     window->estimator()._handle_online_fetch_failure(window->online().current_fetch() - 1,
                                                      testing::ROMA_LABEL);
     EXPECT_EQ(window->input_panel().result_text(), shown);
@@ -384,15 +435,14 @@ protected:
 };
 
 TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
-    server.route(testing::ROMA_PAGE, {200, "text/html", "", FakeServer::Behaviour::hang});
+    server.route(testing::ROMA_PAGE,
+                 {200, "text/html", server.fixture_body(QStringLiteral("online/modelclimate_roma.html")),
+                  FakeServer::Behaviour::answer, 500});
     choose_online_place(testing::ROMA_LABEL, online_place("Roma", "Italy", "IT", 41.9, 12.5));
     // Nothing to export while the download runs.
     EXPECT_EQ(window->exportable_result(), nullptr);
     EXPECT_FALSE(window->analysis_panel().export_pdf_button()->isEnabled());
     EXPECT_FALSE(window->analysis_panel().export_csv_button()->isEnabled());
-
-    route_roma();
-    window->calculate();
     ASSERT_TRUE(settle());
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);

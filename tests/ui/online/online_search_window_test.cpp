@@ -133,18 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
                           {500, "text/html", "<h1>500</h1>", FakeServer::Behaviour::answer},
                           MessageKind::error,
                           "Errore Ricerca",
-                          "Impossibile collegarsi al server Meteoblue: HTTP status 500"},
+                          "Impossibile collegarsi al server Meteoblue: 127.0.0.1 ha risposto con un "
+                          "errore (stato HTTP 500)"},
         SearchFailureCase{
             "not_json",
             {200, "text/html", "<html>maintenance</html>", FakeServer::Behaviour::answer},
             MessageKind::error,
             "Errore Ricerca",
-            "Impossibile collegarsi al server Meteoblue: search answer is not JSON"},
+            "Impossibile collegarsi al server Meteoblue: la risposta della ricerca non "
+            "è utilizzabile"},
         SearchFailureCase{"time_out",
                           {200, "application/json", "", FakeServer::Behaviour::hang},
                           MessageKind::error,
                           "Errore Ricerca",
-                          "Impossibile collegarsi al server Meteoblue: no answer within 0.3 s"}),
+                          "Impossibile collegarsi al server Meteoblue: nessuna risposta da "
+                          "127.0.0.1 entro 0,3 secondi"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineSearch, RepeatedLabelsGiveTwoEntriesThatBothChooseTheLaterPlace) {
