@@ -70,6 +70,21 @@ void check_clouds(const soffiora::ClimateChartData& chart) {
         soffiora::solar_chart_picture(420, 180, *solar, soffiora::Theme::light);
     if (believable)
         FUZZ_CHECK(finite_picture(picture));
+    // Day types that pass the check for sense are days of a real month.
+    if (!soffiora::solar_days_problem(*solar))
+        for (double v : solar->sunny)
+            FUZZ_CHECK(v >= 0 && v <= 31.5);
+}
+
+// Whatever the chart, the checks for sense answer; speeds they pass give whole months.
+void check_sense(const soffiora::ClimateChartData& chart) {
+    (void)soffiora::wind_rose_problem(chart);
+    if (soffiora::wind_speeds_problem(chart))
+        return;
+    const soffiora::WindDistribution distribution = soffiora::build_distribution(chart);
+    for (std::size_t m = 0; m < 12; ++m)
+        for (int days : distribution[m])
+            FUZZ_CHECK(days >= 0 && days <= soffiora::MONTH_DAYS[m]);
 }
 
 } // namespace
@@ -87,5 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_distribution(chart);
     check_rose(chart);
     check_clouds(chart);
+    try {
+        check_sense(chart);
+    } catch (const soffiora::OnlineError& e) {
+        FUZZ_CHECK(!e.message().isEmpty()); // a figure that is not a number
+    }
     return 0;
 }
