@@ -22,18 +22,20 @@ std::optional<int> Estimator::pending_fetch() const {
 void Estimator::calculate() {
     // A newer estimate makes any download still running stale, and nothing is shown until this
     // one has its result. A download this estimate does not await again is abandoned.
+    // A quantity being typed does not move the place: its download goes on (and its climate is
+    // kept) for the next estimate.
     const std::optional<PendingFetch> previous = std::exchange(pending, std::nullopt);
     result.reset();
+    if (const QString message = quantity_message(inputs.quantity); !message.isEmpty()) {
+        Q_EMIT failed(message);
+        return;
+    }
     decide();
     if (previous && (!pending || pending->id != previous->id))
         online.cancel_climate_fetch(previous->id);
 }
 
 void Estimator::decide() {
-    if (const QString message = quantity_message(inputs.quantity); !message.isEmpty()) {
-        Q_EMIT failed(message);
-        return;
-    }
     const QString label = session.location.get();
     const std::string key = label.toStdString();
 

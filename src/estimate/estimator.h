@@ -83,6 +83,7 @@ Q_SIGNALS:
     void online_fetch_failed(bool unusable_data);
 
 private:
+    // The estimate of valid inputs: the offline model, a kept climate or a fetch.
     void decide();
     // The result of a place's climate, downloaded now or earlier.
     void show_climate(const QString& city_label, const ClimateFetchData& climate,
