@@ -90,7 +90,7 @@ QString source_name(const ReportData& data) {
 
 // Online wind figures with offline solar ones: the cloud cover did not come.
 bool solar_offline(const ReportData& data) {
-    return online(data) && data.solar_source != ReportSource::online_climate;
+    return online(data) && data.solar_offline;
 }
 
 QString solar_source_name(const ReportData& data) {

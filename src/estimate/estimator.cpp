@@ -178,8 +178,7 @@ void Estimator::show_climate(const QString& city_label, const ClimateFetchData& 
     shown.rose = climate.rose;
     // The offline model stands in when no usable cloud chart came, with the place's label in
     // the place of a region name; the texts and the exports then say so.
-    shown.solar_source =
-        climate.solar ? ReportSource::online_climate : ReportSource::offline_model;
+    shown.solar_offline = !climate.solar;
     shown.solar = climate.solar ? *climate.solar
                                 : calculate_offline_solar_data(session.target_lat,
                                                                session.target_lon,

@@ -34,9 +34,9 @@ struct ReportData {
     int kw = 2;             // turbine size, 1, 2 or 3 kW; also the solar plant's kWp
     long long quantity = 1; // number of turbines (and of plants)
     ReportSource source = ReportSource::offline_model;
-    // Where the solar figures come from: the downloaded cloud cover, or the offline model when
-    // it did not come (then only the wind figures are downloaded ones).
-    ReportSource solar_source = ReportSource::offline_model;
+    // Online wind figures whose solar figures come from the offline model: the cloud cover did
+    // not come with the downloaded climate.
+    bool solar_offline = false;
     QDate download_date; // online: the day the climate was downloaded
 
     // The figures, unrounded (shown as whole kWh, ties to even, as every kWh figure).

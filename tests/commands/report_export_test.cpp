@@ -133,12 +133,12 @@ TEST(EstimateCsv, ReadBackOfflineAndOnline) {
         SCOPED_TRACE(online ? "online" : "offline");
         const ReportData data = online ? online_report() : offline_report("Roma (RM)", 2, 3);
         const std::vector<QStringList> rows = read_csv(estimate_csv(data));
-        // Nineteen rows of figures, an empty line, the heading and seven ranges.
-        ASSERT_EQ(rows.size(), 19u + 1 + 8);
-        for (size_t i = 0; i < 19; ++i)
+        // Twenty rows of figures, an empty line, the heading and seven ranges.
+        ASSERT_EQ(rows.size(), 20u + 1 + 8);
+        for (size_t i = 0; i < 20; ++i)
             ASSERT_EQ(rows[i].size(), 2) << i;
         QMap<QString, QString> value;
-        for (size_t i = 1; i < 19; ++i)
+        for (size_t i = 1; i < 20; ++i)
             value[rows[i][0]] = rows[i][1];
         EXPECT_EQ(rows[0], QStringList({"Voce", "Valore"}));
         EXPECT_EQ(value["Località"], data.label);
@@ -169,17 +169,19 @@ TEST(EstimateCsv, ReadBackOfflineAndOnline) {
             EXPECT_EQ(value["Codice paese"], "AU");
             EXPECT_EQ(value["Sorgente dati"], "Online (Meteoblue)");
             EXPECT_EQ(value["Data download"], "30/11/2026");
+            EXPECT_EQ(value["Sorgente dati solari"], "Online (Meteoblue)");
         } else {
             EXPECT_EQ(value["Provincia"], "RM");
             EXPECT_EQ(value["Regione"], "Lazio");
             EXPECT_EQ(value["Sorgente dati"], "Offline (Stime)");
             EXPECT_EQ(value["Data download"], "");
+            EXPECT_EQ(value["Sorgente dati solari"], "Offline (Stime)");
         }
-        EXPECT_TRUE(rows[19].isEmpty());
-        EXPECT_EQ(rows[20], wind_table_headings());
+        EXPECT_TRUE(rows[20].isEmpty());
+        EXPECT_EQ(rows[21], wind_table_headings());
         const std::vector<QStringList> table = wind_table_rows(data.distribution);
         for (size_t r = 0; r < 7; ++r)
-            EXPECT_EQ(rows[21 + r], table[r]) << r;
+            EXPECT_EQ(rows[22 + r], table[r]) << r;
     }
 }
 
@@ -190,7 +192,7 @@ TEST(EstimateCsv, ThePlaceRowsFollowThePlaceTheSourceTheFigures) {
     struct Case {
         const char* name;
         ReportData data;
-        QStringList rows; // from "Località" to "Data download"
+        QStringList rows; // from "Località" to "Sorgente dati solari"
     };
     ReportData table_online = offline_report("Roma (RM)", 2, 1);
     table_online.source = ReportSource::online_climate;
@@ -198,25 +200,38 @@ TEST(EstimateCsv, ThePlaceRowsFollowThePlaceTheSourceTheFigures) {
     ReportData online_fallback = online_report();
     online_fallback.source = ReportSource::offline_model;
     online_fallback.download_date = QDate();
+    ReportData solar_offline = online_report();
+    solar_offline.solar_offline = true;
     const Case cases[] = {
         {"a table place, downloaded",
          table_online,
          {"Roma (RM)", "Provincia;RM", "Regione;Lazio", "Latitudine;41,89193",
-          "Longitudine;12,51133", "Sorgente dati;Online (Meteoblue)", "Data download;30/11/2026"}},
+          "Longitudine;12,51133", "Sorgente dati;Online (Meteoblue)", "Data download;30/11/2026",
+          "Sorgente dati solari;Online (Meteoblue)"}},
         {"an online place, fallen back",
          online_fallback,
          {"Sydney (Australia) [lat: -33.8688, lon: 151.2093]", "Paese;Australia", "Codice paese;AU",
           "Latitudine;-33,8688", "Longitudine;151,2093", "Sorgente dati;Offline (Stime)",
-          "Data download;"}},
+          "Data download;", "Sorgente dati solari;Offline (Stime)"}},
+        {"an online place, downloaded without its cloud cover",
+         solar_offline,
+         {"Sydney (Australia) [lat: -33.8688, lon: 151.2093]", "Paese;Australia", "Codice paese;AU",
+          "Latitudine;-33,8688", "Longitudine;151,2093", "Sorgente dati;Online (Meteoblue)",
+          "Data download;30/11/2026", "Sorgente dati solari;Solare: stima offline"}},
     };
     for (const Case& c : cases) {
-        QStringList lines = estimate_csv(c.data).split(QStringLiteral("\r\n")).mid(1, 7);
+        QStringList lines = estimate_csv(c.data).split(QStringLiteral("\r\n")).mid(1, 8);
         lines[0] = lines[0].section(';', 1); // the label, unquoted
         EXPECT_EQ(lines, c.rows) << c.name;
     }
     // The note of the fall-back does not speak of the table's formula.
     EXPECT_FALSE(report_note(online_fallback).contains(QStringLiteral("tabella offline")));
     EXPECT_NE(report_note(online_fallback), report_note(online_report()));
+    // Downloaded wind with offline solar figures: the note does not claim the cloudiness came.
+    EXPECT_TRUE(report_note(online_report()).contains(QStringLiteral("nuvolosità), scaricato")));
+    EXPECT_FALSE(report_note(solar_offline).contains(QStringLiteral("nuvolosità), scaricato")));
+    EXPECT_TRUE(report_note(solar_offline).contains(QStringLiteral("Solare: stima offline")));
+    EXPECT_TRUE(report_note(solar_offline).contains(QStringLiteral("scaricato il 30/11/2026")));
 }
 
 TEST(EstimateCsv, WrittenWholeWithAByteOrderMark) {

@@ -337,7 +337,7 @@ TEST_F(EstimatorTest, WithoutTheCloudChartTheSolarFiguresAreTheOfflineModelsAndS
     ASSERT_EQ(heard.results.size(), 1u);
     const ReportData& r = heard.results[0];
     EXPECT_EQ(r.source, ReportSource::online_climate);
-    EXPECT_EQ(r.solar_source, ReportSource::offline_model);
+    EXPECT_TRUE(r.solar_offline);
     EXPECT_TRUE(r.pv_details.endsWith(QStringLiteral("\nSolare: stima offline")));
     EXPECT_EQ(r.solar.sunny, calculate_offline_solar_data(41.9, 12.5, ROMA_LABEL.toStdString()).sunny);
 }

@@ -263,7 +263,7 @@ TEST_F(OnlineRequests, OfflineSolarFiguresAreLabelledWhereverTheyAreShown) {
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->source, ReportSource::online_climate);
-    EXPECT_EQ(shown->solar_source, ReportSource::offline_model);
+    EXPECT_TRUE(shown->solar_offline);
     EXPECT_TRUE(window->analysis_panel().pv_details_text().endsWith(
         QStringLiteral("\nSolare: stima offline")));
     EXPECT_TRUE(estimate_csv(*shown).contains(
@@ -292,7 +292,7 @@ TEST_F(OnlineRequests, OfflineSolarFiguresAreLabelledWhereverTheyAreShown) {
     choose_online_place(QStringLiteral("Roma (Italy) [lat: 41.8, lon: 12.4]"), 41.8, 12.4);
     ASSERT_TRUE(settle());
     ASSERT_NE(window->exportable_result(), nullptr);
-    EXPECT_EQ(window->exportable_result()->solar_source, ReportSource::online_climate);
+    EXPECT_FALSE(window->exportable_result()->solar_offline);
     EXPECT_FALSE(window->analysis_panel().pv_details_text().contains(
         QStringLiteral("Solare: stima offline")));
     EXPECT_TRUE(estimate_csv(*window->exportable_result())
