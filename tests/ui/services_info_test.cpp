@@ -35,9 +35,12 @@ TEST(ServicesInfoDialog, TextNamesWhatGoesWhere) {
                              "due lettere", "connessione", "confini", "PNG", "stime", "non misure"})
         EXPECT_TRUE(paragraphs[1].contains(QString::fromUtf8(word))) << word;
     // Every file the program writes.
-    for (const char* file : {"world_countries.json", "Flags", "debug_log.txt", "soffiora.conf",
-                             "report PDF", "dati CSV", "immagini PNG"})
+    for (const char* file : {"world_countries.json", "Flags", "Climate", "debug_log.txt",
+                             "soffiora.conf", "report PDF", "dati CSV", "immagini PNG"})
         EXPECT_TRUE(paragraphs[1].contains(QString::fromUtf8(file))) << file;
+    // The downloaded climates: what is kept, and for how long.
+    EXPECT_TRUE(paragraphs[1].contains(QStringLiteral("data del download")));
+    EXPECT_TRUE(paragraphs[1].contains(QStringLiteral("sostituito dopo 30 giorni")));
     EXPECT_TRUE(paragraphs[2].contains(QStringLiteral("Orlume")));
     EXPECT_EQ(info_text(), paragraphs.join(QStringLiteral("\n\n")));
 }
