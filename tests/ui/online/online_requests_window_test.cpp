@@ -164,7 +164,7 @@ TEST_F(OnlineRequests, ABurstWithASlowSiteStaysWithinTheWorkers) {
     // Only the last download is awaited; the others closed their connections long before
     // the 3 s time-out.
     ASSERT_TRUE(testing::wait_until([this] { return server.open_connections() <= 1; }, 1000));
-    EXPECT_LE(window->online().running(), 1);
+    EXPECT_TRUE(testing::wait_until([this] { return window->online().running() <= 1; }, 1000));
     EXPECT_TRUE(messages.empty());
 }
 
