@@ -158,6 +158,8 @@ TEST_F(OnlineRequests, ABurstWithASlowSiteStaysWithinTheWorkers) {
         most_threads = std::max(most_threads, testing::process_threads());
         most_connections = std::max(most_connections, server.open_connections());
     }
+    RecordProperty("threads_added_at_most", most_threads - threads_before);
+    RecordProperty("open_connections_at_most", most_connections);
     // Each worker holds at most its own connection and Qt's network thread beside it.
     EXPECT_LE(most_threads - threads_before, 2 * limit);
     EXPECT_LE(most_connections, limit);
