@@ -67,11 +67,18 @@ TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
     }
 }
 
-TEST_F(AppWindowTest, EveryKeyReleaseInTheQuantityCalculates) {
+TEST_F(AppWindowTest, AKeyReleaseInTheQuantityCalculatesOnlyWhenItChangedTheText) {
     start_with_table();
     window->input_panel().show_message(QStringLiteral("-"));
-    // Shift changes nothing in the field and still runs the calculation.
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    // Shift, an arrow, Ctrl and Tab change nothing in the field: nothing is calculated.
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Control, Qt::Key_Tab}) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->input_panel().quantity_entry(), &release);
+        EXPECT_EQ(window->input_panel().result_text(), QStringLiteral("-")) << key;
+    }
+    // A key that changed the text calculates on its release.
+    window->input_panel().quantity_entry()->insert(QStringLiteral("2"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier);
     QCoreApplication::sendEvent(window->input_panel().quantity_entry(), &release);
     EXPECT_EQ(window->input_panel().result_text(), ASK_ONLINE);
 }
