@@ -234,15 +234,16 @@ TEST_F(OnlineRequests, AnExpiredOrDamagedClimateIsDownloadedAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
-        // A fresh run: nothing kept in memory, only the file.
+        // A fresh run: nothing kept in memory, only the file. (The run may restore the place
+        // it saved and calculate it at start: that is the one download then.)
         window.reset();
+        server.clear_requests();
         Endpoints endpoints = testing::closed_endpoints(QStringLiteral("http://127.0.0.1:9"));
         endpoints.meteoblue_base_url = endpoints.flag_images_base_url = server.base_url();
         endpoints.meteoblue_timeout_ms = endpoints.flag_timeout_ms = 3000;
         window = std::make_unique<WindProductionTool>(endpoints);
         ASSERT_TRUE(testing::wait_until([this] { return window->startup_complete(); }, 15000));
         ASSERT_TRUE(settle());
-        server.clear_requests();
         choose_roma();
         ASSERT_TRUE(settle());
         EXPECT_EQ(requests_for(testing::SEARCH_PATH), 1) << ++place_number;
