@@ -30,9 +30,9 @@ QString file_reason(const FileNote& note) {
 QString row_reason(RowProblem problem) {
     switch (problem) {
     case RowProblem::unterminated_quote:
-        return QStringLiteral("a quote opens and never closes: the rest of the file is one cell");
-    case RowProblem::inside_open_quote:
-        return QStringLiteral("not read: inside the quote left open above");
+        return QStringLiteral("not read: a quote opens and never closes");
+    case RowProblem::nul_byte:
+        return QStringLiteral("not read: a NUL byte in the row");
     case RowProblem::missing_cells:
         return QStringLiteral("fewer cells than the header, the missing ones read as empty");
     case RowProblem::extra_cells:
