@@ -814,6 +814,7 @@ LocationTable load_locations(LoadReport& report) {
         TableNotes notes{name, {}};
         LocationTable read = parse_locations(text.bytes.view(), name, notes.report);
         text.bytes = {}; // the text is done with before the tables meet
+        notes.places = read.size();
         report.tables.push_back(std::move(notes));
         // A later file's place replaces an earlier one of the same label.
         table = table.empty() ? std::move(read) : TableBuilder::merge(table, read);

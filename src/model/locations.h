@@ -222,6 +222,7 @@ struct FileNote {
 struct TableNotes {
     std::string file;
     TableReport report;
+    std::size_t places = 0; // the places it gave
 };
 // What load_locations met on its way: files it could not read, and each read file's report.
 struct LoadReport {

@@ -253,4 +253,22 @@ std::string write_outside_file(const std::string& path, std::string_view bytes, 
     return std::string(NOT_WRITABLE_KIND);
 }
 
+std::string append_outside_file(const std::string& path, std::string_view bytes) {
+    Descriptor fd;
+    do
+        fd.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                       0666);
+    while (fd.fd < 0 && errno == EINTR);
+    if (fd.fd < 0)
+        return errno == ENXIO ? std::string(PIPE_WITHOUT_READER) : error_words(errno);
+    struct stat info {};
+    if (::fstat(fd.fd, &info) != 0)
+        return error_words(errno);
+    if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode))
+        return std::string(NOT_WRITABLE_KIND);
+    ::fcntl(fd.fd, F_SETFL, ::fcntl(fd.fd, F_GETFL) & ~O_NONBLOCK);
+    const int error = write_all(fd.fd, bytes);
+    return error != 0 ? error_words(error) : std::string();
+}
+
 } // namespace soffiora

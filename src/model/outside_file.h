@@ -43,6 +43,18 @@ struct FileRead {
     FileBytes bytes;
 };
 
+// The caps of the kinds of files read besides the location table (MAX_TABLE_BYTES) and the world
+// outlines (WORLD_FILE_MAX_BYTES), each far above any real file of its kind.
+// A country's map file is a few hundred kilobytes.
+inline constexpr std::uintmax_t MAX_MAP_FILE_BYTES = std::uintmax_t{64} << 20;
+// A flag is a few hundred bytes, the logo a few dozen kilobytes.
+inline constexpr std::uintmax_t MAX_FLAG_FILE_BYTES = std::uintmax_t{1} << 20;
+inline constexpr std::uintmax_t MAX_LOGO_FILE_BYTES = std::uintmax_t{16} << 20;
+// A font file is a few hundred kilobytes; the largest families a few dozen megabytes.
+inline constexpr std::uintmax_t MAX_FONT_FILE_BYTES = std::uintmax_t{64} << 20;
+// The settings file is a few hundred bytes.
+inline constexpr std::uintmax_t MAX_SETTINGS_FILE_BYTES = std::uintmax_t{1} << 20;
+
 // The whole of a file of at most max_bytes, or why not. `path` is the name in the system's own
 // bytes (QFile::encodeName of a QString path).
 FileRead read_outside_file(const std::string& path, std::uintmax_t max_bytes);
@@ -61,6 +73,10 @@ int standard_stream_of(std::string_view path);
 // the system's words, or a sentence for a name that is not written to.
 std::string write_outside_file(const std::string& path, std::string_view bytes,
                                PipeWait wait = PipeWait::never);
+
+// Adds the bytes at the end of a file (a log), made when missing: a plain file, a character device
+// or a pipe a program reads; never waits for a reader. Returns "" or why not, as above.
+std::string append_outside_file(const std::string& path, std::string_view bytes);
 
 // What write_outside_file answers for a name it will not write to (a folder, a block device, a
 // socket).

@@ -72,6 +72,8 @@ TableLoadNotes table_load_notes(const LoadReport& report) {
                              .arg(file)
                              .arg(table.report.rows.size() - named);
         notes.unread_rows += static_cast<int>(table.report.rows.size());
+        if (table.places == 0 && !table.report.missing_columns)
+            notes.empty_file = true;
     }
     return notes;
 }
