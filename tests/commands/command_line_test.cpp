@@ -26,8 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <set>
 
 namespace soffiora::testing {
 namespace {
@@ -502,14 +505,26 @@ TEST_F(ProgramWithTable, OutputIsWhatItNames) {
                                          folder_.path());
     in_folder.program = program();
     in_folder.data_home = folder_.path();
-    const QStringList before = QDir(folder_.path()).entryList(QDir::Files);
+    // The folder's names as the system has them (Qt lists no name that is not UTF-8).
+    const auto names = [this] {
+        std::set<QByteArray> found;
+        if (DIR* dir = ::opendir(QFile::encodeName(folder_.path()).constData())) {
+            while (const dirent* entry = ::readdir(dir))
+                found.insert(QByteArray(entry->d_name));
+            ::closedir(dir);
+        }
+        return found;
+    };
+    std::set<QByteArray> expected = names();
     const ProgramRun odd = run_program({"--rank", "--format", "csv"}, in_folder);
     EXPECT_EQ(odd.status, 0) << odd.err.toStdString();
+    expected.insert("\xff.csv");
+    EXPECT_EQ(names(), expected);
     const QByteArray odd_name = QFile::encodeName(folder_.path()) + "/\xff.csv";
     struct stat info {};
-    ASSERT_EQ(::stat(odd_name.constData(), &info), 0);
+    EXPECT_EQ(::stat(odd_name.constData(), &info), 0);
     EXPECT_EQ(qint64(info.st_size), file.size());
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), before.size() + 1);
+    ::unlink(odd_name.constData()); // out of the reach of the folder's own removal
 }
 
 TEST(CommandLine, TopTooLargeIsSaidToBeTooLarge) {
