@@ -226,9 +226,9 @@ TEST_F(Settings, APlaceGoneFromTheTableFallsBackToTheFirstStart) {
 // device would be read without end or replaced by the first write) is neither read nor written:
 // the start is a first start, the debug log says why, and the thing stays what it was.
 TEST_F(Settings, ASettingsFileThatIsNoFileIsNeitherReadNorWritten) {
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
     for (const NotAFileCase& c : not_a_file_tables()) {
         SCOPED_TRACE(c.name);
-        prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
         QFile::remove(debug_log_path());
         ASSERT_TRUE(make_not_a_file(c, settings_file()));
         const QFileInfo before(settings_file());
@@ -266,9 +266,9 @@ TEST_F(Settings, ASavedPlaceWithImplausibleTextsIsNotRestored) {
         {"endless label", QString(100000, QLatin1Char('S')), QStringLiteral("Sydney")},
         {"tab in the city", QStringLiteral("Sydney"), QStringLiteral("Syd\\tney")},
     };
+    prepare({});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        prepare({});
         write_settings_file(online.arg(c.label, c.city).toUtf8());
         const RememberedState state = read_remembered_state();
         EXPECT_FALSE(state.place.has_value());

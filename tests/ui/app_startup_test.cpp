@@ -346,10 +346,10 @@ TEST_F(AppWindowTest, ShippedFilesThatAreNoFilesNeverHoldTheStartUp) {
     const QString shipped[] = {QStringLiteral("logo.png"), QStringLiteral("flag_it.png"),
                                QStringLiteral("regioni.json"), QStringLiteral("province.json"),
                                QStringLiteral("world_countries.json")};
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
     for (const QString& name : shipped) {
         for (const NotAFileCase& c : not_a_file_tables()) {
             SCOPED_TRACE(name.toStdString() + ": " + c.name);
-            prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
             ASSERT_TRUE(make_not_a_file(c, folder_.filePath(name)));
             window = std::make_unique<WindProductionTool>(endpoints);
             ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
@@ -362,6 +362,8 @@ TEST_F(AppWindowTest, ShippedFilesThatAreNoFilesNeverHoldTheStartUp) {
                          !QFileInfo(folder_.filePath(name)).isSymLink());
             window.reset();
         }
+        QDir(folder_.filePath(name)).removeRecursively();
+        QFile::remove(folder_.filePath(name));
     }
 }
 
