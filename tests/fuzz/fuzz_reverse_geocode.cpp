@@ -134,6 +134,14 @@ void raw(const std::uint8_t* data, std::size_t size) {
 
 } // namespace
 
+// Qt's JSON reader and writer allocate and free many small blocks a run: the sanitizer's default
+// quarantine of freed memory (256 MB) and the allocator's slack around it would make the process
+// grow for a long while before it levels off. A smaller quarantine keeps a long run's memory
+// flat; the environment's ASAN_OPTIONS still decide when they name it.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
