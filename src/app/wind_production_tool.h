@@ -188,6 +188,7 @@ private:
     StartupSplash* splash_ref = nullptr;
     bool startup_done = false;
     QString table_problem; // "" or what kept the table's files from being read, line by line
+    bool table_empty = false; // a table file was read and gave no place
     QShortcut* escape_shortcut = nullptr;
 
     // The information dialog while it is open.

@@ -3,15 +3,20 @@
 #include "app/settings.h"
 #include "app/shell_rules.h"
 #include "app_test_support.h"
+#include "common/table_cases.h"
 #include "online/debug_log.h"
 #include "online/endpoints.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
 using namespace soffiora;
 using soffiora::testing::AppWindowTest;
+using soffiora::testing::make_not_a_file;
+using soffiora::testing::not_a_file_tables;
+using soffiora::testing::NotAFileCase;
 using soffiora::testing::wait_until;
 
 namespace {
@@ -231,6 +236,63 @@ TEST_F(Settings, APlaceGoneFromTheTableFallsBackToTheFirstStart) {
     EXPECT_EQ(window->exportable_result(), nullptr);
     EXPECT_EQ(window->input_panel().turbine_kw(), 3); // the rest still holds
     EXPECT_TRUE(debug_log().contains(QStringLiteral("Atlantide (XX)")));
+}
+
+// A settings file that is no plain file (a pipe would block the window before it shows, a
+// device would be read without end or replaced by the first write) is neither read nor written:
+// the start is a first start, the debug log says why, and the thing stays what it was.
+TEST_F(Settings, ASettingsFileThatIsNoFileIsNeitherReadNorWritten) {
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
+    for (const NotAFileCase& c : not_a_file_tables()) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(debug_log_path());
+        ASSERT_TRUE(make_not_a_file(c, settings_file()));
+        const QFileInfo before(settings_file());
+        window = std::make_unique<WindProductionTool>(endpoints);
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+        expect_first_start();
+        EXPECT_TRUE(debug_log().contains(QStringLiteral("ignored: it is not a plain file")))
+            << debug_log().toStdString();
+        window->input_panel().set_turbine_kw(3);
+        window->toggle_theme();
+        reset_settings();
+        window.reset();
+        const QFileInfo after(settings_file());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_TRUE(after.exists() || after.isSymLink());
+        EXPECT_TRUE(debug_log().contains(QStringLiteral("not used: it is not a plain file")));
+    }
+}
+
+// A saved place's texts with control characters, or far longer than any place's, were not
+// written by this program: the place is not restored (and so goes into no log and no address).
+TEST_F(Settings, ASavedPlaceWithImplausibleTextsIsNotRestored) {
+    const QString online = QStringLiteral(
+        "[format]\nversion=1\n[place]\nkind=online\nlabel=%1\ncity=%2\ncountry_name=Australia\n"
+        "iso2=AU\nslug=sydney\nlatitude=-33.8\nlongitude=151.2\n[estimate]\nturbine_kw=3\n");
+    struct Case {
+        const char* name;
+        QString label, city;
+    };
+    const Case cases[] = {
+        {"escape in the label", QStringLiteral("Syd\\x1b[2Jney"), QStringLiteral("Sydney")},
+        {"line break in the label", QStringLiteral("Sydney\\n[0] forged"), QStringLiteral("Sydney")},
+        {"endless label", QString(100000, QLatin1Char('S')), QStringLiteral("Sydney")},
+        {"tab in the city", QStringLiteral("Sydney"), QStringLiteral("Syd\\tney")},
+    };
+    prepare({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_settings_file(online.arg(c.label, c.city).toUtf8());
+        const RememberedState state = read_remembered_state();
+        EXPECT_FALSE(state.place.has_value());
+        EXPECT_EQ(state.turbine_kw, 3); // the rest still holds
+    }
+    write_settings_file(online.arg(QStringLiteral("Sydney"), QStringLiteral("Sydney")).toUtf8());
+    ASSERT_TRUE(read_remembered_state().place.has_value());
+    EXPECT_EQ(read_remembered_state().place->label, QStringLiteral("Sydney"));
 }
 
 TEST_F(Settings, ResetMakesTheNextStartAFirstStart) {
