@@ -49,8 +49,8 @@ const soffiora::LocationTable& shipped_table() {
 // The sources' comuni table is Windows-1252 with each byte kept as the Latin-1 character of the
 // same number (data/sources/SOURCES.md): its UTF-8 text, read as that code page.
 QByteArray source_table_text() {
-    const QByteArray latin1 = QString::fromUtf8(read_all(data_file("sources/comuni_geo.csv")))
-                                  .toLatin1();
+    const QByteArray latin1 =
+        QString::fromUtf8(read_all(data_file("sources/comuni_geo.csv"))).toLatin1();
     const iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
     if (converter == reinterpret_cast<iconv_t>(-1))
         return {};
@@ -59,8 +59,8 @@ QByteArray source_table_text() {
     char* in_at = in.data();
     char* out_at = out.data();
     std::size_t in_left = in.size(), out_left = out.size();
-    const bool read = iconv(converter, &in_at, &in_left, &out_at, &out_left) !=
-                      static_cast<std::size_t>(-1);
+    const bool read =
+        iconv(converter, &in_at, &in_left, &out_at, &out_left) != static_cast<std::size_t>(-1);
     iconv_close(converter);
     return read ? out.left(out.size() - static_cast<qsizetype>(out_left)) : QByteArray();
 }
