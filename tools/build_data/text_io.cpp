@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace soffiora::datatool {
@@ -167,10 +167,11 @@ void require_no_control_character(std::string_view text) {
     // Shown with each control character spelt out: printed as it is, it would be invisible.
     QString shown;
     for (const QChar c : decoded)
-        shown += is_control(c) ? QStringLiteral("<U+%1>").arg(
-                                     QString::number(c.unicode(), 16).toUpper().rightJustified(
-                                         4, QLatin1Char('0')))
-                               : QString(c);
+        shown += is_control(c)
+                     ? QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16)
+                                                        .toUpper()
+                                                        .rightJustified(4, QLatin1Char('0')))
+                     : QString(c);
     fail(QStringLiteral("the text \"%1\" holds a control character").arg(shown));
 }
 
