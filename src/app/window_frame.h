@@ -9,7 +9,7 @@ namespace soffiora {
 // Once the window manager has framed the shown window, fits the frame (not only the inside) to
 // the available area of the window's screen: shrunk where it is larger, moved in where it runs
 // off, so that the title bar can always be reached. Once, at start, called right after the
-// window is shown; a maximised window is left to the window manager.
+// window is shown; a maximised window is left to the window manager until it is restored.
 void fit_frame_when_framed(QWidget* window);
 
 } // namespace soffiora

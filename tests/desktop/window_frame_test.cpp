@@ -51,6 +51,7 @@ struct ScreenCase {
     QSize screen;
     std::optional<QRect> saved; // the window's place in the settings file, if any
     bool restart;               // closed and started again: the same frame, still on the screen
+    bool maximized = false;     // saved maximised, then restored by the user
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) {
@@ -247,12 +248,26 @@ TEST_P(WindowFrame, LiesOnTheScreenWithItsTitleBar) {
         settings.setValue(QStringLiteral("window/y"), c.saved->y());
         settings.setValue(QStringLiteral("window/width"), c.saved->width());
         settings.setValue(QStringLiteral("window/height"), c.saved->height());
-        settings.setValue(QStringLiteral("window/maximized"), QStringLiteral("false"));
+        settings.setValue(QStringLiteral("window/maximized"),
+                          c.maximized ? QStringLiteral("true") : QStringLiteral("false"));
     }
 
     start_program();
-    const auto shown = settled_window(area);
+    auto shown = settled_window(area);
     ASSERT_TRUE(shown) << "the window was not shown";
+    if (c.maximized) {
+        const auto state = [&] {
+            return run(QStringLiteral("xprop"),
+                       {QStringLiteral("-id"), shown->first, QStringLiteral("_NET_WM_STATE")});
+        };
+        ASSERT_TRUE(state().contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")));
+        run(QStringLiteral("wmctrl"),
+            {QStringLiteral("-i"), QStringLiteral("-r"), shown->first, QStringLiteral("-b"),
+             QStringLiteral("remove,maximized_vert,maximized_horz")});
+        ASSERT_TRUE(poll([&] { return !state().contains(QStringLiteral("MAXIMIZED")); }));
+        shown = settled_window(area);
+        ASSERT_TRUE(shown) << "the window was not restored";
+    }
     const Framed first = shown->second;
     EXPECT_TRUE(area.contains(first.frame))
         << "frame " << text(first.frame) << " on the work area " << text(area);
@@ -287,7 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The inside saved at the screen's corner: its title bar would be above the screen.
         ScreenCase{"laptop_saved_at_the_corner", {1366, 768}, QRect(0, 0, 1366, 768), false},
         ScreenCase{
-            "small_laptop_saved_above_and_left", {1280, 720}, QRect(-300, -200, 1200, 650), false}),
+            "small_laptop_saved_above_and_left", {1280, 720}, QRect(-300, -200, 1200, 650), false},
+        // Maximised, its place one whose title bar would be above the screen once restored.
+        ScreenCase{
+            "small_laptop_saved_maximised", {1280, 720}, QRect(0, 0, 1278, 695), false, true}),
     soffiora::testing::CaseName());
 
 } // namespace
