@@ -113,7 +113,8 @@ void WindProductionTool::connect_parts() {
     connect(analysis_part, &AnalysisPanel::export_pdf_asked, this,
             &WindProductionTool::export_report_pdf);
     connect(analysis_part, &AnalysisPanel::export_csv_asked, this, &WindProductionTool::export_csv);
-    connect(analysis_part, &AnalysisPanel::save_chart_asked, this, &WindProductionTool::save_chart);
+    connect(analysis_part, &AnalysisPanel::save_chart_asked, this,
+            &WindProductionTool::save_canvas);
     connect(analysis_part, &AnalysisPanel::enlarged_closed, map_part,
             [this] { map_part->_on_tab_changed(); });
 
@@ -149,8 +150,12 @@ void WindProductionTool::on_place_picked(const QString& label, const QString& re
     shared.selected_province = province;
     map_part->set_filter_reset_enabled(true);
     follow_ranking_scope();
-    shared.location.set(label);
-    calculate();
+    if (shared.online_places()) {
+        shared.location.set(label);
+        calculate();
+        return;
+    }
+    show_chosen_place(label);
 }
 
 void WindProductionTool::toggle_theme() {
@@ -170,7 +175,7 @@ void WindProductionTool::apply_theme(Theme theme) {
         remember_value(setting::THEME, theme_setting(theme));
 }
 
-void WindProductionTool::save_chart(ChartKind kind) {
+void WindProductionTool::save_canvas(ChartKind kind) {
     if (!chart_row(kind).picture)
         return; // the table is copied, not saved as a picture
     const QString path =

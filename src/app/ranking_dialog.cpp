@@ -7,6 +7,7 @@
 #include "commands/report_export.h"
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
+#include "session/folding.h"
 
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
@@ -49,9 +50,12 @@ std::vector<RankingRow> ranking_rows(const LocationTable& table, const RankingSc
 
 QStringList ranking_headings(int kw, long long quantity) {
     QStringList headings = rank_headings(kw);
-    if (quantity != 1)
+    if (quantity != 1) {
         headings[5] = QStringLiteral("Produzione attesa, %1 turbine (kWh/anno)")
                           .arg(kwh_text(double(quantity)));
+        // The solar figure stays one plant's: said so beside a column of several turbines.
+        headings[6] = QStringLiteral("Solare, un impianto %1 kWp (kWh/anno)").arg(kw);
+    }
     return headings;
 }
 
@@ -89,10 +93,12 @@ QString ranking_row_text(const RankingRow& row, int count, int kw, long long qua
                                  ? QStringLiteral("produzione attesa")
                                  : QStringLiteral("produzione attesa di %1 turbine")
                                        .arg(kwh_text(double(quantity)));
+    const QString solar = quantity == 1 ? QStringLiteral("solare %1 kWp").arg(kw)
+                                        : QStringLiteral("solare di un impianto %1 kWp").arg(kw);
     const QString figures =
-        QStringLiteral("Turbina %1 kW %2 kWh/anno, %3 %4 kWh/anno, solare %1 kWp %5 kWh/anno.")
+        QStringLiteral("Turbina %1 kW %2 kWh/anno, %3 %4 kWh/anno, %5 %6 kWh/anno.")
             .arg(QString::number(kw), kwh_text(row.single_turbine), expected,
-                 kwh_text(row.expected), kwh_text(row.solar));
+                 kwh_text(row.expected), solar, kwh_text(row.solar));
     return place + QLatin1Char(' ') + figures;
 }
 
@@ -101,17 +107,6 @@ QString ranking_row_text(const RankingRow& row, int count, int kw, long long qua
 namespace {
 
 enum Column { position, place, province, region, single_turbine, expected, solar, column_count };
-
-// Compared without case and accents: "forli" finds "Forlì (FC)".
-QString folded(const QString& text) {
-    QString out;
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            out.append(c);
-    return out.toCaseFolded();
-}
 
 // Sort keys: figures as numbers, names as text.
 constexpr int SORT_ROLE = Qt::UserRole;
@@ -130,7 +125,7 @@ public:
         search_keys.clear();
         search_keys.reserve(rows.size());
         for (const RankingRow& row : rows)
-            search_keys.push_back(folded(row.label + QLatin1Char(' ') + row.region));
+            search_keys.push_back(fold_name(row.label + QLatin1Char(' ') + row.region));
         endResetModel();
     }
     const RankingRow& row_at(int row) const { return rows[size_t(row)]; }
@@ -224,7 +219,7 @@ public:
         setSortLocaleAware(true);
     }
     void set_search(const QString& text) {
-        const QString key = folded(text.trimmed());
+        const QString key = fold_name(text.trimmed());
         if (key == needle)
             return;
         needle = key;

@@ -477,7 +477,7 @@ TEST_F(ChartsExportTest, WritesTheCanvasItselfAsARealPng) {
         offered.clear();
         const QString path = out_.filePath(c.name);
         answer(path);
-        window->save_chart(c.kind);
+        window->save_canvas(c.kind);
         ASSERT_EQ(offered, std::vector<QString>{c.name});
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::information);
@@ -530,7 +530,7 @@ TEST_F(ChartsExportTest, PicturesTheCanvasPixelsBorderIncluded) {
     canvas->create_rectangle({0, 0, 400, 400}, "#ff0000", "", 0, {});
     const QString path = out_.filePath("own.png");
     answer(path);
-    window->save_chart(ChartKind::wind_chart);
+    window->save_canvas(ChartKind::wind_chart);
     const QImage image(path);
     ASSERT_EQ(image.size(), canvas->size() * canvas->devicePixelRatioF());
     const int right = image.width() - 1, bottom = image.height() - 1;
@@ -544,7 +544,7 @@ TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent
     ASSERT_TRUE(QDir(out_.path()).mkpath(QStringLiteral("reports")));
     const QString reports = QDir(out_.filePath(QStringLiteral("reports"))).absolutePath();
     answer(out_.filePath(QStringLiteral("reports/rosa.png")));
-    window->save_chart(ChartKind::wind_rose);
+    window->save_canvas(ChartKind::wind_rose);
     answer(out_.filePath(QStringLiteral("report.pdf")));
     window->export_report_pdf();
     answer(out_.filePath(QStringLiteral("dati.csv")));
@@ -580,7 +580,7 @@ TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent
 
 TEST_F(ChartsExportTest, CancelWritesNothingAndSaysNothing) {
     answer(QString());
-    window->save_chart(ChartKind::wind_rose);
+    window->save_canvas(ChartKind::wind_rose);
     EXPECT_EQ(offered, std::vector<QString>{"rosa_venti.png"});
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
@@ -602,7 +602,7 @@ TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
         SCOPED_TRACE(c.path.toStdString());
         messages.clear();
         answer(c.path);
-        window->save_chart(ChartKind::wind_chart);
+        window->save_canvas(ChartKind::wind_chart);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::error);
         EXPECT_EQ(messages[0].title, "Errore");
@@ -616,7 +616,7 @@ TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
     // An upper-case extension is still a PNG name.
     messages.clear();
     answer(out_.filePath("GRAFICO.PNG"));
-    window->save_chart(ChartKind::wind_chart);
+    window->save_canvas(ChartKind::wind_chart);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Salvato");
 }
