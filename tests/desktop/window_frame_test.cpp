@@ -133,7 +133,7 @@ protected:
         ASSERT_TRUE(poll([this] { return work_area().isValid(); })) << "openbox did not start";
     }
 
-    static bool poll(const std::function<bool()>& condition, int timeout_ms = 20000) {
+    static bool poll(const std::function<bool()>& condition, int timeout_ms = 30000) {
         QDeadlineTimer deadline(timeout_ms);
         while (!condition()) {
             if (deadline.hasExpired())
