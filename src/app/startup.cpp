@@ -6,6 +6,7 @@
 #include "app/shell_rules.h"
 #include "app/startup_splash.h"
 #include "app/wind_production_tool.h"
+#include "app/window_frame.h"
 #include "globe/globe.h"
 #include "model/outside_file.h"
 #include "online/debug_log.h"
@@ -281,6 +282,7 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
         showMaximized();
     else
         show();
+    fit_frame_when_framed(this);
     keep_settings();
     startup_done = true;
     Q_EMIT startup_finished();

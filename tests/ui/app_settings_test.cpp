@@ -91,11 +91,14 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
               QStringLiteral("Punti"));
     EXPECT_FALSE(window->map_area().wind_animation().animate_wind_var().get());
     EXPECT_FALSE(window->map_area().animate_check()->isChecked());
-    // The size and place it had, fitted to the screen it opens on.
+    // The size and place it had, fitted to the screen it opens on, its frame included.
     const QScreen* screen = QGuiApplication::screenAt(saved_geometry.center());
     ASSERT_NE(screen, nullptr);
-    QRect expected =
-        fit_window_to_screen(saved_geometry, screen->availableGeometry(), window->minimumSize());
+    const QRect inside = window->geometry(), frame = window->frameGeometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    QRect expected = fit_frame_to_screen(saved_geometry, margins, screen->availableGeometry(),
+                                         window->minimumSize());
     // A screen smaller than the window's minimum (the test platform's): the minimum holds.
     expected.setSize(expected.size().expandedTo(window->minimumSize()));
     EXPECT_EQ(window->geometry(), expected);
@@ -336,5 +339,38 @@ INSTANTIATE_TEST_SUITE_P(
                 {1920, 0, 1280, 1024},
                 {2000, 100, 1200, 700}}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+// The same with the window manager's frame around the inside (1 px borders, a 20 px title bar,
+// a 5 px bottom edge): the frame is fitted, the inside given back.
+struct FrameCase {
+    const char* name;
+    QRect inside, available;
+    QRect expected;
+};
+class FitFrame : public ::testing::TestWithParam<FrameCase> {};
+TEST_P(FitFrame, KeepsTheTitleBarOnTheScreen) {
+    EXPECT_EQ(fit_frame_to_screen(GetParam().inside, QMargins(1, 20, 1, 5), GetParam().available,
+                                  QSize(1150, 600)),
+              GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitFrame,
+    ::testing::Values(
+        FrameCase{"fits", {101, 70, 1200, 700}, {0, 0, 1920, 1080}, {101, 70, 1200, 700}},
+        FrameCase{
+            "as_large_as_the_screen", {0, 0, 1366, 768}, {0, 0, 1366, 768}, {1, 20, 1364, 743}},
+        FrameCase{
+            "title_bar_above_the_screen", {1, 5, 1200, 700}, {0, 0, 1366, 768}, {1, 20, 1200, 700}},
+        FrameCase{
+            "below_a_top_panel", {50, 10, 1200, 650}, {0, 30, 1280, 690}, {50, 50, 1200, 650}},
+        FrameCase{"off_the_right_and_bottom",
+                  {500, 300, 1200, 650},
+                  {0, 0, 1280, 720},
+                  {79, 65, 1200, 650}},
+        FrameCase{"screen_smaller_than_the_minimum_and_its_frame",
+                  {0, 0, 1150, 600},
+                  {0, 0, 1024, 600},
+                  {1, 20, 1022, 575}}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 } // namespace
