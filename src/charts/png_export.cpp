@@ -1,5 +1,7 @@
 #include "charts/png_export.h"
 
+#include "session/file_error.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPixmap>
@@ -16,15 +18,17 @@ QString write_png(const QImage& image, const QString& path) {
         return QStringLiteral("immagine vuota");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return file_write_error(file, path);
     QImageWriter writer(&file, "png");
     if (!writer.write(image)) {
-        const QString error = writer.errorString();
+        const QString error = file.error() != QFileDevice::NoError
+                                  ? file_write_error(file, path)
+                                  : QStringLiteral("immagine non scritta");
         file.cancelWriting();
         return error;
     }
     if (!file.commit())
-        return file.errorString();
+        return file_write_error(file, path);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "estimate/chart_picture.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
+#include "session/file_error.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -144,14 +145,14 @@ QString estimate_csv(const ReportData& data) {
 QString write_file_atomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return file_write_error(file, path);
     if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+        const QString error = file_write_error(file, path);
         file.cancelWriting();
         return error;
     }
     if (!file.commit())
-        return file.errorString();
+        return file_write_error(file, path);
     return {};
 }
 
@@ -508,7 +509,7 @@ double screen_dpi() {
 QString write_report_pdf(const ReportData& data, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return file_write_error(file, path);
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -531,7 +532,7 @@ QString write_report_pdf(const ReportData& data, const QString& path) {
         painter.end();
     }
     if (!file.commit())
-        return file.errorString();
+        return file_write_error(file, path);
     return {};
 }
 

@@ -1,6 +1,7 @@
 // The window on a laptop screen, with the keyboard alone and through the accessibility
 // interface a screen reader reads: sizes, focus chain, keys, accessible texts and events,
 // changes made without a click, the place list, the standard dialogs' language.
+#include "panels/shortcuts.h"
 #include "app/services.h"
 #include "app/shell_rules.h"
 #include "app_test_support.h"
@@ -49,7 +50,7 @@ QString accessible_name(QObject* object) {
 
 QPushButton* button_named(QWidget* root, const QString& text) {
     for (QPushButton* b : root->findChildren<QPushButton*>())
-        if (b->text() == text)
+        if (without_mnemonic(b->text()) == text)
             return b;
     return nullptr;
 }
