@@ -106,6 +106,10 @@ log="$work/orca.log"
 # three steps by what it spoke of the keys that begin them ("tab", "left control"), from the
 # time the typing began.
 start="$(awk '$1 == "typing" {print $2}' "$marks")"
+# A text of several lines is logged on several lines: each is joined to its first.
+awk '/^[0-9][0-9]:[0-9][0-9]:/ {if (line != "") print line; line = $0; next}
+     {line = line " " $0} END {if (line != "") print line}' "$log" >"$work/orca-joined.log"
+log="$work/orca-joined.log"
 spoken() { # typing, tab or ranking: what Orca spoke in that step
     awk -v start="$start" -v want="$1" '
         /SPEECH OUTPUT:/ && $1 >= start {

@@ -7,11 +7,10 @@
 #include "panels/input_panel.h"
 #include "panels/notice.h"
 
-#include <QItemSelectionModel>
-#include <QTableWidget>
-
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QTableWidget>
 
 namespace soffiora {
 

@@ -1,8 +1,8 @@
 // The input panel built alone, without the window: what the user does goes out as signals, and
 // what the window sends in is shown.
-#include "panels/shortcuts.h"
 #include "panels/input_panel.h"
 #include "panels/offline_texts.h"
+#include "panels/shortcuts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // The window on a laptop screen, with the keyboard alone and through the accessibility
 // interface a screen reader reads: sizes, focus chain, keys, accessible texts and events,
 // changes made without a click, the place list, the standard dialogs' language.
-#include "panels/shortcuts.h"
 #include "app/services.h"
 #include "app/shell_rules.h"
 #include "app_test_support.h"
@@ -11,6 +10,7 @@
 #include "estimate/estimator.h"
 #include "panels/accessibility.h"
 #include "panels/bind.h"
+#include "panels/shortcuts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,12 +1,12 @@
 // "Classifica località": the ranking beside "Calcola", against the command line's --rank, the
 // choice of a row, sorting, searching, the CSV, and the keyboard and screen-reader paths.
-#include "panels/shortcuts.h"
 #include "app/ranking_dialog.h"
 #include "app_test_support.h"
 #include "commands/estimate_command.h"
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
 #include "panels/accessibility.h"
+#include "panels/shortcuts.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

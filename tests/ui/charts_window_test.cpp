@@ -1,12 +1,12 @@
 // The charts, the enlarged view and the PNG export on the real window.
-#include "estimate/chart_image.h"
-#include "panels/notice.h"
 #include "app/settings.h"
 #include "app_test_support.h"
 #include "charts/chart_geometry.h"
 #include "charts/png_export.h"
 #include "charts/wind_table.h"
 #include "commands/report_export.h"
+#include "estimate/chart_image.h"
+#include "panels/notice.h"
 
 #include <QGraphicsItem>
 #include <QGridLayout>
