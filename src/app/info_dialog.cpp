@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -139,8 +140,15 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
                             keys->heightForWidth(keys->width()) + 2 * content_column->spacing();
     scroll->setMinimumHeight(text_height);
     const int height = info_dialog_height(layout->totalMinimumSize().height(), room);
-    if (height < layout->totalMinimumSize().height())
-        scroll->setMinimumHeight(0); // the screen is too short: the text scrolls
+    if (height < layout->totalMinimumSize().height()) {
+        // The screen is too short: the text scrolls, narrower by the scroll bar's width.
+        scroll->setMinimumHeight(0);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const int narrower = 400 - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+        text->setFixedWidth(narrower);
+        keys->setFixedWidth(narrower);
+        content->adjustSize();
+    }
     setFixedSize(INFO_DIALOG_WIDTH, height);
 
     const QRect main = main_window->geometry();

@@ -14,7 +14,7 @@ namespace {
 // The page is laid out in points of a 700-wide page and painted twice as large, so texts and
 // lines keep the proportions the enlarged view gives them.
 constexpr double SCALE = double(CHART_IMAGE_WIDTH) / 700;
-constexpr double PAGE_W = 700, MARGIN = 18, TITLE_H = 74, LEGEND_H = 30;
+constexpr double PAGE_W = 700, MARGIN = 18, TITLE_H = 86, LEGEND_H = 30;
 
 QSizeF chart_size(ChartKind kind) {
     // The charts' own shapes: the wind charts as the enlarged view about shows them, the solar

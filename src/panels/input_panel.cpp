@@ -372,9 +372,9 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     // Row 10: theme switch.
     QWidget* theme_frame = row_frame(left, row, 10, 0);
     auto* switch_button =
-        new ThemeSwitch(QStringLiteral("🌙 Cambia Tema (Dark/Light)"), theme_frame);
+        new ThemeSwitch(QStringLiteral("🌙 Ca&mbia Tema (Dark/Light)"), theme_frame);
     theme_switch_ = switch_button;
-    name_for_access(switch_button, switch_button->text());
+    name_for_access(switch_button, without_mnemonic(switch_button->text()));
     switch_button->setToolTip(QStringLiteral("Passa dal tema scuro al chiaro e viceversa"));
     // On means light. Clicked, keyed or toggled by an assistive tool, the theme follows the
     // switch; show_theme() sets the switch from code with its signals blocked.

@@ -183,7 +183,7 @@ TEST_F(WindowKeys, NoTwoControlsOfAWindowShareAMnemonic) {
         if (root == window.get()) {
             for (const char* main : {"C&alcola", "Copia ris&ultato", "Classi&fica località",
                                      "&Info", "Copia &Dati", "Esporta report &PDF…",
-                                     "Esporta CS&V…"})
+                                     "Esporta CS&V…", "🌙 Ca&mbia Tema (Dark/Light)"})
                 EXPECT_TRUE(texts.contains(QString::fromUtf8(main))) << main;
         }
     }
