@@ -87,18 +87,29 @@ void WindProductionTool::_finish_online_search(const QString& query, const Searc
         shared.online_locations = outcome.table.table;
         _apply_search_results(outcome.table.labels);
         break;
-    case SearchOutcome::Kind::nothing:
-        shared.location.set(QString());
-        show_message(this, MessageKind::information, QStringLiteral("Ricerca"),
-                     QStringLiteral("Nessun comune trovato per '%1'.").arg(query));
-        break;
-    case SearchOutcome::Kind::failed:
-        shared.location.set(QString());
-        show_message(
-            this, MessageKind::error, QStringLiteral("Errore Ricerca"),
-            QStringLiteral("Impossibile collegarsi al server Meteoblue: %1").arg(outcome.error));
+    case SearchOutcome::Kind::nothing: {
+        const QString text = QStringLiteral("Nessun comune trovato per '%1'.").arg(query);
+        show_search_problem(text);
+        show_message(this, MessageKind::information, QStringLiteral("Ricerca"), text);
         break;
     }
+    case SearchOutcome::Kind::failed: {
+        const QString text =
+            QStringLiteral("Impossibile collegarsi al server Meteoblue: %1").arg(outcome.error);
+        show_search_problem(text);
+        show_message(this, MessageKind::error, QStringLiteral("Errore Ricerca"), text);
+        break;
+    }
+    }
+}
+
+void WindProductionTool::show_search_problem(const QString& text) {
+    // The place list is empty: the last place's figures no longer stand for anything shown,
+    // so the result box says why, as for every other message, and nothing offers them.
+    shared.location.set(QString());
+    show_no_result();
+    inputs_part->show_message(text);
+    inputs_part->show_texts(text, QString());
 }
 
 void WindProductionTool::_apply_search_results(const QStringList& labels) {

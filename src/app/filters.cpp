@@ -46,6 +46,7 @@ void WindProductionTool::on_country_changed() {
     follow_ranking_scope();
 
     filtered_location_names = get_filtered_location_names();
+    folded_location_names = folded_names(filtered_location_names);
     shared.location.set(filtered_location_names.isEmpty() ? QString()
                                                           : filtered_location_names.constFirst());
     inputs_part->show_places(filtered_location_names);
@@ -63,9 +64,9 @@ void WindProductionTool::_filter_locations() {
         inputs_part->show_places({QStringLiteral("Premi INVIO per cercare online...")});
         return;
     }
-    const QStringList result =
-        filter_location_names(filtered_location_names, shared.locations, inputs_part->search_text(),
-                              shared.selected_region, shared.selected_province);
+    const QStringList result = filter_location_names(
+        filtered_location_names, shared.locations, inputs_part->search_text(),
+        shared.selected_region, shared.selected_province, &folded_location_names);
     inputs_part->show_places(result);
     if (!result.isEmpty()) {
         const QString chosen = choose_current_place(

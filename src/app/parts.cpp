@@ -123,7 +123,8 @@ void WindProductionTool::connect_parts() {
     connect(analysis_part, &AnalysisPanel::export_pdf_asked, this,
             &WindProductionTool::export_report_pdf);
     connect(analysis_part, &AnalysisPanel::export_csv_asked, this, &WindProductionTool::export_csv);
-    connect(analysis_part, &AnalysisPanel::save_chart_asked, this, &WindProductionTool::save_chart);
+    connect(analysis_part, &AnalysisPanel::save_chart_asked, this,
+            &WindProductionTool::save_canvas);
     connect(analysis_part, &AnalysisPanel::enlarged_closed, map_part,
             [this] { map_part->_on_tab_changed(); });
 
@@ -159,8 +160,12 @@ void WindProductionTool::on_place_picked(const QString& label, const QString& re
     shared.selected_province = province;
     map_part->set_filter_reset_enabled(true);
     follow_ranking_scope();
-    shared.location.set(label);
-    calculate();
+    if (shared.online_places()) {
+        shared.location.set(label);
+        calculate();
+        return;
+    }
+    show_chosen_place(label);
 }
 
 void WindProductionTool::toggle_theme() {
@@ -180,7 +185,7 @@ void WindProductionTool::apply_theme(Theme theme) {
         remember_value(setting::THEME, theme_setting(theme));
 }
 
-void WindProductionTool::save_chart(ChartKind kind) {
+void WindProductionTool::save_canvas(ChartKind kind) {
     // The chart of the shown result, as the enlarged view draws it, with its title, the place,
     // the inputs and the legend: not the thumbnail on the panel.
     if (!chart_row(kind).picture || !exportable)

@@ -9,11 +9,22 @@
 
 namespace soffiora {
 
+// How closely a place answers to a search text, best first; texts compared folded
+// (`fold_name`: case, accents, apostrophes, blanks).
+enum class PlaceMatchRank {
+    label,    // the whole label is the text
+    name,     // the place's name is the text, or one name of a bilingual "Bolzano/Bozen"
+    starts,   // the label starts with the text
+    contains, // the label holds it somewhere
+    other,    // listed for another reason (an empty text, the geographical filter)
+};
+PlaceMatchRank place_match_rank(const QString& label, const LocationTable& table,
+                                const QString& query);
+
 // The label to make current once the place list shows `listed` (the search result, in its
-// order) for the search text `query`. A label equal to the text (trimmed, case ignored) always
-// wins; otherwise the current place stays while it is listed; otherwise the first label whose
-// city equals the text, then the first that starts with it, then the first that contains it,
-// and failing those the first label. Empty when the list is.
+// order) for the search text `query`: the first of the best-ranked labels, unless the current
+// place is listed and ranks as well as they do, when it stays (so a map click or a choice in
+// the list is not undone while the text still names it as well). Empty when the list is.
 QString choose_current_place(const QStringList& listed, const LocationTable& table,
                              const QString& query, const QString& current);
 

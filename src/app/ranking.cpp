@@ -99,14 +99,20 @@ void WindProductionTool::choose_table_place(const QString& label) {
             }
         }
     }
-    // The place list shows the place: a search text that leaves it out is cleared.
-    QStringList listed =
-        filter_location_names(filtered_location_names, shared.locations, inputs_part->search_text(),
-                              shared.selected_region, shared.selected_province);
+    show_chosen_place(label);
+}
+
+void WindProductionTool::show_chosen_place(const QString& label) {
+    // A place chosen on a map or in the ranking: the search text that led elsewhere is cleared,
+    // and the list shows the places of the geographical filter with it current.
+    inputs_part->set_search_text(QString());
+    QStringList listed = filter_location_names(filtered_location_names, shared.locations, QString(),
+                                               shared.selected_region, shared.selected_province);
     if (!listed.contains(label)) {
-        inputs_part->set_search_text(QString());
-        listed = filter_location_names(filtered_location_names, shared.locations, QString(),
-                                       shared.selected_region, shared.selected_province);
+        // A click that found a place beyond the filter, or beyond the country's list.
+        listed = filtered_location_names;
+        if (!listed.contains(label))
+            listed.append(label);
     }
     shared.location.set(label);
     inputs_part->show_places(listed);

@@ -8,6 +8,7 @@
 #include "commands/report_export.h"
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
+#include "session/folding.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -53,9 +54,12 @@ std::vector<RankingRow> ranking_rows(const LocationTable& table, const RankingSc
 
 QStringList ranking_headings(int kw, long long quantity) {
     QStringList headings = rank_headings(kw);
-    if (quantity != 1)
+    if (quantity != 1) {
         headings[5] = QStringLiteral("Produzione attesa, %1 turbine (kWh/anno)")
                           .arg(kwh_text(double(quantity)));
+        // The solar figure stays one plant's: said so beside a column of several turbines.
+        headings[6] = QStringLiteral("Solare, un impianto %1 kWp (kWh/anno)").arg(kw);
+    }
     return headings;
 }
 
@@ -113,10 +117,12 @@ QString ranking_row_text(const RankingRow& row, int count, int kw, long long qua
                                  ? QStringLiteral("produzione attesa")
                                  : QStringLiteral("produzione attesa di %1 turbine")
                                        .arg(kwh_text(double(quantity)));
+    const QString solar = quantity == 1 ? QStringLiteral("solare %1 kWp").arg(kw)
+                                        : QStringLiteral("solare di un impianto %1 kWp").arg(kw);
     const QString figures =
-        QStringLiteral("Turbina %1 kW %2 kWh/anno, %3 %4 kWh/anno, solare %1 kWp %5 kWh/anno.")
+        QStringLiteral("Turbina %1 kW %2 kWh/anno, %3 %4 kWh/anno, %5 %6 kWh/anno.")
             .arg(QString::number(kw), kwh_text(row.single_turbine), expected,
-                 kwh_text(row.expected), kwh_text(row.solar));
+                 kwh_text(row.expected), solar, kwh_text(row.solar));
     return place + QLatin1Char(' ') + figures;
 }
 
@@ -125,17 +131,6 @@ QString ranking_row_text(const RankingRow& row, int count, int kw, long long qua
 namespace {
 
 enum Column { position, place, province, region, single_turbine, expected, solar, column_count };
-
-// Compared without case and accents: "forli" finds "Forlì (FC)".
-QString folded(const QString& text) {
-    QString out;
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            out.append(c);
-    return out.toCaseFolded();
-}
 
 // Sort keys: figures as numbers, names as text.
 constexpr int SORT_ROLE = Qt::UserRole;
@@ -168,12 +163,12 @@ QString RankingSearch::row_key(const QString& label, const QString& province,
     for (const auto& [name, code] : names)
         if (code == province)
             key += QLatin1Char(' ') + name;
-    return folded(key);
+    return fold_name(key);
 }
 
 RankingSearch::Needle RankingSearch::needle(const QString& text, const QStringList& known_codes) const {
     const QString trimmed = text.trimmed();
-    Needle found{folded(trimmed), QString()};
+    Needle found{fold_name(trimmed), QString()};
     if (looks_like_code(trimmed) && known_codes.contains(trimmed))
         found.province_code = trimmed;
     return found;
@@ -192,12 +187,12 @@ QString RankingSearch::named_area(const QString& text, const QStringList& region
         return {};
     if (looks_like_code(trimmed) && known_codes.contains(trimmed))
         return province_name(trimmed);
-    const QString key = folded(trimmed);
+    const QString key = fold_name(trimmed);
     for (const QString& region : regions)
-        if (folded(region) == key)
+        if (fold_name(region) == key)
             return region;
     for (const auto& [name, code] : names)
-        if (folded(name) == key)
+        if (fold_name(name) == key)
             return province_name(code); // "Bozen": the province's whole name
     return {};
 }

@@ -131,13 +131,14 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
 }
 
 void WindProductionTool::keep_settings() {
-    // A new country keeps the place when the label stays the same (the online places list
-    // Italy's until a search): the place is saved with the country as well.
-    shared.selected_country.on_change(this, [this](const QString& c) {
-        remember_value(setting::COUNTRY, c);
+    // The place and its country are saved together, whichever of them changed: a place found
+    // by a search in the country shown at start (never chosen in "Nazione") comes back with it.
+    const auto save_place = [this] {
+        remember_value(setting::COUNTRY, shared.selected_country.get());
         remember_place(saved_place());
-    });
-    shared.location.on_change(this, [this](const QString&) { remember_place(saved_place()); });
+    };
+    shared.selected_country.on_change(this, [save_place](const QString&) { save_place(); });
+    shared.location.on_change(this, [save_place](const QString&) { save_place(); });
     connect(inputs_part, &InputPanel::online_mode_changed, this, [](bool online) {
         remember_value(setting::ONLINE_DATA,
                        online ? QStringLiteral("true") : QStringLiteral("false"));

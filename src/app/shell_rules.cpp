@@ -1,4 +1,5 @@
 #include "app/shell_rules.h"
+#include "session/folding.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,15 +65,18 @@ QStringList location_names_for(const LocationTable& table, const QString& countr
 
 QStringList filter_location_names(const QStringList& candidates, const LocationTable& table,
                                   const QString& query, const std::optional<QString>& region,
-                                  const std::optional<QString>& province) {
-    const QString needle = query.trimmed().toLower();
+                                  const std::optional<QString>& province,
+                                  const QStringList* folded) {
+    const QString needle = fold_name(query);
     const bool by_region = region && !region->isEmpty();
     const bool by_province = !by_region && province && !province->isEmpty();
     const QString region_key = by_region ? region->toLower() : QString();
     const QString province_key = by_province ? province->toLower() : QString();
+    const bool keys_given = folded && folded->size() == candidates.size();
 
     QStringList result;
-    for (const QString& label : candidates) {
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const QString& label = candidates[i];
         if (by_region || by_province) {
             const auto it = table.find(label.toStdString());
             if (it == table.end())
@@ -82,11 +86,19 @@ QStringList filter_location_names(const QStringList& candidates, const LocationT
             if (by_province && QString::fromUtf8(it->second.province).toLower() != province_key)
                 continue;
         }
-        if (!needle.isEmpty() && !label.toLower().contains(needle))
+        if (!needle.isEmpty() && !(keys_given ? (*folded)[i] : fold_name(label)).contains(needle))
             continue;
         result.append(label);
     }
     return result;
+}
+
+QStringList folded_names(const QStringList& names) {
+    QStringList out;
+    out.reserve(names.size());
+    for (const QString& name : names)
+        out.append(fold_name(name));
+    return out;
 }
 
 QImage subsample_image(const QImage& image, int factor) {

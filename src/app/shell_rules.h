@@ -45,11 +45,15 @@ std::function<bool(const LocationRecord&)> peak_predicate(const QString& country
 QStringList location_names_for(const LocationTable& table, const QString& country);
 
 // Search-as-you-type: the candidates narrowed by the geographical filter (region first, the
-// province only when no region is set) and then by the query, trimmed and lower-cased, as a
-// substring of the lower-cased label.
+// province only when no region is set) and then by the query, folded as people type names
+// (`fold_name`: case, accents, apostrophes and blanks), as a substring of the folded label.
+// `folded`, when given, holds the candidates already folded, in their order.
 QStringList filter_location_names(const QStringList& candidates, const LocationTable& table,
                                   const QString& query, const std::optional<QString>& region,
-                                  const std::optional<QString>& province);
+                                  const std::optional<QString>& province,
+                                  const QStringList* folded = nullptr);
+// The candidates folded once, for filter_location_names.
+QStringList folded_names(const QStringList& names);
 
 // Keeps every factor-th pixel in each direction (no smoothing).
 QImage subsample_image(const QImage& image, int factor);

@@ -64,6 +64,7 @@ struct LoadedTable {
 struct LoadedExtras {
     std::vector<QByteArray> flag_files; // one per COUNTRIES_DATA entry; empty: none
     QStringList names;
+    QStringList folded_names; // the names as the search compares them
     std::map<std::string, double> peaks;
 };
 
@@ -135,7 +136,7 @@ QImage WindProductionTool::load_logo() const {
 
 void WindProductionTool::_update_splash_status(const QString& text, int percent) {
     if (splash_ref)
-        splash_ref->show_step(text, percent);
+        splash_ref->_apply_splash_update(text, percent);
 }
 
 // The loader's three steps each run on a worker and read files into values of their own; each
@@ -171,6 +172,7 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
                     }
                     guarded("listing the places", [&] {
                         extras.names = location_names_for(*table, start_country);
+                        extras.folded_names = folded_names(extras.names);
                         extras.peaks =
                             province_peaks(*table, peak_predicate(QStringLiteral("Italia")));
                     });
@@ -184,12 +186,13 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
                                            extras->flag_files);
                     table_problem = loaded->notes.problem;
                     filtered_location_names = extras->names;
-                    load_world_outlines(unread_rows_text(loaded->notes.unread_rows));
+                    folded_location_names = extras->folded_names;
+                    load_world_land_data(unread_rows_text(loaded->notes.unread_rows));
                 });
         });
 }
 
-void WindProductionTool::load_world_outlines(const QString& table_note) {
+void WindProductionTool::load_world_land_data(const QString& table_note) {
     // Read on the GUI thread, handed to the worker by value.
     const QString data_folder = QString::fromStdString(program_folder());
     const QString cache = cache_folder();

@@ -67,7 +67,7 @@ StartupSplash::StartupSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     column->addStretch(1);
 }
 
-void StartupSplash::show_step(const QString& text, int percent) {
+void StartupSplash::_apply_splash_update(const QString& text, int percent) {
     status_->setText(text);
     progress_->setValue(percent);
 }

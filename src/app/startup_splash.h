@@ -15,7 +15,7 @@ public:
     StartupSplash();
 
     // The step under way and how far start-up has come.
-    void show_step(const QString& text, int percent);
+    void _apply_splash_update(const QString& text, int percent);
 
     QLabel* status_label() const { return status_; }
     QProgressBar* progress_bar() const { return progress_; }

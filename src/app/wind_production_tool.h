@@ -88,7 +88,7 @@ public:
     // province, or neither (every place); chosen in the ranking's own drop-downs.
     void set_geographical_filter(const QString& region, const QString& province);
     // Saves the small chart of this kind as a PNG, through the save dialog.
-    void save_chart(ChartKind kind);
+    void save_canvas(ChartKind kind);
     void _perform_online_location_search(std::optional<double> lat_click = {},
                                          std::optional<double> lon_click = {});
     void _update_connection_status(bool is_online);
@@ -134,7 +134,7 @@ private:
     // Start-up
     QImage load_logo() const;
     void _threaded_init_loader(const QString& start_country);
-    void load_world_outlines(const QString& table_note);
+    void load_world_land_data(const QString& table_note);
     void _update_splash_status(const QString& text, int percent);
     void _install_loaded_tables(LocationTable table, std::map<std::string, double> peaks,
                                 const std::vector<QByteArray>& flag_files);
@@ -158,9 +158,14 @@ private:
     // panels fade what they still show and disable what would hand it on).
     void show_no_result();
     void _finish_online_search(const QString& query, const SearchOutcome& outcome);
+    // A search that found nothing or failed: the no-result state, its message in the result box.
+    void show_search_problem(const QString& text);
     void _apply_search_results(const QStringList& labels);
     void _apply_flag_image(const QImage& image);
     void on_place_picked(const QString& label, const QString& region, const QString& province);
+    // A place chosen on a map or in the ranking becomes current in a list that shows it (the
+    // places of the geographical filter, the search text cleared), and is calculated.
+    void show_chosen_place(const QString& label);
     // What the ranking lists now: the geographical filter, the turbine size, the quantity (the
     // last valid one while the entry holds none).
     RankingScope ranking_scope() const;
@@ -177,6 +182,7 @@ private:
 
     Session shared;
     QStringList filtered_location_names;
+    QStringList folded_location_names; // the same labels folded, as the search compares them
     std::map<QString, QImage> flags;
     QImage flag_img;                      // the flag of the last country change, while it is shown
     QImage current_online_flag;           // the downloaded flag while the label shows it

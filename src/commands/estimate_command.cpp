@@ -119,22 +119,6 @@ QString estimate_json(const ReportData& data) {
 
 // ---------------------------------------------------------------- places as people type them
 
-QString fold_name(const QString& text) {
-    const QString simple = text.simplified();
-    bool ascii = true;
-    for (const QChar c : simple)
-        ascii = ascii && c.unicode() < 0x80;
-    if (ascii) // most names: nothing to decompose
-        return simple.toCaseFolded();
-    const QString decomposed = simple.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c;
-    return out.toCaseFolded();
-}
-
 PlaceMatch find_place(const LocationTable& table, const QString& text) {
     if (const auto it = table.find(text.toStdString()); it != table.end())
         return {it->first, false};
@@ -212,9 +196,11 @@ QStringList closest(const std::vector<Candidate>& candidates, const QString& tex
     const QString query = fold_name(text);
     if (query.isEmpty() || limit <= 0)
         return {};
+    // Lengths are the texts' as written (blanks inside counted), as a person counts slips.
+    const qsizetype typed = text.simplified().size();
     // A slip in a short name, more in a long one; never half the text (a two-letter code is no
     // slip of every code that shares one letter with it).
-    const qsizetype tolerance = std::clamp<qsizetype>(query.size() / 4, 1, MOST_SLIPS);
+    const qsizetype tolerance = std::clamp<qsizetype>(typed / 4, 1, MOST_SLIPS);
     struct Match {
         int rule;
         qsizetype distance;
@@ -228,11 +214,12 @@ QStringList closest(const std::vector<Candidate>& candidates, const QString& tex
             matches.push_back({0, 0, i});
         } else if (query.size() >= SHORTEST_PART && label.contains(query)) {
             // The label holds the text: as many edits from it as it has letters more.
-            matches.push_back({label.startsWith(query) ? 1 : 2, label.size() - query.size(), i});
+            matches.push_back(
+                {label.startsWith(query) ? 1 : 2, candidates[i].label.size() - typed, i});
         } else {
             const qsizetype distance = std::min(bounded_edit_distance(name, query, tolerance),
                                                 bounded_edit_distance(label, query, tolerance));
-            if (distance <= tolerance && 2 * distance < query.size())
+            if (distance <= tolerance && 2 * distance < typed)
                 matches.push_back({3, distance, i});
         }
     }
@@ -333,8 +320,8 @@ QString rank_text(const std::vector<RankedPlace>& ranked, int kw) {
         const RankedPlace& p = ranked[i];
         rows.push_back({QString::number(i + 1), printable(QString::fromStdString(p.label)),
                         printable(QString::fromUtf8(p.record.province)),
-                        printable(QString::fromUtf8(p.record.region)),
-                        kwh_text(p.single_turbine), kwh_text(p.expected), kwh_text(p.solar)});
+                        printable(QString::fromUtf8(p.record.region)), kwh_text(p.single_turbine),
+                        kwh_text(p.expected), kwh_text(p.solar)});
     }
     return aligned_table(rank_headings(kw), rows, {false, true, true, true, false, false, false});
 }
@@ -365,9 +352,8 @@ QString rank_csv(const std::vector<RankedPlace>& ranked, int kw) {
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
         csv += csv_line({QString::number(i + 1), QString::fromStdString(p.label),
-                         QString::fromUtf8(p.record.province),
-                         QString::fromUtf8(p.record.region), plain_kwh(p.single_turbine),
-                         plain_kwh(p.expected), plain_kwh(p.solar)},
+                         QString::fromUtf8(p.record.province), QString::fromUtf8(p.record.region),
+                         plain_kwh(p.single_turbine), plain_kwh(p.expected), plain_kwh(p.solar)},
                         numeric);
     }
     return csv;

@@ -8,6 +8,7 @@
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
 #include "model/production.h"
+#include "session/folding.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,16 +32,12 @@ QString estimate_json(const ReportData& data);
 
 // --- Places as people type them ---
 
-// Folded for comparison: without case, accents, surrounding blanks, and with every run of
-// blanks inside as one blank ("  Città  del Vaticano " and "citta del vaticano" fold alike).
-QString fold_name(const QString& text);
-
 // The place a text names, found as a person means it: the label exactly as the table writes
 // it; else the one label that folds like the text; else the one place whose city name folds
 // like it ("roma", "Forli"). Absent when none or several do.
 struct PlaceMatch {
     std::optional<std::string_view> label; // the table's label (a view into it), when one was found
-    bool ambiguous = false;             // several places answer to the text
+    bool ambiguous = false;                // several places answer to the text
 };
 PlaceMatch find_place(const LocationTable& table, const QString& text);
 
@@ -68,7 +65,7 @@ struct RankedPlace {
 };
 
 struct RankFilter {
-    QString region;   // "" for every region; else compared folded (see fold_name)
+    QString region;   // "" for every region; else compared folded (see session/folding.h)
     QString province; // "" for every province; else the code, compared folded
 };
 

@@ -188,6 +188,12 @@ QString report_note(const ReportData& data) {
 
 namespace {
 
+// The solar card: the plant's size, times the quantity when there are several ("4 × 3 kWp").
+QString solar_card_text(int kw, long long quantity) {
+    const QString plant = QStringLiteral("%1 kWp").arg(kw);
+    return quantity > 1 ? QStringLiteral("%1 × %2").arg(kwh_text(double(quantity)), plant) : plant;
+}
+
 // The light theme's colours.
 const QColor INK(QStringLiteral("#1b1f23"));
 const QColor MUTED(QStringLiteral("#5c646b"));
@@ -403,7 +409,7 @@ void paint_report(ReportPainter& r, const ReportData& data) {
         // The quantity with a point between thousands, as the window's figures read.
         const QStringList values = {QStringLiteral("%1 kW").arg(data.kw),
                                     QString::fromStdString(format_kwh(double(data.quantity))),
-                                    QStringLiteral("%1 kWp").arg(data.kw), source};
+                                    solar_card_text(data.kw, data.quantity), source};
         const double widths[] = {0.17, 0.14, 0.17, 0.52};
         const double box_h = 34;
         p.save();

@@ -64,6 +64,12 @@ QString kwh_text(double value) {
     return QString::fromStdString(format_kwh(value));
 }
 
+QString solar_plant_text(int kw, long long quantity) {
+    const QString plant = QStringLiteral("impianto %1 kWp").arg(kw);
+    // The quantity multiplies the solar figures as it does the turbines': said where it does.
+    return quantity > 1 ? QStringLiteral("%1 × %2").arg(kwh_text(double(quantity)), plant) : plant;
+}
+
 EstimateTotals estimate_totals(const EstimateFigures& f) {
     EstimateTotals totals;
     totals.wind = installation_totals(f.single_turbine, f.quantity);
@@ -77,12 +83,12 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
     const QString kw = QString::number(f.kw);
     const EstimateTotals totals = estimate_totals(f);
 
-    t.pv_details =
-        QStringLiteral("Stima produzione solare per impianto %1 kWp:\n"
-                       "• 1 kWp: %2 kWh/anno\n"
-                       "• 2 kWp: %3 kWh/anno\n"
-                       "• 3 kWp: %4 kWh/anno")
-            .arg(kw, kwh_text(f.pv_kwp[0]), kwh_text(f.pv_kwp[1]), kwh_text(f.pv_kwp[2]));
+    t.pv_details = QStringLiteral("Stima produzione solare per %1:\n"
+                                  "• 1 kWp: %2 kWh/anno\n"
+                                  "• 2 kWp: %3 kWh/anno\n"
+                                  "• 3 kWp: %4 kWh/anno")
+                       .arg(solar_plant_text(f.kw, f.quantity), kwh_text(f.pv_kwp[0]),
+                            kwh_text(f.pv_kwp[1]), kwh_text(f.pv_kwp[2]));
     t.pv_result = QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\n"
                                  "Coeff. di Correzione: %2%\n"
                                  "Produzione Solare Attesa: %3 kWh/anno")

@@ -81,6 +81,9 @@ struct EstimateTotals {
 EstimateTotals estimate_totals(const EstimateFigures& figures);
 
 QString kwh_text(double value); // format_kwh as a QString
+// The solar plant the figures are for: "impianto 3 kWp", or "4 × impianto 3 kWp" for a quantity
+// of more than one (the quantity's thousands grouped as a kWh figure's are).
+QString solar_plant_text(int kw, long long quantity);
 
 // The figures the text rules word, from a report's distribution, solar data, kw and quantity;
 // the region, the station and the online flag are the caller's to add.

@@ -127,6 +127,16 @@ void Estimator::_update_wind_table_and_charts(const QString& city_label, double 
     EstimateFigures figures = fill_report_figures(shown);
     figures.region = QString::fromUtf8(record.region);
     figures.station = QString::fromUtf8(record.station);
+    if (it == session.locations.end()) {
+        // The fall-back of an online place: its figures are the model's without coordinates,
+        // but its details line names its country as a downloaded result would.
+        const auto online_place = session.online_locations.find(key);
+        if (online_place != session.online_locations.end()) {
+            figures.region = QString::fromUtf8(online_place->second.region);
+            if (figures.region.isEmpty())
+                figures.region = QString::fromUtf8(online_place->second.province);
+        }
+    }
     word_result(shown, figures);
     show(shown);
 }

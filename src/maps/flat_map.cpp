@@ -150,8 +150,9 @@ void FlatMap::draw() {
 void FlatMap::draw_wind_legend() {
     canvas_->delete_tag(QStringLiteral("wind_legend"));
     const std::vector<WindLegendEntry> entries = wind_legend_entries();
-    constexpr double pad = 6, row_h = 14, swatch_w = 14, swatch_h = 10, width = 92;
-    const double height = pad * 2 + row_h * double(entries.size() + 1);
+    constexpr double pad = 6, row_h = 14, swatch_w = 14, swatch_h = 10, width = 100;
+    const double title_rows = double(WIND_LEGEND_TITLE.size());
+    const double height = pad * 2 + row_h * (double(entries.size()) + title_rows);
     const QRectF box = wind_legend_box(
         QSizeF(width, height), QSizeF(canvas_->canvas_width(), canvas_->canvas_height()), land);
     const QStringList tags{QStringLiteral("wind_legend")};
@@ -163,9 +164,13 @@ void FlatMap::draw_wind_legend() {
     font.setPointSizeF(8);
     canvas_->create_rectangle(box, QStringLiteral("white"), WIND_OUTLINE, 1,
                               tags + QStringList{QStringLiteral("wind_legend_box")}, z::labels);
-    canvas_->create_text(box.topLeft() + QPointF(pad, pad + row_h / 2), WIND_LEGEND_TITLE,
-                         Anchor::w, title_font, ink, tags, z::labels);
-    double y = box.top() + pad + row_h;
+    double y = box.top() + pad;
+    for (const QString& line : WIND_LEGEND_TITLE) {
+        canvas_->create_text(QPointF(box.left() + pad, y + row_h / 2), line, Anchor::w,
+                             line == WIND_LEGEND_TITLE.constFirst() ? title_font : font, ink, tags,
+                             z::labels);
+        y += row_h;
+    }
     for (const WindLegendEntry& entry : entries) {
         const QRectF swatch(box.left() + pad, y + (row_h - swatch_h) / 2, swatch_w, swatch_h);
         canvas_->create_rectangle(swatch, entry.color, WIND_OUTLINE, 1,
@@ -278,10 +283,13 @@ void FlatMap::show_current_place() {
     const auto it = session.locations.find(current_place.toStdString());
     if (it == session.locations.end() || !it->second.latitude || !it->second.longitude)
         return;
+    _draw_dot_on_canvas(*it->second.latitude, *it->second.longitude);
+}
+
+void FlatMap::_draw_dot_on_canvas(double lat, double lng) {
     if (!canvas_ || !params || !has_scale(*params))
         return;
-    const MarkerGeometry marker =
-        marker_geometry(project(*params, *it->second.longitude, *it->second.latitude));
+    const MarkerGeometry marker = marker_geometry(project(*params, lng, lat));
     const QStringList tags{QStringLiteral("city_dot")};
     canvas_->create_oval(marker.outer, QStringLiteral("#ff3333"), QStringLiteral("white"), 1.5,
                          tags, z::marker);

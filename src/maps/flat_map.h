@@ -64,6 +64,9 @@ public:
     void show_current_place() override;
     void clear_current_place() override;
     void leave() override;
+    // The current-place marker for the point (lat, lng) in degrees on this map's canvas, through
+    // its fitted projection; nothing while the map has none.
+    void _draw_dot_on_canvas(double lat, double lng);
 
     // The pointer on a polygon of the feature (kwh: the province's peak on the wind map).
     void enter(const QString& name, const QString& code, std::optional<double> kwh);

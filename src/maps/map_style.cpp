@@ -61,7 +61,9 @@ QString province_hover_text(const QString& name, const QString& code) {
 
 QString wind_hover_text(const QString& name, const QString& code, std::optional<double> kwh) {
     // Read as every other kWh figure of the program is: whole, with a point between thousands.
-    return QStringLiteral("Provincia: %1 (%2) - Stima: %3 kWh/anno")
+    // The figure is the province's best place for a 1 kW turbine, whatever turbine is chosen:
+    // said in words, so it is not read as the chosen turbine's estimate.
+    return QStringLiteral("Provincia: %1 (%2) - Stima: %3 kWh/anno (massimo 1 kW della provincia)")
         .arg(name, code, QString::fromStdString(format_kwh(kwh.value_or(DEFAULT_PROVINCE_PEAK))));
 }
 

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -62,7 +63,10 @@ struct WindLegendEntry {
     QString label;
 };
 std::vector<WindLegendEntry> wind_legend_entries();
-inline const QString WIND_LEGEND_TITLE = QStringLiteral("kWh/anno");
+// The legend's heading: what its figures are (each province's highest 1 kW figure), then the
+// unit; the first line bold.
+inline const QStringList WIND_LEGEND_TITLE = {
+    QStringLiteral("Massimo 1 kW"), QStringLiteral("della provincia"), QStringLiteral("kWh/anno")};
 // Where the legend of the given size goes on a canvas: the first of the corners bottom-left,
 // bottom-right, top-left, top-right (each MAP_MARGIN in from the edges) whose box touches no
 // land; when every corner does, the one whose box covers the least of it.

@@ -6,7 +6,7 @@
 
 namespace soffiora {
 
-bool probe(const QUrl& url, int timeout_ms, const std::atomic<bool>* cancelled) {
+bool ping(const QUrl& url, int timeout_ms, const std::atomic<bool>* cancelled) {
     QNetworkAccessManager nam;
     HttpRequest request;
     request.url = url;

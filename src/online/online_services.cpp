@@ -84,7 +84,7 @@ void OnlineServices::check_internet_loop() {
     // Under --offline http_get sends nothing: the answer is offline, as a failed probe's.
     online_workers.run(
         [url = QUrl(where.connectivity_probe_url), timeout_ms = where.connectivity_timeout_ms](
-            const std::atomic<bool>& cancelled) { return probe(url, timeout_ms, &cancelled); },
+            const std::atomic<bool>& cancelled) { return ping(url, timeout_ms, &cancelled); },
         this,
         [this](bool online) {
             connectivity_probe_pending = false;

@@ -19,12 +19,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +34,31 @@
 
 namespace soffiora {
 namespace {
+
+// A drop-down's plain entries, some of which may be disabled, each with the reason as its
+// tooltip (the keyboard and the list pass over a disabled entry).
+class ChoiceEntries : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+    void disable(int row, const QString& reason) {
+        disabled[row] = reason;
+        const QModelIndex at = index(row);
+        Q_EMIT dataChanged(at, at);
+    }
+    Qt::ItemFlags flags(const QModelIndex& at) const override {
+        const Qt::ItemFlags all = QStringListModel::flags(at);
+        return disabled.contains(at.row()) ? all & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable)
+                                           : all;
+    }
+    QVariant data(const QModelIndex& at, int role) const override {
+        if (role == Qt::ToolTipRole && disabled.contains(at.row()))
+            return disabled.value(at.row());
+        return QStringListModel::data(at, role);
+    }
+
+private:
+    QHash<int, QString> disabled;
+};
 
 // A row's cell in column 1: a frame with the row's vertical padding.
 QWidget* row_frame(QWidget* parent, QHBoxLayout*& row, int top = 5, int bottom = 5) {
@@ -159,8 +186,12 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     // its label, which is how assistive tools find the label that names it.
     row = row_layout();
     country_combo_ = new QComboBox(left);
-    for (const auto& c : COUNTRIES_DATA)
-        country_combo_->addItem(c.name);
+    {
+        QStringList names;
+        for (const auto& c : COUNTRIES_DATA)
+            names.append(c.name);
+        country_combo_->setModel(new ChoiceEntries(names, country_combo_));
+    }
     country_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     country_combo_->setMinimumContentsLength(20);
     bind_combo(country_combo_, session_.selected_country);
@@ -245,11 +276,17 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     name_for_access(quantity_entry_, QStringLiteral("Quantità"));
     new KeyReleaseHook(quantity_entry_, [this](int) { Q_EMIT calculate_asked(); });
     on_text_set_from_outside(quantity_entry_, [this] { Q_EMIT calculate_asked(); });
-    quantity_entry_->setToolTip(
-        QStringLiteral("Numero di turbine e di impianti: il calcolo segue ogni cifra"));
+    quantity_entry_->setToolTip(QStringLiteral("Numero di turbine eoliche e di impianti solari "
+                                               "(ognuno della taglia scelta): il calcolo segue "
+                                               "ogni cifra"));
     quantity_entry_->setAccessibleDescription(QUANTITY_DESCRIPTION);
     quantity_.on_change(quantity_entry_, [this](const QString&) { show_quantity_check(); });
     row->addWidget(quantity_entry_);
+    // What the quantity multiplies, beside it: the wind and the solar figures alike.
+    auto* quantity_hint = new QLabel(QUANTITY_HINT, quantity_frame);
+    quantity_hint->setBuddy(quantity_entry_);
+    row->addSpacing(6);
+    row->addWidget(quantity_hint);
     grid->addWidget(input_label(QStringLiteral("&Quantità"), quantity_entry_, left), 4, 0);
     grid->addWidget(quantity_frame, 4, 1);
 
@@ -476,8 +513,13 @@ void InputPanel::set_offline() {
     conn_status_label_->setToolTip(OFFLINE_REASON);
     online_radio_->setEnabled(false);
     online_radio_->setToolTip(OFFLINE_REASON);
-    // The drop-down's entries are a plain string list, without tooltips of their own.
     country_combo_->setToolTip(OFFLINE_COUNTRY_TIP);
+    // The online places cannot be searched without the network: their entry stays in its
+    // place, disabled, with the reason as its own tooltip.
+    if (auto* entries = dynamic_cast<ChoiceEntries*>(country_combo_->model()))
+        for (size_t i = 0; i < COUNTRIES_DATA.size(); ++i)
+            if (COUNTRIES_DATA[i].name == ONLINE_COUNTRY)
+                entries->disable(int(i), OFFLINE_REASON);
     search_entry_->setPlaceholderText(OFFLINE_SEARCH_PLACEHOLDER);
     search_entry_->setToolTip(OFFLINE_SEARCH_TEXT);
 }

@@ -26,8 +26,10 @@ namespace soffiora {
 // The dynamic property that marks an input field whose text the calculation cannot use.
 inline constexpr char INVALID_INPUT_PROPERTY[] = "invalid_input";
 // What the quantity field's accessible description says while its text is valid.
-inline const QString QUANTITY_DESCRIPTION =
-    QStringLiteral("Numero di turbine e di impianti, un numero intero maggiore di zero");
+inline const QString QUANTITY_DESCRIPTION = QStringLiteral(
+    "Numero di turbine eoliche e di impianti solari, un numero intero maggiore di zero");
+// Beside the quantity: what it counts.
+inline const QString QUANTITY_HINT = QStringLiteral("turbine e impianti solari");
 
 // The ranking button's tooltip, with the table's places and with the online ones.
 inline const QString RANK_TIP =
@@ -53,7 +55,6 @@ public:
     InputPanel(Session& session, const QImage& logo, const QImage& flag,
                const QStringList& location_names, QWidget* parent = nullptr);
     ~InputPanel() override;
-
 
     // --- What the inputs hold. Setting a value shows it and runs no command. ---
     int turbine_kw() const { return turbine_kw_.get(); }

@@ -65,10 +65,12 @@ TEST(OfflineEstimate, WorkedFiguresAndTexts) {
         EXPECT_EQ(data.result, QString::fromUtf8(c.result));
         EXPECT_EQ(data.details,
                   QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
-        EXPECT_EQ(data.pv_details, QStringLiteral("Stima produzione solare per impianto 2 kWp:\n"
+        // Each size's figure is one plant's; the heading says how many plants the totals are for.
+        EXPECT_EQ(data.pv_details, QStringLiteral("Stima produzione solare per %1impianto 2 kWp:\n"
                                                   "• 1 kWp: 1.289 kWh/anno\n"
                                                   "• 2 kWp: 2.579 kWh/anno\n"
-                                                  "• 3 kWp: 3.868 kWh/anno"));
+                                                  "• 3 kWp: 3.868 kWh/anno")
+                                       .arg(c.quantity == 1 ? QString() : QStringLiteral("2 × ")));
         EXPECT_EQ(data.pv_result, QString::fromUtf8(c.pv_result));
         EXPECT_EQ(data.single_turbine, 3340);
         EXPECT_DOUBLE_EQ(data.wind_gross, c.gross);
@@ -107,7 +109,12 @@ TEST(ClosestLabels, HintsForUnknownPlaces) {
         {"Lampedusa", {"Lampedusa e Linosa (AG)"}},
         // Slips in the whole label, the province code included.
         {"Rmoa (RM)", {"Roma (RM)"}},
-        {"Bologna (OB)", {"Bologna (BO)", "Vogogna (VB)"}}, // the nearer first
+        // The nearer first; compared without blanks, "bolognano(pe)" is as near as
+        // "vogogna(vb)" and comes first in label order.
+        {"Bologna (OB)", {"Bologna (BO)", "Bolognano (PE)", "Vogogna (VB)"}},
+        // Apostrophes and blanks do not count.
+        {"laquila", {"L'Aquila (AQ)"}},
+        {"Sant Antioco", {"Sant'Antioco (SU)"}},
         {"xyzzy", {}},
         {"", {}},
         // Far longer than any label: within no edit distance of one.
@@ -152,6 +159,9 @@ TEST(FindPlace, AsPeopleTypeIt) {
         {"Roma", "Roma (RM)", false},
         {"Forli", "Forlì (FC)", false},
         {" forlì ", "Forlì (FC)", false},
+        {"laquila", "L'Aquila (AQ)", false},
+        {"Sant Antioco", "Sant'Antioco (SU)", false},
+        {"sant’antioco (su)", "Sant'Antioco (SU)", false},
         {"Samone", "", true},      // in Trentino and in Piedmont
         {"Chiesanuova", "", true}, // in San Marino and in Piedmont
         {"Rmoa (RM)", "", false},  // a slip is suggested, never taken

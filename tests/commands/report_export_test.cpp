@@ -326,6 +326,17 @@ TEST_F(ReportPdf, ALargeQuantityReadsWithItsThousands) {
     const ReportData data = offline_report("Roma (RM)", 2, 1234567);
     const QString flat = simplified(written(data, QStringLiteral("Report_Roma.pdf")));
     EXPECT_TRUE(flat.contains(QStringLiteral("Quantità 1.234.567")));
+    // The solar card and the solar section say the figures are for that many plants.
+    EXPECT_TRUE(flat.contains(QStringLiteral("Impianto solare 1.234.567 × 2 kWp")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("per 1.234.567 × impianto 2 kWp")));
+}
+
+TEST_F(ReportPdf, OnePlantIsNamedWithoutAQuantity) {
+    const QString flat =
+        simplified(written(offline_report("Roma (RM)", 3, 1), QStringLiteral("Report_Roma.pdf")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("Impianto solare 3 kWp")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("per impianto 3 kWp")));
+    EXPECT_FALSE(flat.contains(QStringLiteral("×")));
 }
 
 // One word of pdftotext -bbox: its text and box, in points from the page's top left.
@@ -404,7 +415,9 @@ TEST_F(ReportPdf, ALongPlaceAndTheLargestQuantityStayInsideTheirCards) {
     const Card cards[] = {
         {{QString::number(data.kw), "kW"}, turbine->box.left(), quantity->box.left()},
         {{"341.803.250.407"}, quantity->box.left(), solar->box.left()},
-        {{QString::number(data.kw), "kWp"}, solar->box.left(), source->box.left()},
+        {{"341.803.250.407", "×", QString::number(data.kw), "kWp"},
+         solar->box.left(),
+         source->box.left()},
         {{"Online", "(Meteoblue),", "scaricato", "il", "30/11/2026"},
          source->box.left(),
          right_edge},

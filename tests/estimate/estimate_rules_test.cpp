@@ -108,13 +108,26 @@ TEST(EstimateRules, EstimateTextsOfTheWorkedExample) {
     EXPECT_EQ(t.result, QStringLiteral("Produzione da tabella stime: 6.680 kWh/anno\n"
                                        "Coefficiente di correzione: 70%\n"
                                        "Produzione attesa: 4.676 kWh/anno"));
-    EXPECT_EQ(t.pv_details, QStringLiteral("Stima produzione solare per impianto 2 kWp:\n"
+    EXPECT_EQ(t.pv_details, QStringLiteral("Stima produzione solare per 2 × impianto 2 kWp:\n"
                                            "• 1 kWp: 1.289 kWh/anno\n"
                                            "• 2 kWp: 2.579 kWh/anno\n"
                                            "• 3 kWp: 3.868 kWh/anno"));
     EXPECT_EQ(t.pv_result, QStringLiteral("Produzione Solare Lorda: 5.158 kWh/anno\n"
                                           "Coeff. di Correzione: 70%\n"
                                           "Produzione Solare Attesa: 3.611 kWh/anno"));
+}
+
+TEST(EstimateRules, TheSolarPlantSaysHowManyPlantsTheTotalsAreFor) {
+    const struct {
+        int kw;
+        long long quantity;
+        const char* text;
+    } cases[] = {{3, 1, "impianto 3 kWp"},
+                 {3, 4, "4 × impianto 3 kWp"},
+                 {1, 2, "2 × impianto 1 kWp"},
+                 {2, 12345, "12.345 × impianto 2 kWp"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(solar_plant_text(c.kw, c.quantity), QString::fromUtf8(c.text)) << c.text;
 }
 
 TEST(EstimateRules, EstimateTextsPickThePlantOfTheTurbineSize) {

@@ -215,7 +215,8 @@ TEST_F(EstimatorTest, AFailedDownloadFallsBackToTheOfflineModelAfterTheWarning) 
     EXPECT_EQ(r.result, QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
                                        "Coefficiente di correzione: 70%\n"
                                        "Produzione attesa: 2.338 kWh/anno"));
-    EXPECT_EQ(r.details, QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
+    // Its details name the place's country (no code: the country's name), as a download would.
+    EXPECT_EQ(r.details, QStringLiteral("Italy - produzione singola turbina 2 kW: 3.340 kWh/anno"));
     EXPECT_FALSE(estimator.pending_fetch());
 }
 

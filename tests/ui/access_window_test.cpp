@@ -562,19 +562,16 @@ TEST_F(AccessWindow, EverySolarChartIsRedrawnInTheNewTheme) {
 
 // ---------------------------------------------------------------- place list
 
-TEST_F(AccessWindow, APlacePickedOnTheMapShowsAsAChosenValue) {
+TEST_F(AccessWindow, APlaceOutsideTheListShowsAsAChosenValue) {
     start_at(QSize(1366, 768));
     QComboBox* combo = window->input_panel().location_combo();
     // Shown as an entry ...
     set_combo_values(combo, {QStringLiteral("Torino (TO)")}, QStringLiteral("Torino (TO)"));
     ASSERT_EQ(combo->currentIndex(), 0);
     const QImage as_entry = combo->grab().toImage();
-    // ... and picked on the map while the list holds other places: drawn the same way.
-    set_combo_values(combo, {QStringLiteral("Bologna (BO)")}, QString());
-    window->session().location.set(QStringLiteral("Bologna (BO)"));
-    Q_EMIT window->map_area().place_picked(QStringLiteral("Torino (TO)"),
-                                           QStringLiteral("Piemonte"), QStringLiteral("TO"));
-    ASSERT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
+    // ... and the place while the list holds other places (a search running, say): drawn the
+    // same way.
+    set_combo_values(combo, {QStringLiteral("Bologna (BO)")}, QStringLiteral("Torino (TO)"));
     ASSERT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->grab().toImage(), as_entry);
     EXPECT_EQ(access(combo)->text(QAccessible::Description), QStringLiteral("Torino (TO)"));

@@ -176,11 +176,15 @@ TEST_P(AppRefresh, TextsOfTheWorkedExample) {
     EXPECT_EQ(window->input_panel().details_text(),
               QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
     EXPECT_EQ(window->input_panel().result_text(), GetParam().result.join(QLatin1Char('\n')));
+    // The plant's size, times the quantity when there are several; each size's figure one plant's.
+    const QString plants = QString::fromUtf8(GetParam().quantity) == QStringLiteral("2")
+                               ? QStringLiteral("2 × impianto 2 kWp")
+                               : QStringLiteral("impianto 2 kWp"); // "abc" counts as 1
     EXPECT_EQ(window->analysis_panel().pv_details_text(),
-              QStringLiteral("Stima produzione solare per impianto "
-                             "2 kWp:\n• 1 kWp: 1.289 kWh/anno\n"
+              QStringLiteral("Stima produzione solare per %1:\n• 1 kWp: 1.289 kWh/anno\n"
                              "• 2 kWp: 2.579 kWh/anno\n"
-                             "• 3 kWp: 3.868 kWh/anno"));
+                             "• 3 kWp: 3.868 kWh/anno")
+                  .arg(plants));
     EXPECT_EQ(window->analysis_panel().pv_result_text(),
               GetParam().pv_result.join(QLatin1Char('\n')));
     ASSERT_EQ(window->analysis_panel().wind_table()->rowCount(), 7);

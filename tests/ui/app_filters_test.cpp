@@ -246,11 +246,16 @@ TEST(PlaceChoice, TheLabelTheTextMeansBecomesCurrent) {
          "  roma (rm) ",
          campagnano,
          roma},
-        {"listed current place stays",
+        {"listed current place stays while no label matches better",
+         {arcinazzo, campagnano, roma},
+         "oma",
+         campagnano,
+         campagnano},
+        {"a better match replaces the listed current place",
          {arcinazzo, campagnano, roma},
          "rom",
          campagnano,
-         campagnano},
+         roma},
         {"city before a label starting with it",
          {"Alba Adriatica (TE)", "Alba (CN)"},
          "ALBA",
@@ -299,6 +304,12 @@ TEST_F(AppPlaceChoice, TypingAPlaceNameComputesThatPlace) {
         {"Bari", "Bari (BA)", "Barbariga (BS)"},
         {"Pisa", "Pisa (PI)", "Boara Pisani (PD)"},
         {"Lecce", "Lecce (LE)", "Caprarica di Lecce (LE)"},
+        // Folded as the command line folds names: accents, apostrophes, blanks, case.
+        {"forli", "Forlì (FC)", "Forlimpopoli (FC)"},
+        {"laquila", "L'Aquila (AQ)", "L'Aquila (AQ)"},
+        {"Sant Antioco", "Sant'Antioco (SU)", "Sant'Antioco (SU)"},
+        // One name of a bilingual place is its name.
+        {"Bolzano", "Bolzano/Bozen (BZ)", "Bolzano Novarese (NO)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -329,30 +340,54 @@ TEST_F(AppFilters, KeysThatChangeNoTextLeaveTheListAndThePlace) {
     QTest::keyClicks(field, QStringLiteral("bo"));
     ASSERT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
-    // A place picked on the map, outside the list: the keys that follow change nothing.
+    // A place picked on the map, outside the list: the search that led elsewhere is cleared and
+    // the list shows the clicked region's places with it current.
     Q_EMIT window->map_area().place_picked(QStringLiteral("Torino (TO)"),
                                            QStringLiteral("Piemonte"), QStringLiteral("TO"));
     ASSERT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
+    EXPECT_EQ(window->input_panel().search_text(), QString());
+    const QStringList piedmont = {"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)", "Torino (TO)"};
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), piedmont);
+    EXPECT_EQ(window->input_panel().location_combo()->currentText(), QStringLiteral("Torino (TO)"));
+    // The keys that follow change no text, and nothing else.
     const QString result = window->input_panel().result_text();
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Shift, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
-                              Qt::Key_End, Qt::Key_Up}) {
+                              Qt::Key_End, Qt::Key_Up, Qt::Key_Backspace}) {
         QTest::keyClick(field, key);
         EXPECT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)")) << key;
     }
     EXPECT_EQ(window->input_panel().result_text(), result);
     EXPECT_NE(window->exportable_result(), nullptr);
-    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
-              QStringList({"Bologna (BO)", "Zola Predosa (BO)"}));
-    // Deleting and pasting change the text, and filter (now within the clicked region).
-    QTest::keyClick(field, Qt::Key_Backspace);
-    EXPECT_EQ(combo_items(window->input_panel().location_combo()),
-              QStringList({"Alba (CN)", "Alba (CN) - Alba Est", "Bra (CN)"}));
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), piedmont);
+    // Typing and pasting filter again, within the clicked region.
+    QTest::keyClicks(field, QStringLiteral("br"));
+    EXPECT_EQ(combo_items(window->input_panel().location_combo()), QStringList({"Bra (CN)"}));
     EXPECT_EQ(window->session().location.get(), QStringLiteral("Bra (CN)"));
     field->selectAll();
     field->insert(QStringLiteral("alba"));
     EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList({"Alba (CN)", "Alba (CN) - Alba Est"}));
     EXPECT_EQ(window->session().location.get(), QStringLiteral("Alba (CN)"));
+}
+
+TEST_F(AppFilters, APlaceChosenInTheRankingClearsTheSearch) {
+    choose_country(QStringLiteral("Italia"));
+    QTest::keyClicks(window->input_panel().search_entry(), QStringLiteral("bo"));
+    ASSERT_EQ(window->session().location.get(), QStringLiteral("Bologna (BO)"));
+    // Chosen where the search still lists it, or where it does not: the search goes either way.
+    const struct {
+        const char* typed;
+        QString chosen;
+    } cases[] = {{"", QStringLiteral("Zola Predosa (BO)")}, {"bra", QStringLiteral("Torino (TO)")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTest::keyClicks(window->input_panel().search_entry(), QString::fromUtf8(c.typed));
+        window->choose_table_place(c.chosen);
+        EXPECT_EQ(window->session().location.get(), c.chosen);
+        EXPECT_EQ(window->input_panel().search_text(), QString());
+        EXPECT_EQ(combo_items(window->input_panel().location_combo()), window->filtered_names());
+        EXPECT_EQ(window->input_panel().location_combo()->currentText(), c.chosen);
+    }
 }
 
 } // namespace

@@ -151,6 +151,9 @@ TEST_P(RankingAgainstCommand, FirstRowsEqualTheCommandLine) {
                   theirs[i].section(QLatin1Char(';'), 0, 3));
     EXPECT_TRUE(ours[0].contains(
         QStringLiteral("Produzione attesa, %1 turbine").arg(kwh_text(double(c.quantity)))));
+    // The solar figures stay one plant's, and beside several turbines the heading says so.
+    EXPECT_TRUE(
+        ours[0].endsWith(QStringLiteral("Solare, un impianto %1 kWp (kWh/anno)").arg(c.kw)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

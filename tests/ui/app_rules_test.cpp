@@ -117,8 +117,17 @@ TEST(AppRules, FilterKeepsCandidateOrderAndAccents) {
     EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("o"), {}, {}), candidates);
     EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("àr"), {}, {}),
               QStringList{QStringLiteral("Àrco (TN)")});
-    // Accents are not folded.
-    EXPECT_TRUE(filter_location_names(candidates, table, QStringLiteral("arco"), {}, {}).isEmpty());
+    // Folded as people type names: accents, apostrophes and blanks do not count.
+    EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("arco"), {}, {}),
+              QStringList{QStringLiteral("Àrco (TN)")});
+    EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("z'ola"), {}, {}),
+              QStringList{QStringLiteral("Zola (BO)")});
+    EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("ZO LA"), {}, {}),
+              QStringList{QStringLiteral("Zola (BO)")});
+    // The folded candidates given beforehand give the same list.
+    const QStringList folded = folded_names(candidates);
+    EXPECT_EQ(filter_location_names(candidates, table, QStringLiteral("arco"), {}, {}, &folded),
+              QStringList{QStringLiteral("Àrco (TN)")});
 }
 
 TEST(AppRules, SubsamplingKeepsEveryNthPixel) {

@@ -113,6 +113,22 @@ TEST_F(Settings, TheFirstPlaceOfACountryIsSavedWithIt) {
     ASSERT_NE(window->exportable_result(), nullptr);
 }
 
+TEST_F(Settings, APlaceFoundBySearchComesBackWithItsCountryAndMapTab) {
+    // Under --offline the window starts in Italy: the country is never chosen in "Nazione".
+    set_offline_only(true);
+    start_with_table();
+    ASSERT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    QTest::keyClicks(window->input_panel().search_entry(), QStringLiteral("torino"));
+    ASSERT_EQ(window->session().location.get(), TORINO);
+    window->map_area().notebook()->setCurrentWidget(window->map_area().province_tab());
+    restart();
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->session().location.get(), TORINO);
+    ASSERT_NE(window->exportable_result(), nullptr);
+    EXPECT_EQ(window->exportable_result()->label, TORINO);
+    EXPECT_EQ(window->map_area().notebook()->currentWidget(), window->map_area().province_tab());
+}
+
 TEST_F(Settings, AnOnlineDataSourceDownloadsAgainExceptUnderOffline) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));

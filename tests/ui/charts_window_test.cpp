@@ -504,7 +504,7 @@ TEST_F(ChartsExportTest, SavesTheChartLargeWithItsTitlePlaceAndLegend) {
             offered.clear();
             const QString path = out_.filePath(c.name);
             answer(path);
-            window->save_chart(c.kind);
+            window->save_canvas(c.kind);
             ASSERT_EQ(offered, std::vector<QString>{c.name});
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].kind, MessageKind::information);
@@ -602,7 +602,7 @@ TEST_F(ChartsExportTest, ConfirmationsNameTheFileAndOfferItsFolder) {
     messages.clear();
     const QString png = out_.filePath(QStringLiteral("rosa.png"));
     answer(png);
-    window->save_chart(ChartKind::wind_rose);
+    window->save_canvas(ChartKind::wind_rose);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(messages[0].offers_folder);
     EXPECT_EQ(messages[0].text, QStringLiteral("Immagine salvata con successo!"));
@@ -635,7 +635,7 @@ TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent
     ASSERT_TRUE(QDir(out_.path()).mkpath(QStringLiteral("reports")));
     const QString reports = QDir(out_.filePath(QStringLiteral("reports"))).absolutePath();
     answer(out_.filePath(QStringLiteral("reports/rosa.png")));
-    window->save_chart(ChartKind::wind_rose);
+    window->save_canvas(ChartKind::wind_rose);
     answer(out_.filePath(QStringLiteral("report.pdf")));
     window->export_report_pdf();
     answer(out_.filePath(QStringLiteral("dati.csv")));
@@ -671,7 +671,7 @@ TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent
 
 TEST_F(ChartsExportTest, CancelWritesNothingAndSaysNothing) {
     answer(QString());
-    window->save_chart(ChartKind::wind_rose);
+    window->save_canvas(ChartKind::wind_rose);
     EXPECT_EQ(offered, std::vector<QString>{"Rosa_venti_Torino_TO.png"});
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
@@ -693,7 +693,7 @@ TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
         SCOPED_TRACE(c.path.toStdString());
         messages.clear();
         answer(c.path);
-        window->save_chart(ChartKind::wind_chart);
+        window->save_canvas(ChartKind::wind_chart);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::error);
         EXPECT_EQ(messages[0].title, "Errore");
@@ -707,7 +707,7 @@ TEST_F(ChartsExportTest, FailuresReportTheErrorAndLeaveNoFile) {
     // An upper-case extension is still a PNG name.
     messages.clear();
     answer(out_.filePath("GRAFICO.PNG"));
-    window->save_chart(ChartKind::wind_chart);
+    window->save_canvas(ChartKind::wind_chart);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Salvato");
 }

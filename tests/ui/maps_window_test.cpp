@@ -298,7 +298,8 @@ TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
     EXPECT_EQ(QString::fromStdString(get_wind_color(3200)), "#9ae6e7");
 
     tool->map_area()._on_wind_province_enter("Nordia", "NO", 5900.0);
-    EXPECT_EQ(tool->map_area().hover_text(), "Provincia: Nordia (NO) - Stima: 5.900 kWh/anno");
+    EXPECT_EQ(tool->map_area().hover_text(),
+              "Provincia: Nordia (NO) - Stima: 5.900 kWh/anno (massimo 1 kW della provincia)");
     EXPECT_EQ(Canvas::outline_of(no[0]), "white");
     EXPECT_DOUBLE_EQ(Canvas::outline_width_of(no[0]), 2);
     EXPECT_EQ(Canvas::fill_of(no[0]), "#ff1e0f");
@@ -313,7 +314,8 @@ TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
     tool->map_area().notebook()->setCurrentIndex(2);
     const ProjectionParams& p = tool->map_area().flat(MapTab::wind).projection().value();
     QTest::mouseMove(tool->map_area().wind_canvas()->viewport(), project(p, 15, 47.5).toPoint());
-    EXPECT_EQ(tool->map_area().hover_text(), "Provincia: Nordia (NO) - Stima: 3.200 kWh/anno");
+    EXPECT_EQ(tool->map_area().hover_text(),
+              "Provincia: Nordia (NO) - Stima: 3.200 kWh/anno (massimo 1 kW della provincia)");
     EXPECT_EQ(Canvas::fill_of(tool->map_area().flat(MapTab::wind).items().at("NO")[0]), "#9ae6e7");
 }
 
@@ -514,6 +516,12 @@ TEST_F(MapsWindowTest, TheWindMapExplainsItsColoursWhereNoLandIs) {
         expected_colours << QString::fromStdString(get_wind_color(kwh));
     EXPECT_EQ(colours, expected_colours);
     EXPECT_EQ(texts, QStringList({"≥ 5.900", "5.125", "4.350", "3.575", "≤ 2.800"}));
+    // Its heading says which figure colours a province: its best place for a 1 kW turbine.
+    QStringList heading;
+    for (QGraphicsItem* item : canvas->find_withtag("wind_legend"))
+        if (!Canvas::tags_of(item).contains("wind_legend_text") && !Canvas::text_of(item).isEmpty())
+            heading << Canvas::text_of(item);
+    EXPECT_EQ(heading, QStringList({"Massimo 1 kW", "della provincia", "kWh/anno"}));
     // A zoom moves the map, not the legend.
     tool->map_area().notebook()->setCurrentIndex(2);
     tool->map_area().wind_animation().animate_wind_var().set(false);

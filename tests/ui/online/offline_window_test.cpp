@@ -27,6 +27,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -192,10 +193,34 @@ TEST_F(OfflineWindow, StartsInItaliaWithAPlaceAndItsResult) {
     EXPECT_EQ(counter.connections(), 0);
 }
 
+// The online places' entry of "Nazione": offline, it stays in its place but cannot be chosen,
+// with the reason as its tooltip; the keyboard passes over it.
+QModelIndex online_entry(QComboBox* combo) {
+    return combo->model()->index(combo->findText(ONLINE_COUNTRY), 0);
+}
+
+TEST_F(OfflineWindow, TheOnlinePlacesCannotBeChosen) {
+    start(true);
+    QComboBox* combo = window->input_panel().country_combo();
+    const QModelIndex entry = online_entry(combo);
+    ASSERT_TRUE(entry.isValid());
+    EXPECT_FALSE(entry.flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(entry.data(Qt::ToolTipRole).toString(), OFFLINE_REASON);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_NE(combo->currentText(), ONLINE_COUNTRY);
+    EXPECT_FALSE(window->session().online_places());
+    EXPECT_EQ(counter.connections(), 0);
+}
+
 TEST_F(OfflineWindow, WithoutTheOptionItStartsInTheOnlinePlaces) {
     start(false);
     EXPECT_TRUE(window->session().online_places());
     EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Altre località online"));
+    const QModelIndex entry = online_entry(window->input_panel().country_combo());
+    ASSERT_TRUE(entry.isValid());
+    EXPECT_TRUE(entry.flags() & Qt::ItemIsEnabled);
 }
 
 // Wherever a text naming the option wraps, "--offline" stays on one line: laid out at every

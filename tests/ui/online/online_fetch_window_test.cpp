@@ -171,10 +171,11 @@ TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
     const int pv2 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 2);
     const int pv3 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 3);
     const int single = calculate_production_from_distribution(expected, 3);
-    EXPECT_EQ(window->analysis_panel().pv_details_text(),
-              QStringLiteral("Stima produzione solare per impianto 3 kWp:\n• 1 kWp: %1 kWh/anno\n"
-                             "• 2 kWp: %2 kWh/anno\n• 3 kWp: %3 kWh/anno")
-                  .arg(kwh(pv1), kwh(pv2), kwh(pv3)));
+    EXPECT_EQ(
+        window->analysis_panel().pv_details_text(),
+        QStringLiteral("Stima produzione solare per 2 × impianto 3 kWp:\n• 1 kWp: %1 kWh/anno\n"
+                       "• 2 kWp: %2 kWh/anno\n• 3 kWp: %3 kWh/anno")
+            .arg(kwh(pv1), kwh(pv2), kwh(pv3)));
     EXPECT_EQ(window->analysis_panel().pv_result_text(),
               QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\nCoeff. di Correzione: 70%\n"
                              "Produzione Solare Attesa: %2 kWh/anno")
@@ -221,8 +222,10 @@ TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
     EXPECT_EQ(window->input_panel().result_text(),
               QStringLiteral("Produzione da tabella stime: 3.340 kWh/anno\n"
                              "Coefficiente di correzione: 70%\nProduzione attesa: 2.338 kWh/anno"));
+    // The figures are the model's without coordinates; the details name the place's country as
+    // a downloaded result's do.
     EXPECT_EQ(window->input_panel().details_text(),
-              QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
+              QStringLiteral("IT - produzione singola turbina 2 kW: 3.340 kWh/anno"));
     EXPECT_EQ(table_rows().size(), 7u);
 
     const QStringList lines = log_lines();

@@ -2,6 +2,8 @@
 #include "online/place_search.h"
 #include "ui/online/online_window_support.h"
 
+#include <QPushButton>
+
 namespace soffiora {
 namespace {
 
@@ -39,6 +41,33 @@ TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesThe
     EXPECT_EQ(requests_for(testing::ROMA_PAGE), 1);
     EXPECT_TRUE(window->input_panel().result_text().startsWith(
         QStringLiteral("Produzione da tabella Meteoblue: ")));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(OnlineSearch, APlaceFoundAtAFreshStartComesBackAtTheNextStart) {
+    // The country is never chosen: the online places are the first start's.
+    ASSERT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
+    window->input_panel().set_search_text(QStringLiteral("Roma"));
+    window->_perform_online_location_search();
+    ASSERT_TRUE(settle());
+    window->input_panel().set_turbine_kw(3);
+    window->input_panel().set_quantity(QStringLiteral("4"));
+    ASSERT_TRUE(settle());
+    const Endpoints endpoints = window->online().endpoints();
+    window->close();
+    window.reset();
+
+    window = std::make_unique<WindProductionTool>(endpoints);
+    ASSERT_TRUE(testing::wait_until([this] { return window->startup_complete(); }, 15000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
+    EXPECT_EQ(window->session().location.get(), testing::ROMA_LABEL);
+    EXPECT_EQ(window->input_panel().turbine_kw(), 3);
+    EXPECT_EQ(window->input_panel().quantity(), QStringLiteral("4"));
+    ASSERT_NE(window->exportable_result(), nullptr);
+    EXPECT_EQ(window->exportable_result()->label, testing::ROMA_LABEL);
+    EXPECT_EQ(window->exportable_result()->kw, 3);
+    EXPECT_EQ(window->exportable_result()->quantity, 4);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -96,6 +125,8 @@ TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
     ASSERT_TRUE(settle());
     const auto places_before = window->session().online_locations.size();
     ASSERT_EQ(places_before, 4u);
+    ASSERT_NE(window->exportable_result(), nullptr);
+    ASSERT_TRUE(window->analysis_panel().export_csv_button()->isEnabled());
 
     // Short only where the time-out is the point: a loaded machine may take longer to answer.
     if (GetParam().answer.behaviour == FakeServer::Behaviour::hang) {
@@ -117,6 +148,15 @@ TEST_P(OnlineSearchFailure, ShowsItsBoxAndKeepsThePlacesOfTheLastSearch) {
     EXPECT_EQ(window->session().location.get(), QString());
     EXPECT_EQ(combo_entries(), QStringList{QStringLiteral("Ricerca online in corso...")});
     EXPECT_EQ(window->session().online_locations.size(), places_before);
+    // No place is shown: the last place's figures are no longer offered, and the result box
+    // says why, as for every other message.
+    EXPECT_EQ(window->exportable_result(), nullptr);
+    EXPECT_EQ(window->input_panel().result_text(), messages[0].text);
+    EXPECT_EQ(window->input_panel().details_text(), QString());
+    for (QPushButton* button :
+         {window->analysis_panel().copy_data_button(), window->analysis_panel().export_pdf_button(),
+          window->analysis_panel().export_csv_button()})
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

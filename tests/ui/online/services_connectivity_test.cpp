@@ -94,7 +94,7 @@ protected:
         clock.start();
         workers.run(
             [url, timeout_ms](const std::atomic<bool>& cancelled) {
-                return soffiora::probe(QUrl(url), timeout_ms, &cancelled);
+                return soffiora::ping(QUrl(url), timeout_ms, &cancelled);
             },
             &context, [answers](bool online) { answers->push_back(online); });
         wait_until([&] { return !answers->empty(); }, timeout_ms + 3000);
@@ -148,7 +148,7 @@ TEST_F(ServicesProbe, NoAnswerOnceTheContextIsGone) {
         QObject short_lived;
         workers.run(
             [url = QUrl(server.url("/ok"))](const std::atomic<bool>& cancelled) {
-                return soffiora::probe(url, 300, &cancelled);
+                return soffiora::ping(url, 300, &cancelled);
             },
             &short_lived, [&](bool) { called = true; });
     }
