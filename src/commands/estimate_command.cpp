@@ -567,15 +567,37 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
 
 namespace {
 
+// The regions as they are called in English, the language a user of another country reaches
+// for ("Sardinia"): never accepted, but the Italian name is offered first.
+const std::pair<const char*, const char*> REGION_EXONYMS[] = {
+    {"aosta valley", "Valle d'Aosta"},   {"apulia", "Puglia"},
+    {"lombardy", "Lombardia"},           {"piedmont", "Piemonte"},
+    {"sardinia", "Sardegna"},            {"sicily", "Sicilia"},
+    {"tuscany", "Toscana"},              {"latium", "Lazio"},
+    {"the marches", "Marche"},           {"marches", "Marche"},
+    {"south tyrol", "Trentino-Alto Adige"}, {"trentino south tyrol", "Trentino-Alto Adige"},
+    {"friuli venezia giulia", "Friuli-Venezia Giulia"}, {"vatican", "Vaticano"},
+    {"vatican city", "Vaticano"},
+};
+
 // The one name of `names` a text stands for, compared folded, or the failure that names the
-// closest ones.
+// closest ones (for a region, its Italian name first when the text is its English one).
 std::variant<QString, CommandResult> known_name(const QStringList& names, const QString& text,
                                                 const QString& what) {
     const QString wanted = fold_name(text);
     for (const QString& name : names)
         if (!wanted.isEmpty() && fold_name(name) == wanted)
             return name;
-    return usage_failure(what.arg(quoted(text)), suggestion_hint(closest_names(names, text)));
+    QStringList offered;
+    for (const auto& [english, italian] : REGION_EXONYMS)
+        if (wanted == QLatin1String(english))
+            for (const QString& name : names)
+                if (fold_name(name) == fold_name(QString::fromUtf8(italian)))
+                    offered.append(name);
+    for (const QString& close : closest_names(names, text))
+        if (!offered.contains(close))
+            offered.append(close);
+    return usage_failure(what.arg(quoted(text)), suggestion_hint(offered.mid(0, 5)));
 }
 
 // A province by its code, else by its name (the one code all places of that name share).

@@ -84,8 +84,44 @@ int write_all(int fd, std::string_view bytes) {
     return 0;
 }
 
-std::string error_words(int error) {
-    return std::strerror(error);
+// Why a write failed, in the program's own language (the system's words are English, or the
+// system's language); `path`, when given, names the file whose folder is missing.
+std::string error_words(int error, std::string_view path = {}) {
+    switch (error) {
+    case ENOENT: {
+        if (path.empty())
+            return "file o cartella inesistente";
+        const std::size_t slash = path.rfind('/');
+        const std::string folder =
+            slash == std::string_view::npos ? "." : std::string(path.substr(0, slash ? slash : 1));
+        return "la cartella " + folder + " non esiste";
+    }
+    case EACCES:
+    case EPERM:
+        return "permesso negato";
+    case ENOSPC:
+    case EDQUOT:
+        return "spazio esaurito sul disco";
+    case EISDIR:
+        return "è una cartella, non un file";
+    case ENOTDIR:
+        return "una parte del percorso non è una cartella";
+    case EROFS:
+        return "il disco è di sola lettura";
+    case EPIPE:
+        return "chi leggeva l'uscita l'ha chiusa";
+    case EIO:
+        return "errore di lettura o scrittura del dispositivo";
+    case ENAMETOOLONG:
+        return "nome troppo lungo";
+    case ELOOP:
+        return "troppi collegamenti simbolici";
+    case EMFILE:
+    case ENFILE:
+        return "troppi file aperti";
+    default:
+        return "scrittura non riuscita (errore " + std::to_string(error) + ")";
+    }
 }
 
 // The name a chain of links ends at (the name itself when it is none); a name past too many
@@ -136,7 +172,7 @@ std::string write_atomically(const std::string& name, std::string_view bytes,
     std::string temporary;
     Descriptor fd = create_temporary(name, temporary);
     if (fd.fd < 0)
-        return error_words(errno);
+        return error_words(errno, name);
     int error = write_all(fd.fd, bytes);
     // The file it replaces keeps its permissions.
     if (error == 0 && existing && ::fchmod(fd.fd, existing->st_mode & 07777) != 0)

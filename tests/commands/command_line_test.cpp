@@ -337,8 +337,10 @@ TEST(CommandLine, OutputGoesToAFile) {
     const QString nowhere = folder.filePath(QStringLiteral("manca/uscita.txt"));
     const ProgramRun failed = run_program({"--estimate", "Roma (RM)", "--output", nowhere});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_TRUE(failed.err.startsWith(
-        QStringLiteral("soffiora: errore di scrittura: \"%1\": ").arg(nowhere)))
+    // Why, in Italian: the system's own English message is no text of the program.
+    EXPECT_EQ(failed.err,
+              QStringLiteral("soffiora: errore di scrittura: \"%1\": la cartella %2 non esiste\n")
+                  .arg(nowhere, QDir::toNativeSeparators(folder.filePath(QStringLiteral("manca")))))
         << failed.err.toStdString();
     EXPECT_EQ(failed.err.count(QLatin1Char('\n')), 1);
     EXPECT_FALSE(QFileInfo::exists(nowhere));

@@ -155,8 +155,9 @@ TEST_F(OutsideFile, WritesANewNameOrAPlainFileWholeAndNothingElse) {
     }
     ::close(sock);
 
-    // A folder that is not there: the system's words, and nothing written.
-    EXPECT_EQ(write_outside_file(path("none/out.csv"), "x"), std::strerror(ENOENT));
+    // A folder that is not there: said in the program's words, naming it, and nothing written.
+    EXPECT_EQ(write_outside_file(path("none/out.csv"), "x"),
+              "la cartella " + path("none") + " non esiste");
     EXPECT_EQ(others({"out.csv", "link.csv", "folder", "socket"}), std::vector<std::string>{});
 }
 
@@ -186,7 +187,7 @@ TEST_F(OutsideFile, WritesStraightIntoACharacterDevice) {
     if (!make_device(null_device, 3) || !make_device(full_device, 7))
         GTEST_SKIP() << "no device node can be made here";
     EXPECT_EQ(write_outside_file(null_device, "gone"), "");
-    EXPECT_EQ(write_outside_file(full_device, "no room"), std::strerror(ENOSPC));
+    EXPECT_EQ(write_outside_file(full_device, "no room"), "spazio esaurito sul disco");
     for (const std::string& device : {null_device, full_device})
         EXPECT_TRUE(fs::is_character_file(device)) << device;
     EXPECT_EQ(others({"null", "full"}), std::vector<std::string>{});

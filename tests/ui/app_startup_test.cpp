@@ -4,6 +4,7 @@
 #include "common/table_cases.h"
 #include "estimate/estimate_rules.h"
 #include "online/debug_log.h"
+#include "panels/shortcuts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -200,10 +201,11 @@ TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
             break;
     }
     EXPECT_EQ(chain, buddies);
-    // Buttons and tabs carry their visible text as accessible name.
+    // Buttons and tabs carry their visible text as accessible name (without the mnemonic's
+    // marker, which shows as an underline).
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (!b->text().isEmpty()) {
-            EXPECT_EQ(b->accessibleName(), b->text()) << b->text().toStdString();
+            EXPECT_EQ(b->accessibleName(), without_mnemonic(b->text())) << b->text().toStdString();
         }
     for (Canvas* canvas : {window->map_area().region_canvas(),
                            window->analysis_panel().canvas(ChartKind::wind_chart),
