@@ -4,10 +4,12 @@
 set -euo pipefail
 # desktop-file-utils, appstream and strace: the checks of the installed program;
 # dpkg-dev: dpkg-shlibdeps, which finds the Debian package's dependencies; lintian: the checks
-# of that package (it brings man-db and groff, which render the manual page).
+# of that package (it brings man-db and groff, which render the manual page); xvfb, xauth,
+# openbox, x11-utils and wmctrl: the window on a real X server with a window manager
+# (tests/desktop).
 PACKAGES=(build-essential cmake ninja-build pkgconf qt6-base-dev libgtest-dev libbenchmark-dev
           ca-certificates fonts-dejavu-core desktop-file-utils appstream dpkg-dev strace
-          poppler-utils qt6-translations-l10n lintian)
+          poppler-utils qt6-translations-l10n lintian xvfb xauth openbox x11-utils wmctrl)
 if [ "$#" -gt 0 ]; then PACKAGES+=("$@"); fi
 missing=()
 for p in "${PACKAGES[@]}"; do

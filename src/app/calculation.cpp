@@ -41,7 +41,10 @@ void WindProductionTool::show_no_result() {
 void WindProductionTool::show_estimate_failure(const QString& message) {
     show_no_result();
     // Without a table, what kept its files from being read (found at start-up) follows.
-    inputs_part->show_message(message == NO_DATA_MESSAGE ? message + table_problem : message);
+    // A table that is there but gives no place is said to be empty, not missing.
+    inputs_part->show_message(message != NO_DATA_MESSAGE ? message
+                              : table_empty ? EMPTY_DATA_MESSAGE + table_problem
+                                            : message + table_problem);
 }
 
 void WindProductionTool::warn_online_fallback(bool unusable_data) {

@@ -5,9 +5,12 @@
 #include "app/wind_production_tool.h"
 #include "panels/analysis_panel.h"
 #include "panels/input_panel.h"
+#include "panels/notice.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QTableWidget>
 
 namespace soffiora {
 
@@ -45,12 +48,25 @@ void WindProductionTool::copy_result() {
     if (text.isEmpty())
         return;
     put_on_clipboard(text);
+    notice_part->show_notice(QStringLiteral("Risultato copiato negli appunti"));
 }
 
 void WindProductionTool::copy_table_data() {
     put_on_clipboard(table_clipboard_text(WIND_TABLE_COLUMNS, analysis_part->table_rows()));
     show_message(this, MessageKind::information, QStringLiteral("Copiato"),
                  QStringLiteral("I dati della tabella sono stati copiati negli appunti!"));
+}
+
+void WindProductionTool::copy_table_cells() {
+    const QString text = analysis_part->table_selection_text();
+    if (text.isEmpty())
+        return;
+    put_on_clipboard(text);
+    const bool all = !analysis_part->wind_table()->selectionModel()->hasSelection();
+    notice_part->show_notice(all ? QStringLiteral("Tabella copiata negli appunti, con le "
+                                                  "intestazioni")
+                                 : QStringLiteral("Celle copiate negli appunti, con le "
+                                                  "intestazioni"));
 }
 
 } // namespace soffiora

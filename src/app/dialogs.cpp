@@ -1,11 +1,14 @@
 #include "app/dialogs.h"
 #include "app/settings.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace soffiora {
 namespace {
@@ -16,6 +19,14 @@ MessageHook& message_hook() {
 SaveDialogHook& save_hook() {
     static SaveDialogHook hook;
     return hook;
+}
+SavedAnswerHook& saved_answer_hook() {
+    static SavedAnswerHook hook;
+    return hook;
+}
+FolderOpener& folder_opener() {
+    static FolderOpener opener;
+    return opener;
 }
 } // namespace
 
@@ -39,6 +50,39 @@ void show_message(QWidget* parent, MessageKind kind, const QString& title, const
 
 void set_message_hook(MessageHook hook) {
     message_hook() = std::move(hook);
+}
+
+bool show_saved_message(QWidget* parent, const QString& title, const QString& text,
+                        const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    bool open = false;
+    const MessageRecord record{MessageKind::information, title, text, true};
+    if (message_hook()) {
+        message_hook()(record);
+        open = saved_answer_hook() && saved_answer_hook()(record);
+    } else {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+        QPushButton* open_button =
+            box.addButton(QStringLiteral("Apri cartella"), QMessageBox::ActionRole);
+        QPushButton* ok = box.addButton(QMessageBox::Ok);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+        open = box.clickedButton() == open_button;
+    }
+    if (!open)
+        return false;
+    if (folder_opener())
+        return folder_opener()(folder);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void set_saved_answer_hook(SavedAnswerHook hook) {
+    saved_answer_hook() = std::move(hook);
+}
+
+void set_folder_opener(FolderOpener opener) {
+    folder_opener() = std::move(opener);
 }
 
 QString save_dialog_folder() {

@@ -16,12 +16,25 @@ struct MessageRecord {
     MessageKind kind;
     QString title;
     QString text;
+    bool offers_folder = false; // a saved file's box with "Apri cartella"
 };
 
 // Shows a modal message box (or calls the replacement set by a test).
 void show_message(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
 using MessageHook = std::function<void(const MessageRecord&)>;
 void set_message_hook(MessageHook hook); // empty: real message boxes again
+
+// A file has been saved: an information box that says so and offers to open the folder it went
+// to ("Apri cartella", through the desktop's default handler). Returns whether the folder was
+// opened.
+bool show_saved_message(QWidget* parent, const QString& title, const QString& text,
+                        const QString& path);
+// Tests: what the user answers to that box (true: "Apri cartella"); unset, the box is closed.
+using SavedAnswerHook = std::function<bool(const MessageRecord&)>;
+void set_saved_answer_hook(SavedAnswerHook hook);
+// Opens a folder with the desktop's default handler; tests replace it to see what would open.
+using FolderOpener = std::function<bool(const QString& folder)>;
+void set_folder_opener(FolderOpener opener); // empty: the desktop's handler again
 
 // Where the save dialog starts: the folder of the last export, else the user's pictures
 // folder, or the home folder when there is none yet (a new account).

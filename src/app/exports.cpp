@@ -7,26 +7,30 @@
 #include "app/wind_production_tool.h"
 #include "commands/report_export.h"
 
+#include <QDir>
+
 namespace soffiora {
 
 namespace {
 
 // What sets the two exports apart.
 struct ExportKind {
-    QString title, extension, filter, saved, failed;
+    QString title, extension, filter;
+    QString saved;  // %1: the file saved
+    QString failed; // %1: why not
     QString (*write)(const ReportData&, const QString&);
 };
 
 const ExportKind PDF_EXPORT{QStringLiteral("Salva report PDF"),
                             QStringLiteral(".pdf"),
                             QStringLiteral("Documento PDF (*.pdf)"),
-                            QStringLiteral("Report salvato con successo!"),
+                            QStringLiteral("Report salvato con successo: %1"),
                             QStringLiteral("Impossibile salvare il report: %1"),
                             write_report_pdf};
 const ExportKind CSV_EXPORT{QStringLiteral("Salva dati CSV"),
                             QStringLiteral(".csv"),
                             QStringLiteral("File CSV (*.csv)"),
-                            QStringLiteral("File CSV salvato con successo!"),
+                            QStringLiteral("File CSV salvato con successo: %1"),
                             QStringLiteral("Impossibile salvare il file CSV: %1"),
                             write_estimate_csv};
 
@@ -39,7 +43,8 @@ void export_result(QWidget* parent, const ReportData& data, const ExportKind& ki
     const QString error = kind.write(data, path);
     if (error.isEmpty()) {
         remember_export_folder(path);
-        show_message(parent, MessageKind::information, QStringLiteral("Salvato"), kind.saved);
+        show_saved_message(parent, QStringLiteral("Salvato"),
+                           kind.saved.arg(QDir::toNativeSeparators(path)), path);
     } else
         show_message(parent, MessageKind::error, QStringLiteral("Errore"), kind.failed.arg(error));
 }

@@ -3,9 +3,8 @@
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "maparea/map_area.h"
+#include "model/outside_file.h"
 #include "panels/input_panel.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <utility>
@@ -22,10 +21,11 @@ void WindProductionTool::on_country_changed() {
     // The flag, read anew; the blank one prepared at start-up when there is none to read.
     QImage image;
     if (files && !files->flag.isEmpty()) {
-        const QString path = QString::fromStdString(program_file(files->flag.toStdString()));
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.size() < (4 << 20))
-            image.loadFromData(file.readAll());
+        const FileRead file =
+            read_outside_file(program_file(files->flag.toStdString()), MAX_FLAG_FILE_BYTES);
+        if (file.ok)
+            image.loadFromData(
+                QByteArray::fromRawData(file.bytes.data.get(), qsizetype(file.bytes.size)));
     }
     if (image.isNull())
         image = flags[shared.selected_country.get()];

@@ -3,6 +3,7 @@
 
 #include "app/services.h"
 #include "canvas/fonts.h"
+#include "panels/shortcuts.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,20 +96,38 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
 
     // The dialog is as tall as its text needs, at least 300 px, so every word shows without
     // scrolling; only a screen too short for it makes the text scroll in its own area.
-    auto* text = new QLabel(info_text());
+    auto* content = new QWidget;
+    auto* content_column = new QVBoxLayout(content);
+    content_column->setContentsMargins(0, 0, 0, 0);
+    content_column->setSpacing(10);
+    auto* text = new QLabel(info_text(), content);
     text->setObjectName(QStringLiteral("info_text"));
     text->setFont(segoe_ui(10));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setFixedWidth(400);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    content_column->addWidget(text);
+    // The keyboard's shortcuts, listed where a user looks for help (F1 opens this dialog).
+    auto* keys_heading = new QLabel(QStringLiteral("Scorciatoie da tastiera"), content);
+    keys_heading->setFont(segoe_ui(10, true));
+    keys_heading->setAlignment(Qt::AlignHCenter);
+    content_column->addWidget(keys_heading);
+    auto* keys = new QLabel(shortcut_list_text(), content);
+    keys->setObjectName(QStringLiteral("info_shortcuts"));
+    keys->setFont(segoe_ui(10));
+    keys->setWordWrap(true);
+    keys->setFixedWidth(400);
+    keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keys->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    content_column->addWidget(keys);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setAlignment(Qt::AlignHCenter);
-    scroll->setWidget(text);
+    scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
-    text->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     layout->addWidget(scroll, 1);
     layout->addSpacing(20);
 
@@ -118,11 +138,20 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
 
     const QScreen* where = main_window->screen();
     const int room = where ? where->availableGeometry().height() : 0;
-    const int text_height = text->heightForWidth(text->width());
+    const int text_height = text->heightForWidth(text->width()) +
+                            keys_heading->sizeHint().height() +
+                            keys->heightForWidth(keys->width()) + 2 * content_column->spacing();
     scroll->setMinimumHeight(text_height);
     const int height = info_dialog_height(layout->totalMinimumSize().height(), room);
-    if (height < layout->totalMinimumSize().height())
-        scroll->setMinimumHeight(0); // the screen is too short: the text scrolls
+    if (height < layout->totalMinimumSize().height()) {
+        // The screen is too short: the text scrolls, narrower by the scroll bar's width.
+        scroll->setMinimumHeight(0);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const int narrower = 400 - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+        text->setFixedWidth(narrower);
+        keys->setFixedWidth(narrower);
+        content->adjustSize();
+    }
     setFixedSize(INFO_DIALOG_WIDTH, height);
 
     const QRect main = main_window->geometry();

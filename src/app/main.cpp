@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     soffiora::hold_closed_standard_streams();
     // Read before any application object: --help, --version, a mistake and the command-line
     // estimates need no display.
-    const soffiora::CommandLine command =
-        soffiora::parse_command_line(soffiora::arguments_of(argc, argv));
+    const soffiora::CommandLine command = soffiora::parse_command_line(
+        soffiora::arguments_of(argc, argv), soffiora::argument_bytes_of(argc, argv));
     if (command.action != soffiora::CommandLine::Action::window)
         return soffiora::run_command_line(command, argc, argv);
     soffiora::set_offline_only(command.offline);

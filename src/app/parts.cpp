@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "charts/png_export.h"
+#include "estimate/chart_image.h"
 #include "estimate/estimator.h"
 #include "globe/globe.h"
 #include "maparea/map_area.h"
@@ -15,10 +16,12 @@
 #include "panels/event_hooks.h"
 #include "panels/grid_weights.h"
 #include "panels/input_panel.h"
+#include "panels/notice.h"
 #include "panels/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -39,8 +42,11 @@ void WindProductionTool::_build_ui(const QStringList& location_names) {
     map_part = new MapArea(shared, *globe_part, root);
     analysis_part = new AnalysisPanel(shared, map_part, map_part->hover_row(), root);
     root_grid->addWidget(analysis_part, 0, 1);
+    notice_part = new Notice(root);
+    announcer_part = new Announcer(root);
     make_parts();
     connect_parts();
+    make_shortcuts();
     new ReturnClicksButtons(this);
 
     // Opens in the theme in force (dark): the canvases take its backgrounds.
@@ -105,11 +111,15 @@ void WindProductionTool::connect_parts() {
     connect(inputs_part, &InputPanel::ranking_asked, this, &WindProductionTool::open_ranking);
     connect(inputs_part, &InputPanel::info_asked, this, &WindProductionTool::show_info);
     connect(inputs_part, &InputPanel::theme_asked, this, &WindProductionTool::apply_theme);
+    // What the result box says is spoken once it stands still.
+    connect(inputs_part, &InputPanel::result_changed, announcer_part, &Announcer::result_shown);
 
     // The analysis panel: the copy, the exports and the PNG saves of the shown result; closing
     // the enlarged view redraws the shown map.
     connect(analysis_part, &AnalysisPanel::copy_table_asked, this,
             &WindProductionTool::copy_table_data);
+    connect(analysis_part, &AnalysisPanel::copy_cells_asked, this,
+            &WindProductionTool::copy_table_cells);
     connect(analysis_part, &AnalysisPanel::export_pdf_asked, this,
             &WindProductionTool::export_report_pdf);
     connect(analysis_part, &AnalysisPanel::export_csv_asked, this, &WindProductionTool::export_csv);
@@ -176,10 +186,14 @@ void WindProductionTool::apply_theme(Theme theme) {
 }
 
 void WindProductionTool::save_canvas(ChartKind kind) {
-    if (!chart_row(kind).picture)
-        return; // the table is copied, not saved as a picture
+    // The chart of the shown result, as the enlarged view draws it, with its title, the place,
+    // the inputs and the legend: not the thumbnail on the panel.
+    if (!chart_row(kind).picture || !exportable)
+        return;
+    const ReportData shown = *exportable; // a result landing while the dialog is open changes nothing
+    const Theme theme = shared.current_theme;
     const QString path =
-        ask_save_file_name(this, QStringLiteral("Salva grafico PNG"), chart_row(kind).png_name,
+        ask_save_file_name(this, QStringLiteral("Salva grafico PNG"), chart_file_name(kind, shown),
                            QStringLiteral(".png"), QStringLiteral("Immagine PNG (*.png)"));
     if (path.isEmpty())
         return;
@@ -187,9 +201,12 @@ void WindProductionTool::save_canvas(ChartKind kind) {
     if (!has_png_suffix(path))
         error = QStringLiteral("il nome del file deve terminare con .png");
     else
-        error = write_png(analysis_part->chart_image(kind), path);
+        error = write_png(chart_image(kind, shown, theme), path);
     if (error.isEmpty()) {
         remember_export_folder(path);
+        // The box keeps its sentence; the notice under it names the file.
+        notice_part->show_notice(
+            QStringLiteral("Immagine salvata: %1").arg(QDir::toNativeSeparators(path)));
         show_message(this, MessageKind::information, QStringLiteral("Salvato"),
                      QStringLiteral("Immagine salvata con successo!"));
     } else

@@ -5,6 +5,7 @@
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "estimate/estimate_rules.h"
+#include "maparea/map_area.h"
 #include "panels/input_panel.h"
 
 namespace soffiora {
@@ -43,6 +44,8 @@ void WindProductionTool::open_ranking() {
         ranking = new RankingDialog(shared.locations, this);
         connect(ranking, &RankingDialog::place_chosen, this,
                 &WindProductionTool::choose_table_place);
+        connect(ranking, &RankingDialog::filter_chosen, this,
+                &WindProductionTool::set_geographical_filter);
     }
     ranking->set_scope(ranking_scope());
     if (ranking->isVisible()) {
@@ -50,6 +53,36 @@ void WindProductionTool::open_ranking() {
         ranking->activateWindow();
     } else
         ranking->show();
+}
+
+void WindProductionTool::set_geographical_filter(const QString& region, const QString& province) {
+    if (shared.online_places())
+        return;
+    // San Marino's or the Vatican's places while Italy is shown: their country first (which
+    // clears the filter), as for a chosen row.
+    if (!region.isEmpty() || !province.isEmpty()) {
+        for (const auto& [label, record] : shared.locations) {
+            const bool in_filter = region.isEmpty()
+                                       ? QString::fromUtf8(record.province) == province
+                                       : QString::fromUtf8(record.region) == region;
+            if (!in_filter)
+                continue;
+            if (!belongs_to_country(record, shared.selected_country.get()))
+                for (const CountryFiles& country : COUNTRIES_DATA)
+                    if (country.name != ONLINE_COUNTRY && belongs_to_country(record, country.name)) {
+                        shared.selected_country.set(country.name);
+                        on_country_changed();
+                        break;
+                    }
+            break;
+        }
+    }
+    shared.selected_region = region.isEmpty() ? std::nullopt : std::optional<QString>(region);
+    shared.selected_province =
+        province.isEmpty() ? std::nullopt : std::optional<QString>(province);
+    map_part->set_filter_reset_enabled(!region.isEmpty() || !province.isEmpty());
+    follow_ranking_scope();
+    _filter_locations();
 }
 
 void WindProductionTool::choose_table_place(const QString& label) {

@@ -2,6 +2,7 @@
 
 #include "panels/accessibility.h"
 #include "panels/bind.h"
+#include "panels/shortcuts.h"
 #include "app/dialogs.h"
 #include "app/settings.h"
 #include "commands/report_export.h"
@@ -10,7 +11,8 @@
 #include "session/folding.h"
 
 #include <QAbstractTableModel>
-#include <QDialogButtonBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +27,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace soffiora {
 
@@ -85,6 +89,26 @@ QString ranking_csv(const std::vector<RankingRow>& rows, int kw, long long quant
     return csv;
 }
 
+QString ranking_csv_preamble(const RankingScope& scope, const QString& shown, const QDate& date) {
+    QString text = csv_line({QStringLiteral("Classifica"), ranking_scope_text(scope)});
+    if (!shown.isEmpty())
+        text += csv_line({QStringLiteral("Ricerca"), shown});
+    text += csv_line({QStringLiteral("Turbina"), QStringLiteral("%1 kW").arg(scope.kw)});
+    text += csv_line({QStringLiteral("Quantità"), QString::number(scope.quantity)}, {false, true});
+    text += csv_line({QStringLiteral("Data"), date.toString(QStringLiteral("dd/MM/yyyy"))});
+    return text + QStringLiteral("\r\n");
+}
+
+QString ranking_file_name(const QStringList& shown_parts, int kw) {
+    QStringList parts;
+    for (const QString& part : shown_parts)
+        if (!file_name_safe(part).isEmpty())
+            parts.append(file_name_safe(part));
+    if (parts.isEmpty())
+        parts.append(QStringLiteral("tutte"));
+    return QStringLiteral("Classifica_%1_%2kW.csv").arg(parts.join(QLatin1Char('_'))).arg(kw);
+}
+
 QString ranking_row_text(const RankingRow& row, int count, int kw, long long quantity) {
     const QString place = QStringLiteral("%1 di %2: %3, provincia %4, regione %5.")
                               .arg(QString::number(row.position), kwh_text(double(count)),
@@ -111,13 +135,74 @@ enum Column { position, place, province, region, single_turbine, expected, solar
 // Sort keys: figures as numbers, names as text.
 constexpr int SORT_ROLE = Qt::UserRole;
 
+// A province's code as a person types it to mean the province: two or three capitals.
+bool looks_like_code(const QString& text) {
+    if (text.size() < 2 || text.size() > 3)
+        return false;
+    for (const QChar c : text)
+        if (!c.isUpper())
+            return false;
+    return true;
+}
+
 } // namespace
+
+RankingSearch::RankingSearch(const std::vector<std::pair<QString, QString>>& province_names)
+    : names(province_names) {}
+
+QString RankingSearch::province_name(const QString& code) const {
+    for (const auto& [name, named_code] : names)
+        if (named_code == code)
+            return name;
+    return code;
+}
+
+QString RankingSearch::row_key(const QString& label, const QString& province,
+                               const QString& region) const {
+    QString key = label + QLatin1Char(' ') + region;
+    for (const auto& [name, code] : names)
+        if (code == province)
+            key += QLatin1Char(' ') + name;
+    return fold_name(key);
+}
+
+RankingSearch::Needle RankingSearch::needle(const QString& text, const QStringList& known_codes) const {
+    const QString trimmed = text.trimmed();
+    Needle found{fold_name(trimmed), QString()};
+    if (looks_like_code(trimmed) && known_codes.contains(trimmed))
+        found.province_code = trimmed;
+    return found;
+}
+
+bool RankingSearch::matches(const Needle& needle, const QString& row_key, const QString& province) {
+    if (!needle.province_code.isEmpty())
+        return province == needle.province_code;
+    return needle.folded.isEmpty() || row_key.contains(needle.folded);
+}
+
+QString RankingSearch::named_area(const QString& text, const QStringList& regions,
+                                  const QStringList& known_codes) const {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (looks_like_code(trimmed) && known_codes.contains(trimmed))
+        return province_name(trimmed);
+    const QString key = fold_name(trimmed);
+    for (const QString& region : regions)
+        if (fold_name(region) == key)
+            return region;
+    for (const auto& [name, code] : names)
+        if (fold_name(name) == key)
+            return province_name(code); // "Bozen": the province's whole name
+    return {};
+}
 
 class RankingModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void set_rows(std::vector<RankingRow> new_rows, int new_kw, long long new_quantity) {
+    void set_rows(std::vector<RankingRow> new_rows, int new_kw, long long new_quantity,
+                  const RankingSearch& search) {
         beginResetModel();
         rows = std::move(new_rows);
         kw = new_kw;
@@ -125,7 +210,7 @@ public:
         search_keys.clear();
         search_keys.reserve(rows.size());
         for (const RankingRow& row : rows)
-            search_keys.push_back(fold_name(row.label + QLatin1Char(' ') + row.region));
+            search_keys.push_back(search.row_key(row.label, row.province, row.region));
         endResetModel();
     }
     const RankingRow& row_at(int row) const { return rows[size_t(row)]; }
@@ -197,6 +282,11 @@ public:
             return ranking_headings(kw, quantity).at(section);
         if (role == Qt::ToolTipRole)
             return QStringLiteral("Ordina per questa colonna; un secondo clic inverte l'ordine");
+        // A first click on a figure puts the best first: the largest figures, the first place.
+        if (role == Qt::InitialSortOrderRole)
+            return int(section == single_turbine || section == expected || section == solar
+                           ? Qt::DescendingOrder
+                           : Qt::AscendingOrder);
         return {};
     }
 
@@ -209,7 +299,7 @@ private:
 
 namespace {
 
-// Narrows the rows to those whose place or region holds the search text.
+// Narrows the rows to those the search finds (RankingSearch).
 class RankingFilter : public QSortFilterProxyModel {
 public:
     RankingFilter(RankingModel* source, QObject* parent)
@@ -218,22 +308,22 @@ public:
         setSortRole(SORT_ROLE);
         setSortLocaleAware(true);
     }
-    void set_search(const QString& text) {
-        const QString key = fold_name(text.trimmed());
-        if (key == needle)
+    void set_search(const RankingSearch::Needle& wanted) {
+        if (wanted.folded == needle.folded && wanted.province_code == needle.province_code)
             return;
-        needle = key;
+        needle = wanted;
         invalidateRowsFilter();
     }
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex&) const override {
-        return needle.isEmpty() || model->search_key(source_row).contains(needle);
+        return RankingSearch::matches(needle, model->search_key(source_row),
+                                      model->row_at(source_row).province);
     }
 
 private:
     RankingModel* model;
-    QString needle;
+    RankingSearch::Needle needle;
 };
 
 } // namespace
@@ -241,7 +331,7 @@ private:
 // ---------------------------------------------------------------- the dialog
 
 RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
-    : QDialog(parent), table(places) {
+    : QDialog(parent), table(places), searching(province_names()) {
     setWindowTitle(QStringLiteral("Classifica località"));
     setObjectName(QStringLiteral("ranking_dialog"));
     // Beside the window, not over its inputs: it stays open while the window calculates.
@@ -264,8 +354,10 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     search = new QLineEdit(this);
     search->setAccessibleName(QStringLiteral("Cerca nella classifica"));
     search->setPlaceholderText(QStringLiteral("Località, provincia o regione"));
-    search->setToolTip(QStringLiteral("Mostra solo le località il cui nome o la cui regione "
-                                      "contiene il testo; Invio o Giù passano all'elenco"));
+    search->setToolTip(QStringLiteral("Mostra solo le località il cui nome, la cui provincia o la "
+                                      "cui regione contiene il testo; la sigla di una provincia "
+                                      "in maiuscolo (NU) mostra quella provincia; Invio o Giù "
+                                      "passano all'elenco"));
     search->setClearButtonEnabled(true);
     search_label->setBuddy(search);
     count_text = new QLabel(this);
@@ -274,6 +366,53 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     search_row->addSpacing(12);
     search_row->addWidget(count_text);
     column->addLayout(search_row);
+
+    // The dialog's own geographical filter: a region, a province of it, or every place.
+    auto* filter_row = new QHBoxLayout;
+    auto* region_label = new QLabel(QStringLiteral("&Regione"), this);
+    region_combo = new QComboBox(this);
+    region_combo->setAccessibleName(QStringLiteral("Regione"));
+    region_combo->setToolTip(QStringLiteral("Classifica le località di una regione; anche il "
+                                            "filtro geografico della finestra la segue"));
+    region_label->setBuddy(region_combo);
+    auto* province_label = new QLabel(QStringLiteral("&Provincia"), this);
+    province_combo = new QComboBox(this);
+    province_combo->setAccessibleName(QStringLiteral("Provincia"));
+    province_combo->setToolTip(QStringLiteral("Classifica le località di una provincia della "
+                                              "regione scelta"));
+    province_label->setBuddy(province_combo);
+    for (QComboBox* box : {region_combo, province_combo}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(22);
+        box->setMaxVisibleItems(15);
+    }
+    filter_row->addWidget(region_label);
+    filter_row->addWidget(region_combo);
+    filter_row->addSpacing(12);
+    filter_row->addWidget(province_label);
+    filter_row->addWidget(province_combo);
+    filter_row->addStretch(1);
+    column->addLayout(filter_row);
+    {
+        std::set<QString> region_set;
+        std::map<QString, QString> province_region;
+        for (const auto& [label, record] : table) {
+            if (!record.region.empty())
+                region_set.insert(QString::fromUtf8(record.region));
+            if (!record.province.empty())
+                province_region.emplace(QString::fromUtf8(record.province),
+                                        QString::fromUtf8(record.region));
+        }
+        regions = QStringList(region_set.begin(), region_set.end());
+        std::sort(regions.begin(), regions.end(), [](const QString& a, const QString& b) {
+            return QString::localeAwareCompare(a, b) < 0;
+        });
+        provinces.assign(province_region.begin(), province_region.end());
+        region_combo->addItem(QStringLiteral("Tutte le regioni"), QString());
+        for (const QString& region : regions)
+            region_combo->addItem(region, region);
+        fill_provinces(QString());
+    }
 
     view = new QTableView(this);
     view->setModel(proxy);
@@ -304,19 +443,26 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     row_text->setAccessibleDescription(QStringLiteral("Riga scelta"));
     column->addWidget(row_text);
 
-    auto* buttons = new QDialogButtonBox(this);
-    export_csv_button = new QPushButton(QStringLiteral("Esporta CSV…"), this);
+    // A plain row of buttons rather than a button box: a box orders its buttons' focus chain
+    // itself when it is shown, which sent Tab from the list round the two buttons for ever.
+    auto* buttons = new QHBoxLayout;
+    export_csv_button = new QPushButton(QStringLiteral("&Esporta CSV…"), this);
     export_csv_button->setToolTip(
         QStringLiteral("Salva le righe mostrate come CSV per i fogli di calcolo"));
-    auto* close_button = new QPushButton(QStringLiteral("Chiudi"), this);
-    buttons->addButton(export_csv_button, QDialogButtonBox::ActionRole);
-    buttons->addButton(close_button, QDialogButtonBox::RejectRole);
-    for (QPushButton* button : {export_csv_button, close_button})
-        button->setAccessibleName(button->text());
-    column->addWidget(buttons);
+    dismiss_button = new QPushButton(QStringLiteral("C&hiudi"), this);
+    for (QPushButton* button : {export_csv_button, dismiss_button}) {
+        button->setAccessibleName(without_mnemonic(button->text()));
+        // Return on the search or the list is theirs (the list chooses a row); a button is
+        // pressed by Return only while it has the focus.
+        button->setAutoDefault(false);
+    }
+    buttons->addStretch(1);
+    buttons->addWidget(export_csv_button);
+    buttons->addWidget(dismiss_button);
+    column->addLayout(buttons);
 
     connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
-        static_cast<RankingFilter*>(proxy)->set_search(text);
+        static_cast<RankingFilter*>(proxy)->set_search(searching.needle(text, province_codes()));
         show_counts();
         // The first row found becomes the focused one, and is read out.
         if (!view->currentIndex().isValid() && proxy->rowCount() > 0)
@@ -326,18 +472,92 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
         if (view->currentIndex().isValid())
             view->scrollTo(view->currentIndex());
     });
+    connect(region_combo, &QComboBox::activated, this, [this] {
+        fill_provinces(region_combo->currentData().toString());
+        on_filter_chosen();
+    });
+    connect(province_combo, &QComboBox::activated, this, [this] { on_filter_chosen(); });
     connect(view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { choose(index.row()); });
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { read_out_current_row(); });
     connect(export_csv_button, &QPushButton::clicked, this, [this] { export_csv(); });
-    connect(close_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(dismiss_button, &QPushButton::clicked, this, &QDialog::reject);
 
-    QWidget::setTabOrder(search, view);
-    QWidget::setTabOrder(view, export_csv_button);
-    QWidget::setTabOrder(export_csv_button, close_button);
+    // Tab goes round every control and back to the search.
+    QWidget* order[] = {search, region_combo, province_combo, view, export_csv_button,
+                        dismiss_button};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     resize(1000, 560);
+}
+
+QStringList RankingDialog::province_codes() const {
+    QStringList codes;
+    for (const auto& [code, region] : provinces)
+        codes.append(code);
+    return codes;
+}
+
+void RankingDialog::fill_provinces(const QString& region) {
+    const QString kept = province_combo->currentData().toString();
+    const QSignalBlocker quiet(province_combo);
+    province_combo->clear();
+    province_combo->addItem(QStringLiteral("Tutte le province"), QString());
+    std::vector<std::pair<QString, QString>> shown; // (text, code)
+    for (const auto& [code, province_region] : provinces) {
+        if (!region.isEmpty() && province_region != region)
+            continue;
+        const QString name = searching.province_name(code);
+        shown.emplace_back(name == code ? code : QStringLiteral("%1 (%2)").arg(name, code), code);
+    }
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    for (const auto& [text, code] : shown)
+        province_combo->addItem(text, code);
+    const int at = province_combo->findData(kept);
+    province_combo->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+void RankingDialog::show_filter() {
+    QString region = current.filter.region;
+    const QString province = current.filter.province;
+    if (region.isEmpty() && !province.isEmpty())
+        for (const auto& [code, province_region] : provinces)
+            if (code.compare(province, Qt::CaseInsensitive) == 0)
+                region = province_region;
+    const QSignalBlocker quiet(region_combo);
+    int at = -1;
+    for (int i = 1; i < region_combo->count() && at < 0; ++i)
+        if (region_combo->itemData(i).toString().compare(region, Qt::CaseInsensitive) == 0)
+            at = i;
+    region_combo->setCurrentIndex(at < 0 ? 0 : at);
+    fill_provinces(region_combo->currentData().toString());
+    const QSignalBlocker quiet_too(province_combo);
+    at = -1;
+    for (int i = 1; i < province_combo->count() && at < 0; ++i)
+        if (province_combo->itemData(i).toString().compare(province, Qt::CaseInsensitive) == 0)
+            at = i;
+    province_combo->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+void RankingDialog::on_filter_chosen() {
+    const QString province = province_combo->currentData().toString();
+    // A province is the narrower choice: the window filters by it alone.
+    const QString region = province.isEmpty() ? region_combo->currentData().toString() : QString();
+    Q_EMIT filter_chosen(region, province);
+    // The window answers by setting the scope; a dialog on its own ranks here.
+    RankingScope scope = current;
+    scope.filter = {region, province};
+    set_scope(scope);
+}
+
+void RankingDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Each opening starts at the search, whatever had the focus when it was closed.
+    search->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void RankingDialog::fit_columns() {
@@ -378,7 +598,8 @@ void RankingDialog::refresh() {
 void RankingDialog::rank() {
     ranked = true;
     heading->setText(ranking_scope_text(current));
-    model->set_rows(ranking_rows(table, current), current.kw, current.quantity);
+    show_filter();
+    model->set_rows(ranking_rows(table, current), current.kw, current.quantity, searching);
     fit_columns();
     show_counts();
     if (proxy->rowCount() > 0)
@@ -433,25 +654,40 @@ std::vector<RankingRow> RankingDialog::shown_rows() const {
     return rows;
 }
 
+QString RankingDialog::export_file_name() const {
+    QStringList shown;
+    if (!current.filter.region.isEmpty())
+        shown.append(current.filter.region);
+    else if (!current.filter.province.isEmpty())
+        shown.append(searching.province_name(current.filter.province));
+    const QString named = searching.named_area(search->text(), regions, province_codes());
+    if (!named.isEmpty()) {
+        if (!shown.contains(named))
+            shown.append(named);
+    } else if (!search->text().trimmed().isEmpty())
+        shown.append(search->text().trimmed());
+    return ranking_file_name(shown, current.kw);
+}
+
 void RankingDialog::export_csv() {
     const std::vector<RankingRow> rows = shown_rows();
     if (rows.empty())
         return;
-    QString name = current.filter.region.isEmpty() ? current.filter.province : current.filter.region;
-    if (name.isEmpty())
-        name = QStringLiteral("tutte le località");
-    const QString path = ask_save_file_name(
-        this, QStringLiteral("Salva classifica CSV"),
-        QStringLiteral("Classifica_%1_%2kW.csv").arg(file_name_safe(name)).arg(current.kw),
-        QStringLiteral(".csv"), QStringLiteral("File CSV (*.csv)"));
+    const QString path =
+        ask_save_file_name(this, QStringLiteral("Salva classifica CSV"), export_file_name(),
+                           QStringLiteral(".csv"), QStringLiteral("File CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const QString error = write_file_atomically(
-        path, CSV_BYTE_ORDER_MARK + ranking_csv(rows, current.kw, current.quantity).toUtf8());
+    const QString text =
+        ranking_csv_preamble(current, search->text().trimmed(), QDate::currentDate()) +
+        ranking_csv(rows, current.kw, current.quantity);
+    const QString error = write_file_atomically(path, CSV_BYTE_ORDER_MARK + text.toUtf8());
     if (error.isEmpty()) {
         remember_export_folder(path);
-        show_message(this, MessageKind::information, QStringLiteral("Salvato"),
-                     QStringLiteral("File CSV salvato con successo!"));
+        show_saved_message(this, QStringLiteral("Salvato"),
+                           QStringLiteral("File CSV salvato con successo: %1")
+                               .arg(QDir::toNativeSeparators(path)),
+                           path);
     } else
         show_message(this, MessageKind::error, QStringLiteral("Errore"),
                      QStringLiteral("Impossibile salvare il file CSV: %1").arg(error));

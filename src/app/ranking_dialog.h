@@ -8,12 +8,15 @@
 #include "commands/estimate_command.h"
 #include "model/locations.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +58,42 @@ QString ranking_scope_text(const RankingScope& scope);
 // The rows as CSV for Italian spreadsheets, as --rank --format csv writes them (no byte-order
 // mark: the file writer adds it).
 QString ranking_csv(const std::vector<RankingRow>& rows, int kw, long long quantity);
+// The lines a saved ranking starts with, before its table: what it lists (the scope text and
+// the search, when one narrows it), the turbine, the quantity and the day it was saved, each
+// "Voce;Valore", then an empty line.
+QString ranking_csv_preamble(const RankingScope& scope, const QString& shown, const QDate& date);
+
+// What the search of the ranking finds: the text, without case and accents, within a place's
+// label, its region or its province's name; a province's code typed in capitals ("SU") finds
+// that province's places alone.
+class RankingSearch {
+public:
+    // province_names: (name, code) pairs, as province_names() gives them.
+    explicit RankingSearch(const std::vector<std::pair<QString, QString>>& province_names = {});
+    // The key a row is searched by (its label, region and province's names, folded).
+    QString row_key(const QString& label, const QString& province, const QString& region) const;
+    // The text typed, ready to be compared; a code when the text is one in capitals.
+    struct Needle {
+        QString folded;
+        QString province_code; // set: the province's places alone
+    };
+    Needle needle(const QString& text, const QStringList& known_codes) const;
+    static bool matches(const Needle& needle, const QString& row_key, const QString& province);
+    // The province's name for its code ("NU" -> "Nuoro"); the code when none is known.
+    QString province_name(const QString& code) const;
+    // The region or province a search text names ("sud sardegna" -> "Sud Sardegna", "SU" ->
+    // "Sud Sardegna", "piemonte" -> "Piemonte"), given the regions; "" when it names none.
+    QString named_area(const QString& text, const QStringList& regions,
+                       const QStringList& known_codes) const;
+
+private:
+    std::vector<std::pair<QString, QString>> names; // (name, code)
+};
+
+// The file name a saved ranking proposes: "Classifica_{what is shown}_{kw}kW.csv", what is
+// shown being the filter's region or province and what the search names ("Sardegna",
+// "Sud Sardegna", or the text searched), "tutte" when all the places are shown.
+QString ranking_file_name(const QStringList& shown_parts, int kw);
 // A row in words, as a screen reader reads the focused one: its position among `count`, the
 // place, its province and region, and every figure with its unit.
 QString ranking_row_text(const RankingRow& row, int count, int kw, long long quantity);
@@ -85,13 +124,22 @@ public:
     QLineEdit* search_field() const { return search; }
     QLabel* row_label() const { return row_text; }
     QPushButton* export_button() const { return export_csv_button; }
+    QPushButton* close_button() const { return dismiss_button; }
+    QComboBox* region_box() const { return region_combo; }
+    QComboBox* province_box() const { return province_combo; }
+    // The default file name of the export for what is shown now.
+    QString export_file_name() const;
 
 Q_SIGNALS:
     // A row was chosen (Return or a double-click): the place's label.
     void place_chosen(const QString& label);
+    // The user chose a region or a province in the dialog's own drop-downs (both empty: every
+    // place); the window's geographical filter follows.
+    void filter_chosen(const QString& region, const QString& province);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rank();
@@ -99,6 +147,11 @@ private:
     void choose(int shown_row);
     void show_counts();
     void read_out_current_row();
+    // The drop-downs show the scope's region and province (signals blocked).
+    void show_filter();
+    void fill_provinces(const QString& region);
+    void on_filter_chosen();
+    QStringList province_codes() const;
 
     const LocationTable& table;
     RankingScope current;
@@ -112,6 +165,12 @@ private:
     QTableView* view = nullptr;
     QLabel* row_text = nullptr;
     QPushButton* export_csv_button = nullptr;
+    QPushButton* dismiss_button = nullptr;
+    QComboBox* region_combo = nullptr;
+    QComboBox* province_combo = nullptr;
+    RankingSearch searching;
+    QStringList regions;                        // of the table, in order
+    std::vector<std::pair<QString, QString>> provinces; // (code, region), in code order
 };
 
 } // namespace soffiora

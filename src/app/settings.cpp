@@ -1,6 +1,8 @@
 #include "app/settings.h"
 
 #include "estimate/estimate_rules.h"
+#include "model/outside_file.h"
+#include "online/debug_log.h"
 #include "online/search_results.h"
 #include "session/session.h"
 
@@ -81,11 +83,25 @@ std::optional<double> real(const QSettings& settings, const QString& key, double
     return ok && std::isfinite(x) && std::abs(x) <= limit ? std::optional<double>(x) : std::nullopt;
 }
 
+// A text of a saved place as a place's texts can be: no control character (a line break, an
+// escape) and no longer than MAX_SAVED_TEXT; anything else was not written by this program and
+// would go on into the log, the search address and the window.
+bool plausible_text(const QString& text) {
+    if (text.size() > MAX_SAVED_TEXT)
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            return false;
+    }
+    return true;
+}
+
 std::optional<SavedPlace> read_place(const QSettings& settings) {
     const auto kind =
         one_of(settings, PLACE_KIND, {QStringLiteral("table"), QStringLiteral("online")});
     const QString label = settings.value(PLACE_LABEL).toString();
-    if (!kind || label.trimmed().isEmpty())
+    if (!kind || label.trimmed().isEmpty() || !plausible_text(label))
         return std::nullopt;
     SavedPlace place;
     place.label = label;
@@ -102,13 +118,32 @@ std::optional<SavedPlace> read_place(const QSettings& settings) {
     place.country_name = settings.value(PLACE_COUNTRY_NAME).toString();
     place.iso2 = settings.value(PLACE_ISO2).toString();
     place.slug = settings.value(PLACE_SLUG).toString();
+    for (const QString* text : {&place.city, &place.country_name, &place.iso2, &place.slug})
+        if (!plausible_text(*text))
+            return std::nullopt;
     return place;
 }
 
+// Why what bears the settings file's name is not used, or "" for a plain file or none: a pipe
+// would block the window before it is shown, a device would be read without end or replaced by
+// the first write.
+QString settings_file_problem() {
+    const FileRead file =
+        check_outside_file(QFile::encodeName(settings_file()).toStdString(), MAX_SETTINGS_FILE_BYTES);
+    if (file.ok || file.missing || file.problem == FileProblem::unreadable)
+        return {}; // QSettings says what keeps a plain file from being read
+    return file.problem == FileProblem::too_large
+               ? QStringLiteral("it is larger than %1 bytes").arg(MAX_SETTINGS_FILE_BYTES)
+               : QStringLiteral("it is not a plain file");
+}
+
 // Opens the settings to write: a file that is not this program's (or not in this layout) is
-// started afresh rather than mixed with.
+// started afresh rather than mixed with. None when the file is not one to touch (the debug log
+// says so).
 std::unique_ptr<QSettings> settings_to_write() {
     auto settings = open_settings();
+    if (!settings)
+        return nullptr;
     if (settings->status() != QSettings::NoError ||
         settings->value(VERSION_KEY).toString() != VERSION) {
         const QString folder = settings->value(LAST_EXPORT_FOLDER_KEY).toString();
@@ -134,11 +169,18 @@ void set_settings_folder(const QString& folder) {
 }
 
 std::unique_ptr<QSettings> open_settings() {
+    if (const QString why = settings_file_problem(); !why.isEmpty()) {
+        log_msg(debug_log_path(), QStringLiteral("settings"),
+                QStringLiteral("settings file %1 not used: %2").arg(settings_file(), why));
+        return nullptr;
+    }
     return std::make_unique<QSettings>(settings_file(), QSettings::IniFormat);
 }
 
 QString last_export_folder() {
-    const QString folder = open_settings()->value(LAST_EXPORT_FOLDER_KEY).toString();
+    const auto settings = open_settings();
+    const QString folder =
+        settings ? settings->value(LAST_EXPORT_FOLDER_KEY).toString() : QString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
@@ -151,12 +193,16 @@ RememberedState read_remembered_state(QString* problem) {
     RememberedState state;
     if (!QFile::exists(settings_file()))
         return state;
-    const auto settings = open_settings();
     const auto fail = [&](const QString& why) {
         if (problem)
             *problem = QStringLiteral("settings file %1 ignored: %2").arg(settings_file(), why);
         return RememberedState{};
     };
+    if (const QString why = settings_file_problem(); !why.isEmpty())
+        return fail(why);
+    const auto settings = open_settings();
+    if (!settings)
+        return fail(QStringLiteral("it changed while being read"));
     if (settings->status() != QSettings::NoError)
         return fail(QStringLiteral("it cannot be read as settings"));
     if (!has_own_keys(*settings))
@@ -227,6 +273,8 @@ std::optional<Theme> theme_from_setting(const QString& text) {
 
 void remember_value(const QString& key, const QVariant& value) {
     auto settings = settings_to_write();
+    if (!settings)
+        return;
     if (settings->contains(key) && settings->value(key).toString() == value.toString())
         return;
     settings->setValue(key, value.toString());
@@ -235,6 +283,8 @@ void remember_value(const QString& key, const QVariant& value) {
 
 void remember_place(const std::optional<SavedPlace>& place) {
     auto settings = settings_to_write();
+    if (!settings)
+        return;
     settings->remove(QStringLiteral("place/kind"));
     for (const QString& key : {PLACE_LABEL, PLACE_CITY, PLACE_COUNTRY_NAME, PLACE_ISO2, PLACE_SLUG,
                                PLACE_LATITUDE, PLACE_LONGITUDE})
@@ -257,6 +307,8 @@ void remember_place(const std::optional<SavedPlace>& place) {
 
 void remember_window_geometry(const QRect& geometry, bool maximized) {
     auto settings = settings_to_write();
+    if (!settings)
+        return;
     settings->setValue(WINDOW_X, QString::number(geometry.x()));
     settings->setValue(WINDOW_Y, QString::number(geometry.y()));
     settings->setValue(WINDOW_WIDTH, QString::number(geometry.width()));
@@ -267,7 +319,8 @@ void remember_window_geometry(const QRect& geometry, bool maximized) {
 }
 
 void reset_settings() {
-    QFile::remove(settings_file());
+    if (open_settings()) // what is no plain file was not written by this program: it stays
+        QFile::remove(settings_file());
 }
 
 std::optional<SavedPlace> saved_place_of(const QString& label, const LocationTable& table,

@@ -27,6 +27,9 @@ QString settings_file();
 const QString& map_tab_name(MapTab tab);
 // Points the settings at another folder (tests); an empty text: the standard one again.
 void set_settings_folder(const QString& folder);
+// The settings file to read or write; none when what bears its name is not a plain file (or a
+// link to one) of at most MAX_SETTINGS_FILE_BYTES: a pipe, a device, a folder is neither read
+// nor written, and the debug log says so.
 std::unique_ptr<QSettings> open_settings();
 
 // The folder of the last file exported (a report, a CSV, a picture) while it still exists;
@@ -36,6 +39,9 @@ QString last_export_folder();
 void remember_export_folder(const QString& saved_file);
 
 // --- The window's own state ---
+
+// The longest text of a saved place that is read back (a label, a city, a page name).
+inline constexpr qsizetype MAX_SAVED_TEXT = 500;
 
 // A place as saved: a label of the shipped table, or a place of an online search with what the
 // climate fetch needs of it.
@@ -78,9 +84,10 @@ struct RememberedState {
     std::optional<QString> animation_style;
 };
 
-// The state saved in the settings file. A file that cannot be read as settings, or that holds
-// none of this program's, gives an empty state and `problem` says why (for the debug log);
-// a missing file is no problem.
+// The state saved in the settings file. A file that cannot be read as settings (or is not a
+// plain file), or that holds none of this program's, gives an empty state and `problem` says
+// why (for the debug log); a missing file is no problem. A saved place whose texts hold control
+// characters or run past MAX_SAVED_TEXT is not given.
 RememberedState read_remembered_state(QString* problem = nullptr);
 
 // Keys of the window's own state.

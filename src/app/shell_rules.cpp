@@ -37,6 +37,12 @@ QRect fit_window_to_screen(const QRect& saved, const QRect& available, const QSi
     return {x, y, w, h};
 }
 
+QRect fit_frame_to_screen(const QRect& inside, const QMargins& frame, const QRect& available,
+                          const QSize& minimum) {
+    return fit_window_to_screen(inside.marginsAdded(frame), available, minimum.grownBy(frame))
+        .marginsRemoved(frame);
+}
+
 bool belongs_to_country(const LocationRecord& record, const QString& country) {
     // Compared as UTF-8 bytes: this runs for every place of the table at start-up.
     static const std::string san_marino = SAN_MARINO_REGION.toStdString();

@@ -8,6 +8,7 @@
 #include "session/session.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -36,6 +37,11 @@ inline constexpr QSize MINIMUM_WINDOW_SIZE{1150, 600};
 // A saved window's place on the screen it opens on: no larger than the available area (nor
 // smaller than the minimum, where the area allows), and moved in so that all of it is on it.
 QRect fit_window_to_screen(const QRect& saved, const QRect& available, const QSize& minimum);
+// The same for a window in its frame (the window manager's title bar and borders, the margins
+// around the inside): the frame, not only the inside, is fitted to the available area, so the
+// title bar always stays on it. Gives the inside.
+QRect fit_frame_to_screen(const QRect& inside, const QMargins& frame, const QRect& available,
+                          const QSize& minimum);
 
 // Which places belong to a country choice (for the place list).
 bool belongs_to_country(const LocationRecord& record, const QString& country);

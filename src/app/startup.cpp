@@ -6,7 +6,9 @@
 #include "app/shell_rules.h"
 #include "app/startup_splash.h"
 #include "app/wind_production_tool.h"
+#include "app/window_frame.h"
 #include "globe/globe.h"
+#include "model/outside_file.h"
 #include "online/debug_log.h"
 #include "online/online_services.h"
 #include "online/table_load.h"
@@ -17,7 +19,6 @@
 #include "panels/theme.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -32,8 +33,15 @@ namespace soffiora {
 
 namespace {
 
-QString program_path(const QString& name) {
-    return QString::fromStdString(program_file(name.toStdString()));
+// A shipped picture (the logo, a flag), read as every outside file is; null when there is none
+// that reads.
+QImage read_picture(const QString& name, std::uintmax_t max_bytes) {
+    const FileRead file = read_outside_file(program_file(name.toStdString()), max_bytes);
+    QImage image;
+    if (file.ok)
+        image.loadFromData(
+            QByteArray::fromRawData(file.bytes.data.get(), qsizetype(file.bytes.size)));
+    return image;
 }
 
 // A start-up step that could not be done: one entry in the debug log, and start-up goes on.
@@ -125,10 +133,7 @@ WindProductionTool::~WindProductionTool() {
 }
 
 QImage WindProductionTool::load_logo() const {
-    const QString path = program_path(LOGO_FILE);
-    if (!QFile::exists(path))
-        return {};
-    const QImage image(path);
+    const QImage image = read_picture(LOGO_FILE, MAX_LOGO_FILE_BYTES);
     if (image.isNull())
         return {};
     return subsample_image(image, LOGO_SCALE);
@@ -163,10 +168,11 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
                     for (const auto& country : COUNTRIES_DATA) {
                         QByteArray bytes;
                         if (!country.flag.isEmpty() && !cancelled.load()) {
-                            QFile file(program_path(country.flag));
-                            // A flag is a few hundred bytes; anything huge is not one.
-                            if (file.open(QIODevice::ReadOnly) && file.size() < (4 << 20))
-                                bytes = file.readAll();
+                            const FileRead file = read_outside_file(
+                                program_file(country.flag.toStdString()), MAX_FLAG_FILE_BYTES);
+                            if (file.ok)
+                                bytes = QByteArray(file.bytes.data.get(),
+                                                   qsizetype(file.bytes.size));
                         }
                         extras.flag_files.push_back(bytes);
                     }
@@ -185,6 +191,7 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
                     _install_loaded_tables(loaded->table, std::move(extras->peaks),
                                            extras->flag_files);
                     table_problem = loaded->notes.problem;
+                    table_empty = loaded->notes.empty_file;
                     filtered_location_names = extras->names;
                     folded_location_names = extras->folded_names;
                     load_world_land_data(unread_rows_text(loaded->notes.unread_rows));
@@ -275,6 +282,7 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
         showMaximized();
     else
         show();
+    fit_frame_when_framed(this);
     keep_settings();
     startup_done = true;
     Q_EMIT startup_finished();

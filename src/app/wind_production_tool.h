@@ -42,6 +42,8 @@ struct EstimateInputs;
 class Globe;
 class InputPanel;
 class MapArea;
+class Notice;
+class Announcer;
 class OnlineServices;
 class RankingDialog;
 class StartupSplash;
@@ -70,6 +72,8 @@ public:
     void reset_geographical_filters();
     void copy_result();
     void copy_table_data();
+    // Ctrl+C in the monthly table: its selected cells, or all of them, with their headings.
+    void copy_table_cells();
     // Save the shown result as a one-page PDF report or as a CSV, through the save dialog.
     void export_report_pdf();
     void export_csv();
@@ -80,6 +84,9 @@ public:
     // A place of the shipped table becomes the window's, and is calculated (its country chosen
     // first when it is another country's): a chosen row of the ranking, a restored place.
     void choose_table_place(const QString& label);
+    // The geographical filter of the place list, the maps' reset and the ranking: a region, or a
+    // province, or neither (every place); chosen in the ranking's own drop-downs.
+    void set_geographical_filter(const QString& region, const QString& province);
     // Saves the small chart of this kind as a PNG, through the save dialog.
     void save_canvas(ChartKind kind);
     void _perform_online_location_search(std::optional<double> lat_click = {},
@@ -103,6 +110,10 @@ public:
     // its fall-back) live on the Estimator.
     Estimator& estimator() { return *estimator_part; }
     QWidget* info_dialog_window() const { return info_dialog; }
+    // The fading notice at the foot of the window (a file saved, cells copied).
+    Notice& notice() const { return *notice_part; }
+    // What a screen reader is told of each result, once it stands still.
+    Announcer& announcer() const { return *announcer_part; }
     // The ranking dialog once it has been opened; null before.
     RankingDialog* ranking_dialog() const { return ranking; }
     QTimer* connectivity_cycle() const;
@@ -132,6 +143,8 @@ private:
     void _build_ui(const QStringList& location_names);
     void make_parts();
     void connect_parts();
+    // The keyboard shortcuts of the window's commands (Ctrl+Q, F1, Ctrl+F, Ctrl+E, …).
+    void make_shortcuts();
     // The globe for the online places, the flat maps for any other country: chosen when the
     // country changes.
     void choose_map_mode();
@@ -183,11 +196,14 @@ private:
     MapArea* map_part = nullptr;
     InputPanel* inputs_part = nullptr;
     AnalysisPanel* analysis_part = nullptr;
+    Notice* notice_part = nullptr;
+    Announcer* announcer_part = nullptr;
 
     // Start-up
     StartupSplash* splash_ref = nullptr;
     bool startup_done = false;
     QString table_problem; // "" or what kept the table's files from being read, line by line
+    bool table_empty = false; // a table file was read and gave no place
     QShortcut* escape_shortcut = nullptr;
 
     // The information dialog while it is open.

@@ -1,9 +1,12 @@
 #include "charts/png_export.h"
 
+#include "model/outside_file.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace soffiora {
 
@@ -14,18 +17,15 @@ bool has_png_suffix(const QString& path) {
 QString write_png(const QImage& image, const QString& path) {
     if (image.isNull())
         return QStringLiteral("immagine vuota");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        const QString error = writer.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return writer.errorString();
+    return QString::fromStdString(
+        write_outside_file(QFile::encodeName(path).toStdString(),
+                           std::string_view(png.constData(), size_t(png.size()))));
 }
 
 } // namespace soffiora

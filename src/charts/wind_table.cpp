@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <set>
+
 namespace soffiora {
 
 std::vector<QStringList> table_rows(const QTableWidget* table) {
@@ -26,6 +28,61 @@ std::vector<QStringList> table_rows(const QTableWidget* table) {
         rows.push_back(cells);
     }
     return rows;
+}
+
+QString table_cells_text(const QStringList& headings, const std::vector<QStringList>& rows,
+                         const std::vector<std::pair<int, int>>& cells) {
+    const int row_count = static_cast<int>(rows.size());
+    const int column_count = static_cast<int>(headings.size());
+    std::set<int> chosen_rows, chosen_columns;
+    for (const auto& [r, c] : cells) {
+        if (r < 0 || r >= row_count || c < 0 || c >= column_count)
+            continue;
+        chosen_rows.insert(r);
+        chosen_columns.insert(c);
+    }
+    const bool whole = chosen_rows.empty();
+    if (whole) {
+        for (int r = 0; r < row_count; ++r)
+            chosen_rows.insert(r);
+        for (int c = 0; c < column_count; ++c)
+            chosen_columns.insert(c);
+    }
+    const std::set<std::pair<int, int>> chosen(cells.begin(), cells.end());
+    chosen_columns.insert(0); // every line names its row
+    const auto cell = [&](int r, int c) {
+        const QStringList& texts = rows[static_cast<std::size_t>(r)];
+        if (c != 0 && !whole && !chosen.count({r, c}))
+            return QString();
+        return c < texts.size() ? texts[c] : QString();
+    };
+    QStringList lines;
+    QStringList line;
+    for (const int c : chosen_columns)
+        line.append(headings[c]);
+    lines.append(line.join(QLatin1Char('\t')));
+    for (const int r : chosen_rows) {
+        line.clear();
+        for (const int c : chosen_columns)
+            line.append(cell(r, c));
+        lines.append(line.join(QLatin1Char('\t')));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString table_selection_text(const QTableWidget* table) {
+    if (!table)
+        return {};
+    QStringList headings;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* item = table->horizontalHeaderItem(c);
+        headings.append(item ? item->text() : QString());
+    }
+    std::vector<std::pair<int, int>> cells;
+    if (const QItemSelectionModel* selection = table->selectionModel())
+        for (const QModelIndex& index : selection->selectedIndexes())
+            cells.emplace_back(index.row(), index.column());
+    return table_cells_text(headings, table_rows(table), cells);
 }
 
 void fill_table(QTableWidget* table, const std::vector<QStringList>& rows) {

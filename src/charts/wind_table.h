@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class QTableWidget;
@@ -22,6 +23,17 @@ class Canvas;
 
 // The rows of a table widget as shown, each cell's text ("" for an empty cell).
 std::vector<QStringList> table_rows(const QTableWidget* table);
+
+// Cells of a table as a spreadsheet pastes them: tab-separated lines joined by CR LF, the
+// column headings first, then one line per row, each beginning with the row's own heading (its
+// first cell). Only the rows and columns that hold a chosen cell (row, column) are written, in
+// the table's order; a cell inside that block that was not chosen is left empty. No cell
+// chosen: the whole table.
+QString table_cells_text(const QStringList& headings, const std::vector<QStringList>& rows,
+                         const std::vector<std::pair<int, int>>& cells);
+// The selected cells of a table widget (all of them when none is), with its headings, as
+// table_cells_text writes them.
+QString table_selection_text(const QTableWidget* table);
 
 // Replaces a table widget's rows with these texts: the first cell of a row left-aligned, the
 // others centred; cells beyond the table's columns are left out. A null table is left alone.

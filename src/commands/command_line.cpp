@@ -155,7 +155,19 @@ QString version_text() {
 }
 
 CommandLine parse_command_line(const QStringList& arguments) {
-    std::map<QString, QString> given; // option -> its last value ("" for a flag)
+    return parse_command_line(arguments, {});
+}
+
+CommandLine parse_command_line(const QStringList& arguments, const QList<QByteArray>& bytes) {
+    std::map<QString, QString> given;           // option -> its last value ("" for a flag)
+    std::map<QString, QByteArray> given_bytes;  // option -> the bytes of that value, when known
+    // The bytes of argument i, from its first '=' on when `after_equals`.
+    const auto bytes_of = [&bytes, &arguments](qsizetype i, bool after_equals) -> QByteArray {
+        if (bytes.size() != arguments.size())
+            return {};
+        const QByteArray& argument = bytes[i];
+        return after_equals ? argument.mid(argument.indexOf('=') + 1) : argument;
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--")) {
@@ -185,14 +197,19 @@ CommandLine parse_command_line(const QStringList& arguments) {
             continue;
         }
         QString value;
-        if (s.value)
+        QByteArray value_bytes;
+        if (s.value) {
             value = *s.value;
-        else if (i + 1 < arguments.size() && !named_option(arguments[i + 1]))
+            value_bytes = bytes_of(i, true);
+        } else if (i + 1 < arguments.size() && !named_option(arguments[i + 1])) {
             value = arguments[++i];
-        else
+            value_bytes = bytes_of(i, false);
+        } else
             return usage_mistake(QStringLiteral("manca il valore dell'opzione %1").arg(s.option()));
-        if (own)
+        if (own) {
             given[name] = value;
+            given_bytes[name] = value_bytes;
+        }
     }
     const auto is_set = [&given](const char* name) { return given.count(QLatin1String(name)) > 0; };
     const auto value = [&given](const char* name) -> std::optional<QString> {
@@ -239,6 +256,7 @@ CommandLine parse_command_line(const QStringList& arguments) {
         request.quantity = value("quantity").value_or(request.quantity);
         request.format = value("format").value_or(request.format);
         request.output = value("output").value_or(QString());
+        request.output_name = given_bytes[QStringLiteral("output")];
     } else if (rank) {
         command.action = CommandLine::Action::rank;
         RankRequest& request = command.rank;
@@ -248,6 +266,7 @@ CommandLine parse_command_line(const QStringList& arguments) {
         request.top = value("top");
         request.format = value("format").value_or(request.format);
         request.output = value("output").value_or(QString());
+        request.output_name = given_bytes[QStringLiteral("output")];
     }
     return command;
 }
@@ -256,6 +275,13 @@ QStringList arguments_of(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+QList<QByteArray> argument_bytes_of(int argc, char** argv) {
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
     return arguments;
 }
 
@@ -298,8 +324,10 @@ int run_command_line(const CommandLine& command, int argc, char** argv) {
         write_error(error_text(unread), EXIT_DONE);
 
     const CommandResult result = command.action == CommandLine::Action::estimate
-                                     ? run_estimate(table, command.estimate, notes.problem)
-                                     : run_rank(table, command.rank, notes.problem);
+                                     ? run_estimate(table, command.estimate, notes.problem,
+                                                    notes.empty_file)
+                                     : run_rank(table, command.rank, notes.problem,
+                                                notes.empty_file);
     return write_outputs(result.out, result.err, result.exit_code);
 }
 

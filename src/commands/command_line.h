@@ -12,6 +12,8 @@
 
 #include "commands/estimate_command.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +42,11 @@ struct CommandLine {
 // the window. An option that takes a value takes the next argument, unless that is one of the
 // options spelt out ("--estimate --kw" misses its place).
 CommandLine parse_command_line(const QStringList& arguments);
+// The same, given each argument's bytes as well (`bytes`, in step with `arguments`): a file
+// name is kept as those bytes, which a name that is not UTF-8 has no QString for.
+CommandLine parse_command_line(const QStringList& arguments, const QList<QByteArray>& bytes);
 QStringList arguments_of(int argc, char** argv);
+QList<QByteArray> argument_bytes_of(int argc, char** argv);
 
 // The help text (--help) and the version line (--version: "soffiora {version}").
 QString command_line_help();

@@ -1,6 +1,8 @@
 #include "commands/estimate_command.h"
 
 #include "commands/command_output.h"
+#include "commands/report_export.h"
+#include "model/outside_file.h"
 #include "model/wind_climate.h"
 #include "session/session.h"
 
@@ -377,10 +379,13 @@ std::vector<std::pair<QString, QString>> province_names() {
     for (const CountryFiles& country : COUNTRIES_DATA) {
         if (country.province.isEmpty())
             continue;
-        QFile file(folder.filePath(country.province));
-        if (!file.open(QIODevice::ReadOnly))
+        const FileRead file = read_outside_file(
+            QFile::encodeName(folder.filePath(country.province)).toStdString(), MAX_MAP_FILE_BYTES);
+        if (!file.ok)
             continue;
-        const QJsonArray features = QJsonDocument::fromJson(file.readAll())
+        const QJsonArray features = QJsonDocument::fromJson(QByteArray::fromRawData(
+                                                                file.bytes.data.get(),
+                                                                qsizetype(file.bytes.size)))
                                         .object()
                                         .value(QLatin1String("features"))
                                         .toArray();
@@ -421,12 +426,15 @@ QString suggestion_hint(const QStringList& suggestions) {
     return QStringLiteral("Forse: ") + shown.join(QStringLiteral(", "));
 }
 
-// The missing table: which folder was looked in, and why its files could not be read.
-CommandResult missing_table(const QString& table_problem) {
-    QString message =
-        QStringLiteral("file dati non trovati nella cartella %1")
-            .arg(quoted_path(
-                QFileInfo(QString::fromStdString(program_folder())).absoluteFilePath()));
+// The missing table: which folder was looked in, and why its files could not be read; or the
+// table that is there and empty.
+CommandResult missing_table(const QString& table_problem, bool table_empty) {
+    const QString folder =
+        quoted_path(QFileInfo(QString::fromStdString(program_folder())).absoluteFilePath());
+    QString message = table_empty
+                          ? QStringLiteral("file dati vuoto: nessuna località letta nella cartella %1")
+                                .arg(folder)
+                          : QStringLiteral("file dati non trovati nella cartella %1").arg(folder);
     QStringList problems = table_problem.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& problem : problems)
         problem = printable(problem);
@@ -434,7 +442,8 @@ CommandResult missing_table(const QString& table_problem) {
         message += QStringLiteral(" (%1)").arg(problems.join(QStringLiteral("; ")));
     // The window's own advice: which columns such a file needs.
     return {EXIT_FAILED, QString(),
-            error_text(message, NO_DATA_MESSAGE.section(QLatin1Char('\n'), 1))};
+            error_text(message, (table_empty ? EMPTY_DATA_MESSAGE : NO_DATA_MESSAGE)
+                                    .section(QLatin1Char('\n'), 1))};
 }
 
 // The checks both commands make first, in this order: the format, the turbine's size.
@@ -466,21 +475,35 @@ CommandResult written_to(const QString& path, const QString& failure) {
                            .arg(quoted_path(path), printable(failure)))};
 }
 
+// The bytes of an output's name as the system has them; "-" is the standard output's.
+QByteArray output_file_name(const QString& output, const QByteArray& typed) {
+    const QByteArray name = typed.isEmpty() ? QFile::encodeName(output) : typed;
+    return name == "-" ? QByteArrayLiteral("/dev/stdout") : name;
+}
+
+// Writes a command's file: as tools do, a pipe is waited on until a program reads it.
+CommandResult write_output_file(const QString& output, const QByteArray& typed,
+                                const QByteArray& bytes) {
+    return written_to(output, write_named_file(output_file_name(output, typed), bytes,
+                                               PipeWait::for_reader));
+}
+
 // What a command made goes to the standard output, or to its file: whole or not at all, a CSV
 // file with the byte-order mark the window's CSV has.
-CommandResult deliver(const QString& text, OutputFormat format, const QString& output) {
+CommandResult deliver(const QString& text, OutputFormat format, const QString& output,
+                      const QByteArray& output_name) {
     if (output.isEmpty())
         return {EXIT_DONE, text, QString()};
     QByteArray bytes = text.toUtf8();
     if (format == OutputFormat::csv)
         bytes.prepend(CSV_BYTE_ORDER_MARK);
-    return written_to(output, write_file_atomically(output, bytes));
+    return write_output_file(output, output_name, bytes);
 }
 
 } // namespace
 
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
-                           const QString& table_problem) {
+                           const QString& table_problem, bool table_empty) {
     const auto common = common_values(request.format, request.kw, true);
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
@@ -499,7 +522,7 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
                                  .arg(quoted(request.quantity), rule));
     }
     if (table.empty())
-        return missing_table(table_problem);
+        return missing_table(table_problem, table_empty);
     const PlaceMatch match = find_place(table, request.place);
     if (!match.label) {
         const QStringList suggestions = closest_labels(table, request.place);
@@ -518,12 +541,16 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
 
     ReportData data = offline_estimate(*match.label, record, kw, *quantity);
     switch (format) {
-    case OutputFormat::pdf:
-        return written_to(request.output, write_report_pdf(data, request.output));
+    case OutputFormat::pdf: {
+        const QByteArray pdf = report_pdf(data);
+        if (pdf.isEmpty())
+            return written_to(request.output, PDF_NOT_MADE);
+        return write_output_file(request.output, request.output_name, pdf);
+    }
     case OutputFormat::json:
-        return deliver(estimate_json(data), format, request.output);
+        return deliver(estimate_json(data), format, request.output, request.output_name);
     case OutputFormat::csv:
-        return deliver(estimate_csv(data), format, request.output);
+        return deliver(estimate_csv(data), format, request.output, request.output_name);
     case OutputFormat::text:
         break;
     }
@@ -535,20 +562,42 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
         figures.station = printable(station);
         word_result(data, figures);
     }
-    return deliver(estimate_text(data), format, request.output);
+    return deliver(estimate_text(data), format, request.output, request.output_name);
 }
 
 namespace {
 
+// The regions as they are called in English, the language a user of another country reaches
+// for ("Sardinia"): never accepted, but the Italian name is offered first.
+const std::pair<const char*, const char*> REGION_EXONYMS[] = {
+    {"aosta valley", "Valle d'Aosta"},   {"apulia", "Puglia"},
+    {"lombardy", "Lombardia"},           {"piedmont", "Piemonte"},
+    {"sardinia", "Sardegna"},            {"sicily", "Sicilia"},
+    {"tuscany", "Toscana"},              {"latium", "Lazio"},
+    {"the marches", "Marche"},           {"marches", "Marche"},
+    {"south tyrol", "Trentino-Alto Adige"}, {"trentino south tyrol", "Trentino-Alto Adige"},
+    {"friuli venezia giulia", "Friuli-Venezia Giulia"}, {"vatican", "Vaticano"},
+    {"vatican city", "Vaticano"},
+};
+
 // The one name of `names` a text stands for, compared folded, or the failure that names the
-// closest ones.
+// closest ones (for a region, its Italian name first when the text is its English one).
 std::variant<QString, CommandResult> known_name(const QStringList& names, const QString& text,
                                                 const QString& what) {
     const QString wanted = fold_name(text);
     for (const QString& name : names)
         if (!wanted.isEmpty() && fold_name(name) == wanted)
             return name;
-    return usage_failure(what.arg(quoted(text)), suggestion_hint(closest_names(names, text)));
+    QStringList offered;
+    for (const auto& [english, italian] : REGION_EXONYMS)
+        if (wanted == QLatin1String(english))
+            for (const QString& name : names)
+                if (fold_name(name) == fold_name(QString::fromUtf8(italian)))
+                    offered.append(name);
+    for (const QString& close : closest_names(names, text))
+        if (!offered.contains(close))
+            offered.append(close);
+    return usage_failure(what.arg(quoted(text)), suggestion_hint(offered.mid(0, 5)));
 }
 
 // A province by its code, else by its name (the one code all places of that name share).
@@ -580,7 +629,7 @@ std::variant<QString, CommandResult> known_province(const QStringList& codes, co
 } // namespace
 
 CommandResult run_rank(const LocationTable& table, const RankRequest& request,
-                       const QString& table_problem) {
+                       const QString& table_problem, bool table_empty) {
     const auto common = common_values(request.format, request.kw, false);
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
@@ -590,13 +639,16 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
         const std::optional<long long> n = parse_whole_number(*request.top);
         if (!n || *n <= 0)
             return usage_failure(
-                QStringLiteral(
-                    "numero non valido per --top: %1 (un numero intero maggiore di zero)")
-                    .arg(quoted(*request.top)));
+                QStringLiteral("numero non valido per --top: %1 (%2)")
+                    .arg(quoted(*request.top),
+                         // A whole number past 64 bits is a number all the same.
+                         check_quantity(*request.top) == QuantityCheck::too_large
+                             ? QStringLiteral("troppo grande")
+                             : QStringLiteral("un numero intero maggiore di zero")));
         top = static_cast<int>(std::min<long long>(*n, std::numeric_limits<int>::max()));
     }
     if (table.empty())
-        return missing_table(table_problem);
+        return missing_table(table_problem, table_empty);
 
     // A region or province that no place has is a mistake, not an empty ranking.
     QStringList regions, codes;
@@ -634,14 +686,14 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                                                  .arg(given.join(QStringLiteral(" e "))))};
     switch (format) {
     case OutputFormat::json:
-        return deliver(rank_json(ranked, kw), format, request.output);
+        return deliver(rank_json(ranked, kw), format, request.output, request.output_name);
     case OutputFormat::csv:
-        return deliver(rank_csv(ranked, kw), format, request.output);
+        return deliver(rank_csv(ranked, kw), format, request.output, request.output_name);
     case OutputFormat::text:
     case OutputFormat::pdf:
         break;
     }
-    return deliver(rank_text(ranked, kw), format, request.output);
+    return deliver(rank_text(ranked, kw), format, request.output, request.output_name);
 }
 
 } // namespace soffiora

@@ -102,9 +102,14 @@ struct EstimateRequest {
     QString kw;
     QString quantity;
     QString format;
-    // "" for the standard output; else the file written (whole or not at all). A CSV file
-    // starts with a byte-order mark, as the window's does; the PDF report needs a file.
+    // "" for the standard output; else the file written (whole or not at all; straight into a
+    // device or a pipe). "-", like "/dev/stdout", is the standard output as it is, given what a
+    // file would hold. A CSV file starts with a byte-order mark, as the window's does; the PDF
+    // report needs a file.
     QString output;
+    // The output's name in the system's own bytes, as it was typed (a name that is not UTF-8
+    // has no QString of its own); empty: the bytes of `output`.
+    QByteArray output_name;
 
     // The defaults are the command line's: 2 kW, one turbine, text.
     EstimateRequest(QString place_ = {}, QString kw_ = QStringLiteral("2"),
@@ -114,9 +119,9 @@ struct EstimateRequest {
           format(std::move(format_)), output(std::move(output_)) {}
 };
 // Runs one place's estimate. `table_problem` follows the missing-table message: why the table's
-// files were not read. The PDF report needs a QGuiApplication (its fonts), no widget.
+// files were not read; `table_empty`: a table file was read and gave no place. The PDF report needs a QGuiApplication (its fonts), no widget.
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
-                           const QString& table_problem = {});
+                           const QString& table_problem = {}, bool table_empty = false);
 
 struct RankRequest {
     std::optional<QString> region;   // a region's name, in any case; absent for every region
@@ -124,7 +129,8 @@ struct RankRequest {
     QString kw;
     std::optional<QString> top; // absent for every place
     QString format;
-    QString output; // as for EstimateRequest
+    QString output;         // as for EstimateRequest
+    QByteArray output_name; // as for EstimateRequest
 
     RankRequest(std::optional<QString> region_ = {}, std::optional<QString> province_ = {},
                 QString kw_ = QStringLiteral("2"), std::optional<QString> top_ = {},
@@ -133,7 +139,7 @@ struct RankRequest {
           top(std::move(top_)), format(std::move(format_)), output(std::move(output_)) {}
 };
 CommandResult run_rank(const LocationTable& table, const RankRequest& request,
-                       const QString& table_problem = {});
+                       const QString& table_problem = {}, bool table_empty = false);
 
 // The provinces' names by code ("Nuoro" -> "NU"), from the province maps of the program folder;
 // "Bolzano/Bozen" gives both names. A code that several map areas share (San Marino's

@@ -1,7 +1,10 @@
 #include "commands/installation.h"
 
+#include "model/outside_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -53,7 +56,13 @@ QStringList install_fonts(const QString& program_folder) {
     const QStringList files = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
                                                QDir::Files, QDir::Name);
     for (const QString& file : files) {
-        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
+        // Read as every outside file is: a pipe or a device among the fonts stalls nothing.
+        const FileRead font = read_outside_file(
+            QFile::encodeName(folder.filePath(file)).toStdString(), MAX_FONT_FILE_BYTES);
+        if (!font.ok)
+            continue;
+        const int id = QFontDatabase::addApplicationFontFromData(
+            QByteArray(font.bytes.data.get(), qsizetype(font.bytes.size)));
         if (id < 0)
             continue; // a damaged font file costs its glyphs, nothing more
         for (const QString& family : QFontDatabase::applicationFontFamilies(id))

@@ -5,6 +5,8 @@
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
@@ -151,18 +152,13 @@ QString estimate_csv(const ReportData& data) {
     return csv;
 }
 
+QString write_named_file(const QByteArray& name, const QByteArray& bytes, PipeWait wait) {
+    return QString::fromStdString(write_outside_file(
+        name.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())), wait));
+}
+
 QString write_file_atomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return write_named_file(QFile::encodeName(path), bytes);
 }
 
 QString write_estimate_csv(const ReportData& data, const QString& path) {
@@ -381,7 +377,11 @@ void paint_report(ReportPainter& r, const ReportData& data) {
     double y = MARGIN;
 
     // Title and logo.
-    const QImage logo(QString::fromStdString(program_file("logo.png")));
+    QImage logo;
+    if (const FileRead file = read_outside_file(program_file("logo.png"), MAX_LOGO_FILE_BYTES);
+        file.ok)
+        logo.loadFromData(
+            QByteArray::fromRawData(file.bytes.data.get(), qsizetype(file.bytes.size)));
     double title_x = MARGIN;
     if (!logo.isNull()) {
         p.drawImage(QRectF(MARGIN, y, 42, 42),
@@ -532,12 +532,12 @@ double screen_dpi() {
 
 } // namespace
 
-QString write_report_pdf(const ReportData& data, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+QByteArray report_pdf(const ReportData& data) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
@@ -546,10 +546,8 @@ QString write_report_pdf(const ReportData& data, const QString& path) {
         writer.setTitle(QStringLiteral("Stima di produzione - %1").arg(data.label));
         writer.setCreator(QStringLiteral("Soffiora"));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return QStringLiteral("impossibile creare il PDF");
-        }
+        if (!painter.begin(&writer))
+            return {};
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(dpi / 72.0, dpi / 72.0);
@@ -557,9 +555,14 @@ QString write_report_pdf(const ReportData& data, const QString& path) {
         paint_report(report, data);
         painter.end();
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return pdf;
+}
+
+QString write_report_pdf(const ReportData& data, const QString& path) {
+    const QByteArray pdf = report_pdf(data);
+    if (pdf.isEmpty())
+        return PDF_NOT_MADE;
+    return write_file_atomically(path, pdf);
 }
 
 } // namespace soffiora

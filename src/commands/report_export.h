@@ -4,6 +4,7 @@
 // window: everything they show comes in one ReportData.
 
 #include "estimate/report_data.h"
+#include "model/outside_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,21 +40,30 @@ QString estimate_csv(const ReportData& data);
 // The UTF-8 byte-order mark a CSV file starts with, so that spreadsheets read the accents right.
 inline constexpr char CSV_BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 
-// Writes the bytes through QSaveFile: the file is whole or not there (an older file of that
-// name stays as it was). Returns the failure's message, or "" on success.
+// Writes the bytes under a name given in the system's own bytes (model/outside_file.h): a plain
+// file or a new name whole or not at all (an older file of that name stays as it was), a
+// character device or a pipe straight, the standard output or error by their names into the
+// stream as it is, anything else refused. Returns the failure's message, or "" on success.
+QString write_named_file(const QByteArray& name, const QByteArray& bytes,
+                         PipeWait wait = PipeWait::never);
+// The same for a name as the window has it (QFile::encodeName gives its bytes).
 QString write_file_atomically(const QString& path, const QByteArray& bytes);
 
-// Writes the CSV through QSaveFile (whole or not at all), UTF-8 with a byte-order mark so that
+// Writes the CSV as write_file_atomically does, UTF-8 with a byte-order mark so that
 // spreadsheets read the accents right. Returns the failure's message, or "" on success.
 QString write_estimate_csv(const ReportData& data, const QString& path);
 
 // The note on what the figures are, for the data source.
 QString report_note(const ReportData& data);
 
-// Writes the one-page A4 report as PDF through QSaveFile, in the light theme's colours: title
-// and logo, the place, the inputs, the wind and solar results, the monthly table, the three
-// charts painted as vectors from the same pictures the window's canvases show, and the note.
-// Needs a QGuiApplication (fonts), no widget. Returns the failure's message, or "" on success.
+// The one-page A4 report as PDF, in the light theme's colours: title and logo, the place, the
+// inputs, the wind and solar results, the monthly table, the three charts painted as vectors
+// from the same pictures the window's canvases show, and the note. Needs a QGuiApplication
+// (fonts), no widget. Empty when the PDF could not be made.
+QByteArray report_pdf(const ReportData& data);
+// Writes it as write_file_atomically does. Returns the failure's message, or "" on success.
 QString write_report_pdf(const ReportData& data, const QString& path);
+// The message for a PDF that could not be made.
+inline const QString PDF_NOT_MADE = QStringLiteral("impossibile creare il PDF");
 
 } // namespace soffiora

@@ -40,7 +40,7 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     bars.picture = draw_wind_chart;
     bars.enlarged_legend = true;
     bars.tab = AnalysisTab::wind;
-    bars.save_text = QStringLiteral("Salva Grafico PNG");
+    bars.save_text = QStringLiteral("Salva &Grafico PNG");
     bars.save_tip = QStringLiteral("Salva il grafico mensile del vento come immagine PNG");
     bars.png_name = QStringLiteral("grafico_mensile.png");
     bars.report_size = QSizeF(REPORT_BARS_W, REPORT_BARS_W * REPORT_PAIR_H / REPORT_PAIR_W);
@@ -59,7 +59,7 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     rose.picture = draw_wind_rose;
     rose.enlarged_legend = true;
     rose.tab = AnalysisTab::wind;
-    rose.save_text = QStringLiteral("Salva Rosa Venti PNG");
+    rose.save_text = QStringLiteral("Salva R&osa Venti PNG");
     rose.save_tip = QStringLiteral("Salva la rosa dei venti come immagine PNG");
     rose.png_name = QStringLiteral("rosa_venti.png");
     rose.report_size = QSizeF(REPORT_PAIR_W, REPORT_PAIR_H);
@@ -80,7 +80,7 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     solar.tab = AnalysisTab::solar;
     solar.panel_weight = 6;
     solar.save_alignment = Qt::AlignRight;
-    solar.save_text = QStringLiteral("Salva Grafico Solare PNG");
+    solar.save_text = QStringLiteral("Salva Grafico Sola&re PNG");
     solar.save_tip = QStringLiteral("Salva il grafico solare come immagine PNG");
     solar.png_name = QStringLiteral("grafico_solare.png");
     solar.report_size = QSizeF(690, 165);

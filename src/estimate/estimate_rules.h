@@ -26,6 +26,11 @@ inline const QString NO_DATA_MESSAGE = QStringLiteral(
     "File dati non trovati.\n"
     "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
     "kwh_2kw_annui, kwh_3kw_annui.");
+// ... and for a table file that is there but gives no place.
+inline const QString EMPTY_DATA_MESSAGE = QStringLiteral(
+    "File dati vuoto: nessuna località letta.\n"
+    "Il file CSV ha bisogno di una riga per località sotto le colonne luogo, provincia, regione, "
+    "kwh_1kw_annui, kwh_2kw_annui, kwh_3kw_annui.");
 inline const QString INVALID_PLACE_MESSAGE = QStringLiteral("Seleziona una località valida.");
 inline const QString NO_ONLINE_PLACE_MESSAGE =
     QStringLiteral("Cerca e seleziona una località online.");

@@ -36,6 +36,11 @@ Canvas* map_canvas(QWidget* parent, const QString& name, const QString& descript
     canvas->setFrameShape(QFrame::NoFrame);
     canvas->setAccessibleName(name);
     canvas->setAccessibleDescription(description);
+    // Out of the Tab order: a map answers the pointer (a click picks, the wheel zooms), not
+    // Return or Space, so a Tab stop there would lead nowhere. From the keyboard, the ranking's
+    // region and province drop-downs set the same filter, and the arrows turn the globe from
+    // anywhere in the window.
+    canvas->setFocusPolicy(Qt::ClickFocus);
     return canvas;
 }
 
@@ -135,7 +140,7 @@ void MapArea::build() {
             QStringLiteral("Mostra o ferma le particelle del vento sulla mappa"));
         row->addWidget(animate_check_);
         row->addSpacing(15);
-        auto* style_label = new QLabel(QStringLiteral("Sti&le:"), controls);
+        auto* style_label = new QLabel(QStringLiteral("Stil&e:"), controls);
         row->addWidget(style_label);
         row->addSpacing(6);
         anim_style_combo_ = new QComboBox(controls);
@@ -176,10 +181,11 @@ void MapArea::build() {
     hover_label_->setAccessibleDescription(QStringLiteral("Dettagli mappa"));
     hover_label_->setText(HOVER_DEFAULT_TEXT);
     hover_grid->addWidget(hover_label_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    reset_map_button_ = new QPushButton(QStringLiteral("Azzera filtri geografici"), hover_row_);
+    // Alt+Z; "Stil&e" takes E, the place list L.
+    reset_map_button_ = new QPushButton(QStringLiteral("A&zzera filtri geografici"), hover_row_);
     reset_map_button_->setToolTip(
         QStringLiteral("Toglie il filtro di regione dato dal clic sulla mappa"));
-    reset_map_button_->setAccessibleName(reset_map_button_->text());
+    reset_map_button_->setAccessibleName(QStringLiteral("Azzera filtri geografici"));
     reset_map_button_->setAutoDefault(false);
     reset_map_button_->setEnabled(false);
     connect(reset_map_button_, &QPushButton::clicked, this,

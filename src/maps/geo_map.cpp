@@ -1,7 +1,8 @@
 #include "maps/geo_map.h"
 
+#include "model/outside_file.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,10 +11,6 @@
 
 namespace soffiora {
 namespace {
-
-// A country's map file is a few hundred kilobytes; anything far larger is not a map file and
-// would only stall the window.
-constexpr qint64 MAX_MAP_FILE_BYTES = 64LL * 1024 * 1024;
 
 std::optional<GeoPosition> read_position(const QJsonArray& list) {
     if (list.size() < 2 || !list.at(0).isDouble() || !list.at(1).isDouble())
@@ -100,15 +97,18 @@ std::optional<GeoMap> parse_geo_map(const QByteArray& json, MapKind kind) {
 
 MapFileResult read_geo_map(const QString& path, MapKind kind) {
     MapFileResult result;
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
+        return result;
+    // Anything far larger than a map file, or a pipe or device, would only stall the window.
+    const FileRead file = read_outside_file(QFile::encodeName(path).toStdString(),
+                                            MAX_MAP_FILE_BYTES);
+    if (file.missing)
         return result;
     result.status = MapFileStatus::unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_MAP_FILE_BYTES)
+    if (!file.ok)
         return result;
-    const QByteArray bytes = file.read(MAX_MAP_FILE_BYTES);
-    file.close();
-    auto map = parse_geo_map(bytes, kind);
+    auto map = parse_geo_map(
+        QByteArray::fromRawData(file.bytes.data.get(), qsizetype(file.bytes.size)), kind);
     if (!map)
         return result;
     result.status = MapFileStatus::ok;

@@ -13,11 +13,6 @@
 #include <numeric>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 namespace soffiora {
 
@@ -174,8 +169,8 @@ public:
     }
 
     // Reads the next row that is not blank into `cells` (views valid until the next call);
-    // nothing at the end of the text. A broken row is one whose quote never closed: its last
-    // cell holds the rest of the text.
+    // nothing at the end of the text. A broken row is one whose quote never closed: it ends with
+    // the line its quote opened on, and the next row begins on the next line.
     std::optional<Row> next_row(std::vector<std::string_view>& cells) {
         while (pos_ < text_.size()) {
             row_start_ = pos_;
@@ -190,23 +185,9 @@ public:
     // Counted only when asked for, onward from the last answer: rows come in order.
     std::size_t row_line() { return line_at(row_start_); }
 
-    // After a broken row: the lines, not blank, that its open quote took in after its own.
-    std::vector<std::size_t> swallowed_lines() {
-        std::vector<std::size_t> lines;
-        line_at(opening_);
-        for (std::size_t at = opening_; at < text_.size();) {
-            const std::size_t end = text_.find_first_of("\r\n", at);
-            if (end == std::string_view::npos)
-                break;
-            at = end +
-                 (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
-            const std::size_t next = text_.find_first_of("\r\n", at);
-            const std::string_view line = text_.substr(
-                at, next == std::string_view::npos ? std::string_view::npos : next - at);
-            if (!trim(line).empty())
-                lines.push_back(line_at(at));
-        }
-        return lines;
+    // Whether the last row holds a NUL byte anywhere (in any cell, quoted or not).
+    bool row_has_nul() const {
+        return std::memchr(text_.data() + row_start_, '\0', pos_ - row_start_) != nullptr;
     }
 
 private:
@@ -283,11 +264,12 @@ private:
         }
         std::string& out = scratch();
         for (;;) {
-            if (close == std::string_view::npos) { // unterminated: the rest of the text
-                out.append(text_.substr(pos_));
-                pos_ = n;
+            if (close == std::string_view::npos) {
+                // Unterminated: a stray quote, not a cell that runs to the end of the text
+                // (which would take every row after it). The row ends with the quote's line.
+                const std::size_t end = text_.find_first_of("\r\n", opening);
+                pos_ = end == std::string_view::npos ? n : end;
                 broken_ = true;
-                opening_ = opening;
                 return out;
             }
             out.append(text_.substr(pos_, close - pos_));
@@ -310,7 +292,6 @@ private:
     std::size_t pos_ = 0;
     std::size_t row_start_ = 0;
     bool broken_ = false;
-    std::size_t opening_ = 0; // where the quote of a broken row opened
     std::size_t counted_ = 0; // text before this offset has been counted into line_
     std::size_t line_ = 1;
     std::deque<std::string> scratch_; // quoted cells that had to be unescaped; stable addresses
@@ -790,12 +771,16 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
         static_cast<std::size_t>(std::count(csv_text.begin(), csv_text.end(), '\n')) + 1;
     builder.reserve(lines, csv_text.size() + 6 * lines);
     while (const auto row = reader.next_row(cells)) {
+        // A row that cannot be told apart into cells is left out, and named.
         if (*row == CsvReader::Row::broken) {
-            // The row is read as the quoting has it; the lines its open quote took are not.
             report.rows.push_back({reader.row_line(), RowProblem::unterminated_quote});
-            for (const std::size_t line : reader.swallowed_lines())
-                report.rows.push_back({line, RowProblem::inside_open_quote});
-        } else if (cells.size() != width)
+            continue;
+        }
+        if (reader.row_has_nul()) {
+            report.rows.push_back({reader.row_line(), RowProblem::nul_byte});
+            continue;
+        }
+        if (cells.size() != width)
             report.rows.push_back({reader.row_line(), cells.size() < width
                                                           ? RowProblem::missing_cells
                                                           : RowProblem::extra_cells});
@@ -810,72 +795,6 @@ LocationTable parse_locations(std::string_view csv_text, const std::string& sour
     return table;
 }
 
-namespace {
-
-// A file's bytes, read into memory that is never cleared first (it is all written by the read).
-struct FileText {
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-    std::string_view view() const { return {bytes.get(), size}; }
-};
-
-// The whole of a table file, or why it cannot be had. Opened without waiting (a pipe would
-// block until a writer came) and read only when it is a plain file of a believable size.
-// `missing` tells a file that is not there from one that failed.
-std::optional<FileText> read_table_file(const std::string& path, FileNote& note, bool& missing) {
-    const auto fail = [&note](FileProblem problem, int error = 0) -> std::optional<FileText> {
-        note.problem = problem;
-        note.reason = error != 0 ? std::strerror(error) : "";
-        return std::nullopt;
-    };
-    // A device or pipe is refused before it is opened; the check after opening covers a file
-    // swapped in between.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return fail(FileProblem::not_regular);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        missing = true;
-        return std::nullopt;
-    }
-    if (fd < 0)
-        return fail(FileProblem::unreadable, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    if (::fstat(fd, &info) != 0)
-        return fail(FileProblem::unreadable, errno);
-    if (!S_ISREG(info.st_mode))
-        return fail(FileProblem::not_regular);
-    if (static_cast<std::uintmax_t>(info.st_size) > MAX_TABLE_BYTES)
-        return fail(FileProblem::too_large);
-    // Exactly the size the file has, plus one byte to see it grow while being read.
-    std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
-    FileText text{std::make_unique_for_overwrite<char[]>(room), 0};
-    for (;;) {
-        if (text.size == room) {
-            if (room > MAX_TABLE_BYTES)
-                return fail(FileProblem::too_large);
-            room = std::min<std::size_t>(room * 2, MAX_TABLE_BYTES + 1);
-            auto grown = std::make_unique_for_overwrite<char[]>(room);
-            std::memcpy(grown.get(), text.bytes.get(), text.size);
-            text.bytes = std::move(grown);
-        }
-        const ssize_t n = ::read(fd, text.bytes.get() + text.size, room - text.size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(FileProblem::unreadable, errno);
-        if (n == 0)
-            break;
-        text.size += static_cast<std::size_t>(n);
-    }
-    return text;
-}
-
-} // namespace
-
 LocationTable load_locations() {
     LoadReport report;
     return load_locations(report);
@@ -885,18 +804,17 @@ LocationTable load_locations(LoadReport& report) {
     report = {};
     LocationTable table;
     for (const std::string& name : DATA_FILES) {
-        FileNote note{name, FileProblem::unreadable, {}};
-        bool missing = false;
-        std::optional<FileText> text = read_table_file(program_file(name), note, missing);
-        if (missing)
+        FileRead text = read_outside_file(program_file(name), MAX_TABLE_BYTES);
+        if (text.missing)
             continue; // a missing file adds nothing
-        if (!text) {
-            report.failed.push_back(std::move(note));
+        if (!text.ok) {
+            report.failed.push_back({name, text.problem, std::move(text.reason)});
             continue;
         }
         TableNotes notes{name, {}};
-        LocationTable read = parse_locations(text->view(), name, notes.report);
-        text.reset(); // the text is done with before the tables meet
+        LocationTable read = parse_locations(text.bytes.view(), name, notes.report);
+        text.bytes = {}; // the text is done with before the tables meet
+        notes.places = read.size();
         report.tables.push_back(std::move(notes));
         // A later file's place replaces an earlier one of the same label.
         table = table.empty() ? std::move(read) : TableBuilder::merge(table, read);

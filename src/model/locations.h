@@ -1,6 +1,8 @@
 #pragma once
 // The offline location table: reading comuni_italia.csv, the place labels, the province peaks.
 
+#include "model/outside_file.h"
+
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -192,8 +194,9 @@ std::string program_file(std::string_view name);
 // What reading a table text left out or read doubtfully. Line numbers count the file's lines
 // from 1 (the header's line), a quoted cell's line breaks included.
 enum class RowProblem {
-    unterminated_quote, // a quote opens and never closes: its cell takes the rest of the text
-    inside_open_quote,  // a line taken into such a cell: not read as a row
+    unterminated_quote, // a quote opens and never closes: the row, up to the end of the
+                        // quote's line, is not read
+    nul_byte,           // a NUL byte, which no text holds: the row is not read
     missing_cells,      // fewer cells than the header: the missing ones read as empty
     extra_cells,        // more cells than the header: the extra ones are ignored
 };
@@ -211,12 +214,6 @@ struct TableReport {
     bool missing_columns = false; // the header lacks a required column: no row was read
 };
 
-// Why a table file could not be read at all.
-enum class FileProblem {
-    not_regular, // a folder, a device, a pipe: only a plain file is opened
-    too_large,   // over MAX_TABLE_BYTES
-    unreadable,  // opening or reading failed; `reason` says why
-};
 struct FileNote {
     std::string file; // the file's name in DATA_FILES
     FileProblem problem = FileProblem::unreadable;
@@ -225,6 +222,7 @@ struct FileNote {
 struct TableNotes {
     std::string file;
     TableReport report;
+    std::size_t places = 0; // the places it gave
 };
 // What load_locations met on its way: files it could not read, and each read file's report.
 struct LoadReport {

@@ -1,5 +1,6 @@
 #include "online/debug_log.h"
 
+#include "model/outside_file.h"
 #include "online/endpoints.h"
 
 #include <QDir>
@@ -14,8 +15,33 @@ QString debug_log_path() {
     return QDir(app_data_folder()).filePath(DEBUG_LOG_FILE);
 }
 
+QString log_text(const QString& message) {
+    const auto is_control = [](char16_t u) { return u < 0x20 || (u >= 0x7F && u < 0xA0); };
+    // A line break followed by the indent of a continuation line is the entry's own.
+    const QLatin1String indent("    ");
+    QString out;
+    out.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const char16_t u = message[i].unicode();
+        if (!is_control(u))
+            out += message[i];
+        else if (u == '\n' && QStringView(message).mid(i + 1).startsWith(indent))
+            out += QLatin1Char('\n');
+        else if (u == '\n')
+            out += QLatin1String("\\n");
+        else if (u == '\r')
+            out += QLatin1String("\\r");
+        else if (u == '\t')
+            out += QLatin1String("\\t");
+        else
+            out += (u < 0x80 ? QLatin1String("\\x") : QLatin1String("\\u00")) +
+                   QString::number(int(u), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return out;
+}
+
 QString log_line(int fetch_id, const QString& message) {
-    return QStringLiteral("[%1] %2\n").arg(fetch_id).arg(message);
+    return QStringLiteral("[%1] %2\n").arg(fetch_id).arg(log_text(message));
 }
 
 namespace {
@@ -24,10 +50,10 @@ void append_entry(const QString& log_path, const QByteArray& entry) {
     static std::mutex log_mutex;
     std::lock_guard lock(log_mutex);
     QDir().mkpath(QFileInfo(log_path).absolutePath()); // a new user has no data folder yet
-    QFile file(log_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    file.write(entry);
+    // A pipe nobody reads, or anything but a file, a device or a pipe, takes no entry (and
+    // never holds the caller up).
+    append_outside_file(QFile::encodeName(log_path).toStdString(),
+                        std::string_view(entry.constData(), size_t(entry.size())));
 }
 } // namespace
 
@@ -36,7 +62,8 @@ void log_msg(const QString& log_path, int fetch_id, const QString& message) {
 }
 
 void log_msg(const QString& log_path, const QString& tag, const QString& message) {
-    append_entry(log_path, QStringLiteral("[%1] %2\n").arg(tag, message).toUtf8());
+    append_entry(log_path,
+                 QStringLiteral("[%1] %2\n").arg(log_text(tag), log_text(message)).toUtf8());
 }
 
 } // namespace soffiora

@@ -12,6 +12,12 @@ inline const QString DEBUG_LOG_FILE = QStringLiteral("debug_log.txt");
 // Where the log goes now; read on the GUI thread and handed to the worker.
 QString debug_log_path();
 
+// The message as the log holds it: its control characters written out as escapes ("\n", "\r",
+// "\t", "\x1B", "\u009B"), so that no text it quotes (a label, a server's answer) can start an
+// entry of its own or restyle a terminal showing the log. A line break followed by four spaces,
+// the indent of an entry's own continuation lines, stays.
+QString log_text(const QString& message);
+
 // "[{fetch_id}] {message}" and a line end; a message of several lines stays one entry.
 QString log_line(int fetch_id, const QString& message);
 

@@ -1,12 +1,13 @@
 #include "online/flags.h"
 
+#include "model/outside_file.h"
 #include "online/endpoints.h"
 #include "online/http_client.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -42,10 +43,12 @@ FlagOutcome download_flag(const FlagArgs& args, const std::atomic<bool>* cancell
         if (response.ok) {
             // Written under a temporary name and renamed when complete: an interrupted
             // download leaves no file behind.
-            QSaveFile file(args.cache_path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(response.body) < 0 || !file.commit())
-                error =
-                    QStringLiteral("cannot write %1: %2").arg(args.cache_path, file.errorString());
+            const std::string failure = write_outside_file(
+                QFile::encodeName(args.cache_path).toStdString(),
+                std::string_view(response.body.constData(), size_t(response.body.size())));
+            if (!failure.empty())
+                error = QStringLiteral("cannot write %1: %2")
+                            .arg(args.cache_path, QString::fromStdString(failure));
         }
         if (!error.isEmpty()) {
             outcome.error = error;
@@ -57,8 +60,12 @@ FlagOutcome download_flag(const FlagArgs& args, const std::atomic<bool>* cancell
             return outcome;
         }
     }
-    if (QFileInfo::exists(args.cache_path))
-        outcome.image = QImage(args.cache_path);
+    // The cached file, read as every outside file is: a pipe or a device there gives no flag.
+    const FileRead file =
+        read_outside_file(QFile::encodeName(args.cache_path).toStdString(), MAX_FLAG_FILE_BYTES);
+    if (file.ok)
+        outcome.image.loadFromData(
+            QByteArray::fromRawData(file.bytes.data.get(), qsizetype(file.bytes.size)));
     return outcome;
 }
 

@@ -30,9 +30,9 @@ QString file_reason(const FileNote& note) {
 QString row_reason(RowProblem problem) {
     switch (problem) {
     case RowProblem::unterminated_quote:
-        return QStringLiteral("a quote opens and never closes: the rest of the file is one cell");
-    case RowProblem::inside_open_quote:
-        return QStringLiteral("not read: inside the quote left open above");
+        return QStringLiteral("not read: a quote opens and never closes");
+    case RowProblem::nul_byte:
+        return QStringLiteral("not read: a NUL byte in the row");
     case RowProblem::missing_cells:
         return QStringLiteral("fewer cells than the header, the missing ones read as empty");
     case RowProblem::extra_cells:
@@ -72,6 +72,8 @@ TableLoadNotes table_load_notes(const LoadReport& report) {
                              .arg(file)
                              .arg(table.report.rows.size() - named);
         notes.unread_rows += static_cast<int>(table.report.rows.size());
+        if (table.places == 0 && !table.report.missing_columns)
+            notes.empty_file = true;
     }
     return notes;
 }

@@ -14,6 +14,9 @@ struct TableLoadNotes {
     QString problem;     // "" or, per unreadable file, "\n{file}: {reason}"
     int unread_rows = 0; // rows skipped or read doubtfully, each one in the log
     QStringList log;     // the debug-log entries, in file order
+    // A table file was read, its header had every column, and it gave no place: the table is
+    // there but empty, which is not the same as missing.
+    bool empty_file = false;
 };
 
 // load_locations, with its report turned into notes.

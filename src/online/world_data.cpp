@@ -1,5 +1,6 @@
 #include "online/world_data.h"
 
+#include "model/outside_file.h"
 #include "online/http_client.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <optional>
@@ -107,14 +107,17 @@ WorldData parse_world_data(const QByteArray& json) {
     return data;
 }
 
+namespace {
+QByteArray view_of(const FileRead& file) {
+    return QByteArray::fromRawData(file.bytes.data.get(), qsizetype(file.bytes.size));
+}
+} // namespace
+
 WorldData read_world_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > WORLD_FILE_MAX_BYTES)
-        return {};
-    const QByteArray bytes = file.read(WORLD_FILE_MAX_BYTES + 1);
-    if (bytes.size() > WORLD_FILE_MAX_BYTES) // a file that grew, or a device without a size
-        return {};
-    return parse_world_data(bytes);
+    // A pipe, a device or a file far larger than any world map gives nothing.
+    const FileRead file = read_outside_file(QFile::encodeName(path).toStdString(),
+                                            static_cast<std::uintmax_t>(WORLD_FILE_MAX_BYTES));
+    return file.ok ? parse_world_data(view_of(file)) : WorldData{};
 }
 
 Outcome<WorldData> read_world_outlines(const QByteArray& json, std::size_t min_rings) {
@@ -155,13 +158,12 @@ Outcome<WorldData> download_world_file(const QString& url, const QString& path, 
     if (!outlines)
         return Outcome<WorldData>::failure(QStringLiteral("%1 from %2").arg(outlines.error(), url));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() ||
-        !file.commit()) {
-        file.cancelWriting();
+    const std::string failure =
+        write_outside_file(QFile::encodeName(path).toStdString(),
+                           std::string_view(response.body.constData(), size_t(response.body.size())));
+    if (!failure.empty())
         return Outcome<WorldData>::failure(
-            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    }
+            QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(failure)));
     return outlines;
 }
 
@@ -175,17 +177,19 @@ Outcome<WorldData> load_world_data(const QString& data_folder, const QString& ca
         QFileInfo(downloaded).canonicalFilePath() == QFileInfo(shipped).canonicalFilePath();
     QString why;
     if (QFileInfo::exists(downloaded) && !same_file) {
-        QFile file(downloaded);
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly) && file.size() <= WORLD_FILE_MAX_BYTES)
-            bytes = file.read(WORLD_FILE_MAX_BYTES + 1);
-        file.close();
-        Outcome<WorldData> cached = read_world_outlines(bytes, min_rings);
+        const FileRead file = read_outside_file(QFile::encodeName(downloaded).toStdString(),
+                                                static_cast<std::uintmax_t>(WORLD_FILE_MAX_BYTES));
+        Outcome<WorldData> cached =
+            read_world_outlines(file.ok ? view_of(file) : QByteArray(), min_rings);
         if (cached)
             return cached;
         // A copy that does not read would be in the way for ever: it goes, and is fetched again.
-        why = QStringLiteral("%1: %2, removed").arg(downloaded, cached.error());
-        QFile::remove(downloaded);
+        // What is no plain file (a device, a pipe someone put there) is left alone.
+        if (file.ok || file.problem != FileProblem::not_regular) {
+            why = QStringLiteral("%1: %2, removed").arg(downloaded, cached.error());
+            QFile::remove(downloaded);
+        } else
+            why = QStringLiteral("%1: not a plain file").arg(downloaded);
     }
     if (QFileInfo::exists(shipped)) {
         WorldData data = read_world_file(shipped);

@@ -50,6 +50,12 @@ QAccessibleInterface* figure_label_factory(const QString& class_name, QObject* o
     return nullptr;
 }
 
+QAccessibleInterface* notification_factory(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->property(NOTIFICATION_PROPERTY).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
 AccessibilityEventObserver& event_observer() {
     static AccessibilityEventObserver observer;
     return observer;
@@ -72,6 +78,7 @@ void install_accessibility_extras() {
     static const bool installed = [] {
         QAccessible::installFactory(dialog_factory);
         QAccessible::installFactory(figure_label_factory);
+        QAccessible::installFactory(notification_factory);
         return true;
     }();
     Q_UNUSED(installed);

@@ -24,9 +24,14 @@ inline constexpr char FIGURE_TEXT_PROPERTY[] = "soffiora_figure_text";
 // The invisible character that keeps the two sides of a unit's slash on one line.
 inline constexpr char16_t WORD_JOINER = u'\u2060';
 
+// A widget marked with this property is a notification for assistive tools: shown, it is
+// spoken by its accessible name, whatever has the focus.
+inline constexpr char NOTIFICATION_PROPERTY[] = "soffiora_notification";
+
 // Installs, once per program, the accessible interface of plain dialogs that reports a modal
 // dialog as modal (Qt's own reports no modality), so a screen reader says that the rest of the
-// program waits for it, and that of the labels of figures (above). Harmless to call again.
+// program waits for it, that of the labels of figures and that of the notifications (above).
+// Harmless to call again.
 void install_accessibility_extras();
 
 } // namespace soffiora

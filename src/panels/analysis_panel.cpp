@@ -13,6 +13,7 @@
 #include "panels/event_hooks.h"
 #include "panels/fading.h"
 #include "panels/grid_weights.h"
+#include "panels/shortcuts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,7 +146,7 @@ public:
 QPushButton* button(const QString& text, QWidget* parent, const QString& tip) {
     auto* b = new QPushButton(text, parent);
     b->setToolTip(tip);
-    b->setAccessibleName(text);
+    b->setAccessibleName(without_mnemonic(text));
     b->setAutoDefault(false);
     return b;
 }
@@ -194,8 +195,9 @@ QTableWidget* make_wind_table(QWidget* parent) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab and Shift+Tab leave the table for the next control; the arrows move in it.
     table->setTabKeyNavigation(false);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Cells are chosen as in a spreadsheet (Shift or Ctrl with the arrows or a click), for Ctrl+C.
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
     table->setWordWrap(false);
     // Its size hint (above) asks for the width of all 13 columns, so a window with room shows
     // them all. The columns keep their widths, so a new result's texts change nothing the
@@ -354,6 +356,7 @@ QWidget* AnalysisPanel::build_wind_tab() {
     wind_table_ = make_wind_table(tab);
     new DoubleClickHook(wind_table_->viewport(), [this] { _open_fullscreen(ChartKind::table); });
     new ActivateKeyHook(wind_table_, [this] { _open_fullscreen(ChartKind::table); });
+    new StandardKeyHook(wind_table_, QKeySequence::Copy, [this] { Q_EMIT copy_cells_asked(); });
     g->addWidget(wind_table_, 0, 0);
 
     // The table keeps the width of its thirteen columns; the charts, drawn to fit their cells,
@@ -362,14 +365,18 @@ QWidget* AnalysisPanel::build_wind_tab() {
     const int columns = static_cast<int>(charts.size()) + 1;
 
     copy_data_button_ =
-        button(QStringLiteral("Copia Dati"), tab,
+        button(QStringLiteral("Copia &Dati"), tab,
                QStringLiteral("Copia la tabella mensile negli appunti, per un foglio di calcolo"));
     connect(copy_data_button_, &QPushButton::clicked, this, &AnalysisPanel::copy_table_asked);
     // The exports beside the copy: all three hand the shown result on.
-    export_pdf_button_ = button(QStringLiteral("Esporta report PDF…"), tab,
-                                QStringLiteral("Salva il risultato come report PDF di una pagina"));
-    export_csv_button_ = button(QStringLiteral("Esporta CSV…"), tab,
-                                QStringLiteral("Salva cifre e tabella mensile come CSV"));
+    export_pdf_button_ = button(
+        QStringLiteral("Esporta report &PDF…"), tab,
+        with_shortcut(QStringLiteral("Salva il risultato come report PDF di una pagina"),
+                      WindowCommand::export_pdf));
+    export_csv_button_ =
+        button(QStringLiteral("Esporta CS&V…"), tab,
+               with_shortcut(QStringLiteral("Salva cifre e tabella mensile come CSV"),
+                             WindowCommand::export_csv));
     export_pdf_button_->setAccessibleDescription(
         QStringLiteral("Salva il risultato come report PDF di una pagina."));
     export_csv_button_->setAccessibleDescription(
@@ -446,6 +453,10 @@ QWidget* AnalysisPanel::build_solar_tab() {
 
 std::vector<QStringList> AnalysisPanel::table_rows() const {
     return soffiora::table_rows(wind_table_);
+}
+
+QString AnalysisPanel::table_selection_text() const {
+    return soffiora::table_selection_text(wind_table_);
 }
 
 QImage AnalysisPanel::chart_image(ChartKind kind) const {

@@ -50,6 +50,9 @@ public:
     const QString& pv_result_text() const { return pv_result_text_.get(); }
     // The monthly table's rows as shown, for the copy.
     std::vector<QStringList> table_rows() const;
+    // The monthly table's selected cells (all of them when none is) with the row and column
+    // headings, tab-separated, for Ctrl+C.
+    QString table_selection_text() const;
     // The small chart of this kind as it is on the screen, border included, at the screen's
     // pixel ratio; null for the table.
     QImage chart_image(ChartKind kind) const;
@@ -94,6 +97,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void copy_table_asked();
+    // Ctrl+C in the monthly table: its selected cells (table_selection_text).
+    void copy_cells_asked();
     void export_pdf_asked();
     void export_csv_asked();
     // A chart's "Salva … PNG" button.

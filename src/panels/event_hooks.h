@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
@@ -56,6 +57,35 @@ protected:
     }
 
 private:
+    std::function<void()> fn_;
+};
+
+// Calls fn when the watched widget, focused, is given the standard key sequence (Ctrl+C: Copy),
+// and takes the keys from the widget's own handling and from any shortcut of the window.
+class StandardKeyHook : public QObject {
+public:
+    StandardKeyHook(QWidget* watched, QKeySequence::StandardKey keys, std::function<void()> fn)
+        : QObject(watched), keys_(keys), fn_(std::move(fn)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* key_event = static_cast<QKeyEvent*>(event);
+        if (!key_event->matches(keys_))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept(); // the key press comes here, not to a shortcut
+            return true;
+        }
+        fn_();
+        return true;
+    }
+
+private:
+    QKeySequence::StandardKey keys_;
     std::function<void()> fn_;
 };
 

@@ -1,5 +1,6 @@
 // The left half of the window: the input panel.
 #include "panels/input_panel.h"
+#include "panels/shortcuts.h"
 
 #include "canvas/fonts.h"
 #include "estimate/estimate_rules.h"
@@ -310,9 +311,10 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     // assistive tool); a key that changes nothing (Tab, Shift, the arrows) leaves the list be.
     // A value set from code changes the text with the signals blocked and filters nothing.
     connect(search_entry_, &QLineEdit::textChanged, this, &InputPanel::search_edited);
-    search_entry_->setToolTip(
+    search_entry_->setToolTip(with_shortcut(
         QStringLiteral("Filtra l'elenco delle località mentre scrivi; con le località online, "
-                       "Invio cerca in rete"));
+                       "Invio cerca in rete"),
+        WindowCommand::search));
     row->addWidget(search_entry_);
     grid->addWidget(input_label(QStringLiteral("&Cerca località"), search_entry_, left), 5, 0);
     grid->addWidget(search_frame, 5, 1);
@@ -343,7 +345,10 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     details_label_->setMaximumWidth(280);
     details_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     details_label_->setContentsMargins(0, 0, 0, 10);
-    details_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A Tab stop, so the keyboard reaches it and a screen reader reads it where it stands.
+    details_label_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    details_label_->setFocusPolicy(Qt::StrongFocus); // Qt gives a selectable label ClickFocus
     details_label_->setAccessibleDescription(QStringLiteral("Dettagli"));
     bind_figures_label(details_label_, details_text_);
     // Full cell width up to 280 px, so the wrapped text gets the height it needs.
@@ -365,11 +370,14 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     result_label_->setFont(segoe_ui(12));
     // Long messages (a download in progress, an error) wrap instead of widening the panel.
     result_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    result_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result_label_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                          Qt::TextSelectableByKeyboard);
+    result_label_->setFocusPolicy(Qt::StrongFocus);
     // No fixed accessible name: a label without one is read by its own text, so a screen reader
     // reads the figures, and each new text is announced as a change of name.
     result_label_->setAccessibleDescription(QStringLiteral("Risultato"));
     bind_figures_label(result_label_, result_text_);
+    result_text_.on_change(this, [this](const QString& text) { Q_EMIT result_changed(text); });
     box_column->addWidget(result_label_, 1);
     auto* box_cell = new QWidget(left);
     auto* box_cell_layout = new QVBoxLayout(box_cell);
@@ -379,10 +387,11 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
 
     // Row 9: actions.
     QWidget* actions = row_frame(left, row, 14, 0);
-    auto* copy_button = new QPushButton(QStringLiteral("Copia risultato"), actions);
-    calculate_button_ = new QPushButton(QStringLiteral("Calcola"), actions);
-    rank_button_ = new QPushButton(QStringLiteral("Classifica località"), actions);
-    auto* info_button = new QPushButton(QStringLiteral("Info"), actions);
+    // Alt and the underlined letter press each; no two controls of the window share a letter.
+    auto* copy_button = new QPushButton(QStringLiteral("Copia ris&ultato"), actions);
+    calculate_button_ = new QPushButton(QStringLiteral("C&alcola"), actions);
+    rank_button_ = new QPushButton(QStringLiteral("Classi&fica località"), actions);
+    auto* info_button = new QPushButton(QStringLiteral("&Info"), actions);
     connect(copy_button, &QPushButton::clicked, this, &InputPanel::copy_result_asked);
     connect(calculate_button_, &QPushButton::clicked, this, &InputPanel::calculate_asked);
     connect(rank_button_, &QPushButton::clicked, this, &InputPanel::ranking_asked);
@@ -397,11 +406,12 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     row->addWidget(info_button);
     copy_button->setToolTip(QStringLiteral("Copia il risultato negli appunti"));
     calculate_button_->setToolTip(QStringLiteral("Calcola di nuovo la produzione annua"));
-    info_button->setToolTip(
-        QStringLiteral("Informazioni sul programma, sui dati e sui file che scrive"));
+    info_button->setToolTip(with_shortcut(
+        QStringLiteral("Informazioni sul programma, sui dati e sui file che scrive"),
+        WindowCommand::info));
     // The ranking's tooltip follows the country (set_ranking_available).
     for (auto* button : {copy_button, calculate_button_, rank_button_, info_button}) {
-        name_for_access(button, button->text());
+        name_for_access(button, without_mnemonic(button->text()));
         button->setAutoDefault(false);
     }
     // Across both columns, so four buttons do not widen the panel.
@@ -410,9 +420,9 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     // Row 10: theme switch.
     QWidget* theme_frame = row_frame(left, row, 10, 0);
     auto* switch_button =
-        new ThemeSwitch(QStringLiteral("🌙 Cambia Tema (Dark/Light)"), theme_frame);
+        new ThemeSwitch(QStringLiteral("🌙 Ca&mbia Tema (Dark/Light)"), theme_frame);
     theme_switch_ = switch_button;
-    name_for_access(switch_button, switch_button->text());
+    name_for_access(switch_button, without_mnemonic(switch_button->text()));
     switch_button->setToolTip(QStringLiteral("Passa dal tema scuro al chiaro e viceversa"));
     // On means light. Clicked, keyed or toggled by an assistive tool, the theme follows the
     // switch; show_theme() sets the switch from code with its signals blocked.
@@ -437,7 +447,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     // Focus follows the rows.
     QWidget* order[] = {country_combo_,    offline_radio,     online_radio,      turbine_radios[0],
                         turbine_radios[1], turbine_radios[2], quantity_entry_,   search_entry_,
-                        location_combo_,   copy_button,       calculate_button_, rank_button_,
+                        location_combo_,   details_label_,    result_label_,     copy_button,
+                        calculate_button_, rank_button_,
                         info_button,       switch_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -491,7 +502,8 @@ void InputPanel::show_connection(bool is_online) {
 
 void InputPanel::set_ranking_available(bool available) {
     rank_button_->setEnabled(available);
-    rank_button_->setToolTip(available ? RANK_TIP : RANK_ONLINE_TIP);
+    rank_button_->setToolTip(available ? with_shortcut(RANK_TIP, WindowCommand::ranking)
+                                         : RANK_ONLINE_TIP);
     // A disabled button is passed over by Tab; a screen reader that finds it hears why.
     rank_button_->setAccessibleDescription(available ? QString() : RANK_ONLINE_TIP);
 }

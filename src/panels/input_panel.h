@@ -130,6 +130,8 @@ Q_SIGNALS:
     void turbine_kw_changed(int kw);
     void quantity_changed(const QString& text);
     void online_mode_changed(bool online);
+    // The result box's text changed (a result, a message, the loading text).
+    void result_changed(const QString& text);
 
 private:
     void build(const QImage& logo, const QImage& flag, const QStringList& location_names);

@@ -111,7 +111,8 @@ ThemeSwitch::ThemeSwitch(const QString& text, QWidget* parent) : QCheckBox(text,
 
 QSize ThemeSwitch::sizeHint() const {
     const QFontMetrics fm(font());
-    return {track_w + spacing + fm.horizontalAdvance(text()) + 4,
+    // The mnemonic's marker is not drawn (it underlines its letter).
+    return {track_w + spacing + fm.horizontalAdvance(QString(text()).remove(QLatin1Char('&'))) + 4,
             std::max(track_h + 4, fm.height() + 4)};
 }
 

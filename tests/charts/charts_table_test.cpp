@@ -5,6 +5,7 @@
 #include "charts/chart_geometry.h"
 #include "charts/enlarged_view.h"
 #include "charts/png_export.h"
+#include "charts/wind_table.h"
 #include "common/chart_sample.h"
 #include "common/test_support.h"
 
@@ -92,6 +93,25 @@ TEST(ChartTableEnlarged, EachKindOpensUnderItsTitleWithItsLegend) {
             EXPECT_EQ(canvas->all_items().size(), qsizetype(picture.size()));
         }
     }
+}
+
+// The cells of a table as a spreadsheet pastes them.
+TEST(ChartsTableCells, WritesTheBlockOfTheChosenCells) {
+    const QStringList headings{QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("b")};
+    const std::vector<QStringList> rows{{QStringLiteral("r0"), QStringLiteral("1"), QStringLiteral("2")},
+                                        {QStringLiteral("r1"), QStringLiteral("3"), QStringLiteral("4")}};
+    struct Case {
+        std::vector<std::pair<int, int>> cells;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, "h\ta\tb\r\nr0\t1\t2\r\nr1\t3\t4"},
+             {{{1, 2}}, "h\tb\r\nr1\t4"},
+             {{{0, 0}}, "h\r\nr0"},
+             {{{0, 1}, {1, 2}}, "h\ta\tb\r\nr0\t1\t\r\nr1\t\t4"},
+             {{{5, 9}}, "h\ta\tb\r\nr0\t1\t2\r\nr1\t3\t4"}, // outside: as none
+         })
+        EXPECT_EQ(table_cells_text(headings, rows, c.cells), QString::fromUtf8(c.text));
 }
 
 } // namespace

@@ -206,6 +206,28 @@ TEST(ParseCommandLine, RequestsCarryTheValuesAsTyped) {
     EXPECT_FALSE(all.rank.region || all.rank.province || all.rank.top);
 }
 
+// A file name is kept as the bytes typed: one that is not UTF-8 has no QString of its own.
+TEST(ParseCommandLine, OutputKeepsTheBytesOfItsName) {
+    const QList<QList<QByteArray>> spellings = {
+        {"soffiora", "--rank", "--output", "\xff.csv"},
+        {"soffiora", "--output=\xff.csv", "--rank"},
+        {"soffiora", "--estimate", "Roma", "--output", "\xff.csv"},
+    };
+    for (const QList<QByteArray>& bytes : spellings) {
+        QStringList arguments;
+        for (const QByteArray& argument : bytes)
+            arguments.append(QString::fromLocal8Bit(argument));
+        const CommandLine command = parse_command_line(arguments, bytes);
+        const QByteArray name = command.action == CommandLine::Action::rank
+                                    ? command.rank.output_name
+                                    : command.estimate.output_name;
+        EXPECT_EQ(name, QByteArray("\xff.csv")) << bytes.join(' ').toStdString();
+    }
+    // Without the bytes, the name is the text's.
+    EXPECT_TRUE(parse_command_line(with_program({"--rank", "--output", "a.csv"}))
+                    .rank.output_name.isEmpty());
+}
+
 TEST(ParseCommandLine, OneHelpAndOneVersion) {
     for (const QStringList& arguments :
          {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--rank", "--help"},

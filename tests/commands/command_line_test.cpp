@@ -15,6 +15,7 @@
 #include "common/test_support.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
+#include "model/outside_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <set>
 
 namespace soffiora::testing {
 namespace {
@@ -332,8 +337,10 @@ TEST(CommandLine, OutputGoesToAFile) {
     const QString nowhere = folder.filePath(QStringLiteral("manca/uscita.txt"));
     const ProgramRun failed = run_program({"--estimate", "Roma (RM)", "--output", nowhere});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_TRUE(failed.err.startsWith(
-        QStringLiteral("soffiora: errore di scrittura: \"%1\": ").arg(nowhere)))
+    // Why, in Italian: the system's own English message is no text of the program.
+    EXPECT_EQ(failed.err,
+              QStringLiteral("soffiora: errore di scrittura: \"%1\": la cartella %2 non esiste\n")
+                  .arg(nowhere, QDir::toNativeSeparators(folder.filePath(QStringLiteral("manca")))))
         << failed.err.toStdString();
     EXPECT_EQ(failed.err.count(QLatin1Char('\n')), 1);
     EXPECT_FALSE(QFileInfo::exists(nowhere));
@@ -419,13 +426,116 @@ TEST_F(ProgramWithTable, RowsNotReadAreOneWarningAndNamedInTheLog) {
     write_table("Alba;CN;Piemonte;3100;6200;9300\n"
                 "\"Bra;CN;Piemonte;2900;5800;8700\n"
                 "Cuneo;CN;Piemonte;3000;6000;9000\n");
+    // The stray quote costs its own row, and only that one.
     const ProgramRun r = run({"--rank"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, QStringLiteral("soffiora: 2 righe del file dati non lette (vedi registro)\n"));
+    EXPECT_EQ(r.err, QStringLiteral("soffiora: 1 riga del file dati non letta (vedi registro)\n"));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Cuneo (CN)"))) << r.out.toStdString();
     // The window's debug log.
     const QByteArray entries = debug_log();
-    EXPECT_TRUE(entries.contains("comuni_italia.csv, line 3: a quote opens and never closes"));
-    EXPECT_TRUE(entries.contains("comuni_italia.csv, line 4: not read"));
+    EXPECT_TRUE(entries.contains("comuni_italia.csv, line 3: not read: a quote opens and never"));
+    EXPECT_FALSE(entries.contains("line 4"));
+}
+
+// A table that is there with its columns but without a place is said to be empty.
+TEST_F(ProgramWithTable, EmptyTableIsSaidToBeEmpty) {
+    write_table("");
+    const ProgramRun r = run({"--rank"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QStringLiteral("soffiora: file dati vuoto: nessuna località letta nella "
+                                    "cartella \"%1\"\n%2\n")
+                         .arg(folder_.path(), EMPTY_DATA_MESSAGE.section(QLatin1Char('\n'), 1)));
+}
+
+// What --output names is written as it is: a device or a pipe straight, the standard output as
+// it stands (appended to when it appends), a name byte for byte; anything else refused.
+TEST_F(ProgramWithTable, OutputIsWhatItNames) {
+    write_table("Alba;CN;Piemonte;3100;6200;9300\nBra;CN;Piemonte;2900;5800;8700\n");
+    const QByteArray ranking = run({"--rank", "--format", "csv"}).out_bytes;
+    const QByteArray file = QByteArray(CSV_BYTE_ORDER_MARK) + ranking;
+    ASSERT_FALSE(ranking.isEmpty());
+    const QString log = folder_.filePath(QStringLiteral("log.txt"));
+    struct Case {
+        const char* name;
+        QString shell;
+        QString output;
+        QByteArray piped; // what the pipe's reader or the log gets
+    };
+    const Case cases[] = {
+        {"standard output into a log",
+         QStringLiteral("echo before > log.txt; \"$0\" \"$@\" >> log.txt; cat log.txt"),
+         QStringLiteral("/dev/stdout"), "before\n" + file},
+        {"dash into a log", QStringLiteral("echo before > log.txt; \"$0\" \"$@\" >> log.txt; cat log.txt"),
+         QStringLiteral("-"), "before\n" + file},
+        {"standard output into a pipe", QStringLiteral("\"$0\" \"$@\" | cat"),
+         QStringLiteral("/dev/stdout"), file},
+        {"dash into a pipe", QStringLiteral("\"$0\" \"$@\" | cat"), QStringLiteral("-"), file},
+        {"a named pipe, read by another program",
+         QStringLiteral("mkfifo pipe; cat pipe & \"$0\" \"$@\"; s=$?; wait; exit $s"),
+         QStringLiteral("pipe"), file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(log);
+        QFile::remove(folder_.filePath(QStringLiteral("pipe")));
+        RunOptions options = through_shell(c.shell, folder_.path());
+        options.program = program();
+        options.data_home = folder_.path();
+        const ProgramRun r = run_program({"--rank", "--format", "csv", "--output", c.output}, options);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out_bytes, c.piped);
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+    struct stat pipe_info {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder_.filePath(QStringLiteral("pipe"))).constData(),
+                     &pipe_info),
+              0);
+    EXPECT_TRUE(S_ISFIFO(pipe_info.st_mode)); // still the pipe it was
+
+    // A folder is neither replaced nor written into.
+    const QString folder = folder_.filePath(QStringLiteral("cartella"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const ProgramRun refused = run({"--rank", "--output", folder});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, QStringLiteral("soffiora: errore di scrittura: \"%1\": %2\n")
+                               .arg(folder, QString::fromUtf8(NOT_WRITABLE_KIND.data(),
+                                                              NOT_WRITABLE_KIND.size())));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // A name that is not UTF-8 is the file written, byte for byte: "\xff.csv", nothing else.
+    RunOptions in_folder = through_shell(QStringLiteral("\"$0\" \"$@\" --output $'\\xff.csv'"),
+                                         folder_.path());
+    in_folder.program = program();
+    in_folder.data_home = folder_.path();
+    // The folder's names as the system has them (Qt lists no name that is not UTF-8).
+    const auto names = [this] {
+        std::set<QByteArray> found;
+        if (DIR* dir = ::opendir(QFile::encodeName(folder_.path()).constData())) {
+            while (const dirent* entry = ::readdir(dir))
+                found.insert(QByteArray(entry->d_name));
+            ::closedir(dir);
+        }
+        return found;
+    };
+    std::set<QByteArray> expected = names();
+    const ProgramRun odd = run_program({"--rank", "--format", "csv"}, in_folder);
+    EXPECT_EQ(odd.status, 0) << odd.err.toStdString();
+    expected.insert("\xff.csv");
+    EXPECT_EQ(names(), expected);
+    const QByteArray odd_name = QFile::encodeName(folder_.path()) + "/\xff.csv";
+    struct stat info {};
+    EXPECT_EQ(::stat(odd_name.constData(), &info), 0);
+    EXPECT_EQ(qint64(info.st_size), file.size());
+    ::unlink(odd_name.constData()); // out of the reach of the folder's own removal
+}
+
+TEST(CommandLine, TopTooLargeIsSaidToBeTooLarge) {
+    const ProgramRun r = run_program({"--rank", "--top", "99999999999999999999"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, QStringLiteral("soffiora: numero non valido per --top: "
+                                    "\"99999999999999999999\" (troppo grande)\n"));
+    // Within 64 bits, a number past the places is every place.
+    EXPECT_EQ(run_program({"--rank", "--top", "9999999999999"}).out, run_program({"--rank"}).out);
 }
 
 // A table's names with line breaks and terminal commands in them are shown escaped.

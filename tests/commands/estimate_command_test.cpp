@@ -476,6 +476,13 @@ TEST(Rank, FormsAndErrors) {
          2,
          "soffiora: regione non trovata: \"Lazo\"\nForse: Lazio\n"},
         {{"", {}, "2", {}, "text"}, 2, "soffiora: regione non trovata: \"\"\n"},
+        // A region's English name: its Italian one is offered first.
+        {{"Sardinia", {}, "2", {}, "text"},
+         2,
+         "soffiora: regione non trovata: \"Sardinia\"\nForse: Sardegna\n"},
+        {{"Friuli Venezia Giulia", {}, "2", {}, "text"},
+         2,
+         "soffiora: regione non trovata: \"Friuli Venezia Giulia\"\nForse: Friuli-Venezia Giulia\n"},
         {{{}, "XY", "2", {}, "text"}, 2, "soffiora: provincia non trovata: \"XY\"\n"},
         {{{}, "Nuro", "2", {}, "text"},
          2,

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -44,6 +46,25 @@ const soffiora::LocationTable& shipped_table() {
     return table;
 }
 
+// The sources' comuni table is Windows-1252 with each byte kept as the Latin-1 character of the
+// same number (data/sources/SOURCES.md): its UTF-8 text, read as that code page.
+QByteArray source_table_text() {
+    const QByteArray latin1 =
+        QString::fromUtf8(read_all(data_file("sources/comuni_geo.csv"))).toLatin1();
+    const iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray in = latin1;
+    QByteArray out(3 * in.size(), '\0');
+    char* in_at = in.data();
+    char* out_at = out.data();
+    std::size_t in_left = in.size(), out_left = out.size();
+    const bool read =
+        iconv(converter, &in_at, &in_left, &out_at, &out_left) != static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    return read ? out.left(out.size() - static_cast<qsizetype>(out_left)) : QByteArray();
+}
+
 // One row of the sources' comuni table (plain commas: the file holds no quoted cell).
 struct SourcePlace {
     std::string name, province, region;
@@ -52,7 +73,7 @@ struct SourcePlace {
 
 std::vector<SourcePlace> source_places() {
     std::vector<SourcePlace> places;
-    const QList<QByteArray> lines = read_all(data_file("sources/comuni_geo.csv")).split('\n');
+    const QList<QByteArray> lines = source_table_text().split('\n');
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
@@ -127,6 +148,27 @@ TEST(ShippedLocationTable, HoldsEverySourcePlaceOnceWithCoordinatesAndFigures) {
     // Same name, two provinces (and two countries): the code in the label tells them apart.
     EXPECT_TRUE(table.count("Samone (TO)") && table.count("Samone (TN)"));
     EXPECT_TRUE(table.count("Chiesanuova (TO)") && table.count("Chiesanuova (RSM)"));
+}
+
+TEST(ShippedLocationTable, NoTextHoldsAControlCharacter) {
+    const QString text = QString::fromUtf8(read_all(data_file("comuni_italia.csv")));
+    ASSERT_FALSE(text.isEmpty());
+    int line = 1;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            ++line;
+            continue;
+        }
+        EXPECT_FALSE(c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            << "U+" << QString::number(c.unicode(), 16).toStdString() << " on line " << line;
+    }
+    // The two names with letters where Windows-1252 and Latin-1 differ.
+    for (const char* label :
+         {"San Floriano del Collio-Števerjan (GO)", "Duino Aurisina-Devin Nabrežina (TS)"}) {
+        const auto it = shipped_table().find(label);
+        ASSERT_NE(it, shipped_table().end()) << label;
+        EXPECT_EQ(it->second.region, "Friuli-Venezia Giulia") << label;
+    }
 }
 
 TEST(ShippedLocationTable, FiguresInvertTheProgramsMeanSpeedRule) {

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!previous || *previous < label);
         previous = label;
         FUZZ_CHECK(is_valid_utf8(label));
+        // A row with a NUL byte is left out: no text of the table holds one.
+        FUZZ_CHECK(label.find('\0') == std::string_view::npos);
         for (const std::string_view s : {r.city, r.province, r.region, r.station, r.station_owner})
             FUZZ_CHECK(is_valid_utf8(s));
         FUZZ_CHECK(r.source == "fuzz.csv");

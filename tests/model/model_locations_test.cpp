@@ -152,12 +152,12 @@ TEST(Locations, QuotedCells) {
     EXPECT_EQ(table.at("Reggio; nell'Emilia (RE)").region, "Emilia-Romagna");
 }
 
-TEST(Locations, UnterminatedQuoteKeepsTheRest) {
+TEST(Locations, StrayQuoteLosesItsRowAlone) {
     const std::string csv = "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui\n"
                             "Alba;CN;;1;;\n"
-                            "\"Bra;CN;;2;;\n";
-    EXPECT_EQ(labels(parse_locations(csv)),
-              (std::vector<std::string>{"Alba (CN)", "Bra;CN;;2;; ()"}));
+                            "\"Bra;CN;;2;;\n"
+                            "Cuneo;CN;;3;;\n";
+    EXPECT_EQ(labels(parse_locations(csv)), (std::vector<std::string>{"Alba (CN)", "Cuneo (CN)"}));
 }
 
 TEST(Locations, ColumnsByNameShortRowsAndDuplicates) {
@@ -366,22 +366,27 @@ TEST(Locations, NamesTheRowsItSkipsOrReadsDoubtfully) {
          header6 + "Alba;CN;P;1;2;3\n\"Bra\";CN;P;1;2;3\n",
          {"Alba (CN)", "Bra (CN)"},
          {}},
-        // A quote that never closes takes the rest of the text, as the quoting says: every
-        // line it took is named.
+        // A quote that never closes is a stray one: its row, to the end of the quote's line, is
+        // left out and named, and every row after it is read.
         {"stray quote",
          header6 + "Alba;CN;P;1;2;3\n\"Bra;CN;P;1;2;3\n\nCuneo;CN;P;1;2;3\nDego;SV;P;1;2;3\n",
-         {"Alba (CN)", "Bra;CN;P;1;2;3\n\nCuneo;CN;P;1;2;3\nDego;SV;P;1;2;3 ()"},
-         {{3, RowProblem::unterminated_quote},
-          {5, RowProblem::inside_open_quote},
-          {6, RowProblem::inside_open_quote}}},
+         {"Alba (CN)", "Cuneo (CN)", "Dego (SV)"},
+         {{3, RowProblem::unterminated_quote}}},
         {"stray quote after a cell",
          header6 + "Alba;CN;P;1;2;3\r\nBra;\"CN;P;1;2;3\r\nCuneo;CN;P;1;2;3",
-         {"Alba (CN)", "Bra (CN;P;1;2;3\r\nCuneo;CN;P;1;2;3)"},
-         {{3, RowProblem::unterminated_quote}, {4, RowProblem::inside_open_quote}}},
+         {"Alba (CN)", "Cuneo (CN)"},
+         {{3, RowProblem::unterminated_quote}}},
         {"stray quote on the last line",
          header6 + "Alba;CN;P;1;2;3\nBra;CN;P;\"1;2;3",
-         {"Alba (CN)", "Bra (CN)"},
+         {"Alba (CN)"},
          {{3, RowProblem::unterminated_quote}}},
+        // No text holds a NUL byte: a row with one, in any cell, would be read misaligned.
+        {"NUL bytes",
+         header6 + "Alba;CN;P;1;2;3\nB" + std::string(1, '\0') + "ra;CN;P;9;9;9\n\"Cu" +
+             std::string(1, '\0') + "neo\";CN;P;1;2;3\nDego;SV;P;1;2;3" + std::string(1, '\0') +
+             "\nEboli;SA;P;1;2;3\n",
+         {"Alba (CN)", "Eboli (SA)"},
+         {{3, RowProblem::nul_byte}, {4, RowProblem::nul_byte}, {5, RowProblem::nul_byte}}},
         {"short and long rows",
          header6 + "Alba;CN;P;1\nBra;CN;P;1;2;3;4\nCuneo;CN;P;1;2;3\n",
          {"Alba (CN)", "Bra (CN)", "Cuneo (CN)"},
@@ -390,7 +395,7 @@ TEST(Locations, NamesTheRowsItSkipsOrReadsDoubtfully) {
         // quoted cell.
         {"line numbers",
          "\n" + header6 + "\r\nAlba;CN;P;1;2;\"3\nTre\r\nQuattro\"\rBra;CN\n\n\"x",
-         {"Alba (CN)", "Bra (CN)", "x ()"},
+         {"Alba (CN)", "Bra (CN)"},
          {{7, RowProblem::missing_cells}, {9, RowProblem::unterminated_quote}}},
     };
     for (const auto& c : cases) {

@@ -6,11 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace soffiora;
 using soffiora::testing::FakeServer;
@@ -108,6 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
                                {200, "image/png", QByteArray(FLAG_BODY_CAP + 1, 'p'),
                                 FakeServer::Behaviour::answer}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cached flag that is a pipe nobody writes to, or an endless device, shows nothing and holds
+// the worker up no longer than a missing one: nothing is downloaded over it either.
+TEST_F(FlagDownload, ACachedFlagThatIsNoFileShowsNothing) {
+    server.route_fixture("/w40/it.png", QStringLiteral("online/flag_it.png"), "image/png");
+    const FlagArgs it = args(QStringLiteral("it"));
+    for (const auto& make : {std::function<bool()>([&] {
+                                 return ::mkfifo(QFile::encodeName(it.cache_path).constData(),
+                                                 0600) == 0;
+                             }),
+                             std::function<bool()>([&] {
+                                 return QFile::link(QStringLiteral("/dev/zero"), it.cache_path);
+                             })}) {
+        QFile::remove(it.cache_path);
+        ASSERT_TRUE(make());
+        const FlagOutcome outcome = download_flag(it);
+        EXPECT_TRUE(outcome.image.isNull());
+        EXPECT_FALSE(QFileInfo(it.cache_path).isFile() && !QFileInfo(it.cache_path).isSymLink());
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
 
 TEST_F(FlagDownload, ACachedFileThatIsNoImageShowsNothing) {
     server.route("/w40/de.png", {200, "image/png", "<html>", FakeServer::Behaviour::answer});

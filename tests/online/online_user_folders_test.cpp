@@ -9,10 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace soffiora {
 namespace {
@@ -34,6 +37,37 @@ TEST(UserFolders, DebugLogGoesToTheDataFolderAndMakesIt) {
     EXPECT_EQ(file.readAll(), QByteArray("[4] Found 5 search results\n[4] again\n"));
     EXPECT_FALSE(QDir(cache).exists());
     set_working_folder(QString());
+}
+
+// What an entry quotes (a label, a server's words) can neither start an entry of its own nor
+// restyle a terminal showing the log; an entry's own indented continuation lines stay.
+TEST(UserFolders, DebugLogEscapesControlCharacters) {
+    struct Case {
+        QString message, logged;
+    };
+    const Case cases[] = {
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+        {QStringLiteral("Roma\n[0] forged"), QStringLiteral("Roma\\n[0] forged")},
+        {QStringLiteral("a\r\tb\x1b[2Jc\u009bd"), QStringLiteral("a\\r\\tb\\x1B[2Jc\\u009Bd")},
+        {QStringLiteral("ERROR: x\n    during: y"), QStringLiteral("ERROR: x\n    during: y")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(log_text(c.message), c.logged) << c.message.toStdString();
+    EXPECT_EQ(log_line(3, QStringLiteral("a\nb")), QStringLiteral("[3] a\\nb\n"));
+}
+
+// A log that is a pipe nobody reads, or a folder, takes no entry and holds nobody up.
+TEST(UserFolders, DebugLogThatIsNoFileTakesNoEntry) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString pipe = home.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    log_msg(pipe, 1, QStringLiteral("nobody reads this"));
+    const QString folder = home.filePath(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    log_msg(folder, 1, QStringLiteral("nowhere to go"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 TEST(UserFolders, FlagCacheLiesInTheCacheFolder) {

@@ -2,6 +2,7 @@
 // what the window sends in is shown.
 #include "panels/input_panel.h"
 #include "panels/offline_texts.h"
+#include "panels/shortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     }
     QPushButton* button(const QString& text) const {
         for (QPushButton* b : panel->findChildren<QPushButton*>())
-            if (b->text() == text)
+            if (without_mnemonic(b->text()) == text)
                 return b;
         return nullptr;
     }
@@ -137,7 +138,7 @@ TEST_F(InputPanelTest, ShowsWhatTheWindowSends) {
     EXPECT_EQ(panel->rank_button()->accessibleDescription(), RANK_ONLINE_TIP);
     panel->set_ranking_available(true);
     EXPECT_TRUE(panel->rank_button()->isEnabled());
-    EXPECT_EQ(panel->rank_button()->toolTip(), RANK_TIP);
+    EXPECT_EQ(panel->rank_button()->toolTip(), with_shortcut(RANK_TIP, WindowCommand::ranking));
 }
 
 TEST_F(InputPanelTest, AQuantityTheCalculationCannotUseIsMarked) {

@@ -10,6 +10,7 @@
 #include "estimate/estimator.h"
 #include "panels/accessibility.h"
 #include "panels/bind.h"
+#include "panels/shortcuts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -49,7 +50,7 @@ QString accessible_name(QObject* object) {
 
 QPushButton* button_named(QWidget* root, const QString& text) {
     for (QPushButton* b : root->findChildren<QPushButton*>())
-        if (b->text() == text)
+        if (without_mnemonic(b->text()) == text)
             return b;
     return nullptr;
 }

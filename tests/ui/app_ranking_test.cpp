@@ -6,11 +6,15 @@
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
 #include "panels/accessibility.h"
+#include "panels/shortcuts.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QComboBox>
+#include <QDate>
 #include <QHeaderView>
 #include <QTableView>
+#include <QDir>
 #include <QTest>
 
 using namespace soffiora;
@@ -70,7 +74,7 @@ TEST_F(Ranking, ButtonBesideCalcolaIsOffForTheOnlinePlacesAndSaysWhy) {
     start_with_table();
     QPushButton* button = window->input_panel().rank_button();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Classifica località"));
+    EXPECT_EQ(without_mnemonic(button->text()), QStringLiteral("Classifica località"));
     EXPECT_EQ(button->parentWidget(), window->input_panel().calculate_button()->parentWidget());
     EXPECT_EQ(window->input_panel().calculate_button()->nextInFocusChain(), button);
 
@@ -261,11 +265,21 @@ TEST_F(Ranking, ColumnsSortByAClickAndTheSearchNarrowsTheList) {
     std::reverse(sorted.begin(), sorted.end());
     EXPECT_EQ(shown_labels(*dialog), sorted);
 
-    // By the solar figure, as numbers (the shown texts have thousands separators).
+    // By the solar figure, as numbers (the shown texts have thousands separators): the first
+    // click puts the best first, the second the other way round.
     click_heading(6);
     std::vector<RankingRow> rows = dialog->shown_rows();
     for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(rows[i - 1].solar, rows[i].solar);
+    click_heading(6);
+    rows = dialog->shown_rows();
+    for (size_t i = 1; i < rows.size(); ++i)
         EXPECT_LE(rows[i - 1].solar, rows[i].solar);
+    // A figure of the wind, too; the position column puts the first place first.
+    click_heading(4);
+    EXPECT_EQ(dialog->shown_rows().front().position, 1);
+    click_heading(0);
+    EXPECT_EQ(dialog->shown_rows().front().position, 1);
 
     // The search narrows by place or region, without regard to case.
     QTest::keyClicks(dialog->search_field(), QStringLiteral("PIEM"));
@@ -282,6 +296,13 @@ TEST_F(Ranking, ColumnsSortByAClickAndTheSearchNarrowsTheList) {
                 return r.position;
         return -1;
     }());
+    // A province's code in capitals finds that province alone; in small letters, any name
+    // holding the letters ("Borgo Maggiore" too).
+    dialog->search_field()->setText(QStringLiteral("BO"));
+    EXPECT_EQ(shown_labels(*dialog),
+              (QStringList{QStringLiteral("Zola Predosa (BO)"), QStringLiteral("Bologna (BO)")}));
+    dialog->search_field()->setText(QStringLiteral("bo"));
+    EXPECT_EQ(shown_labels(*dialog).size(), 3);
     dialog->search_field()->setText(QStringLiteral("nessun posto"));
     EXPECT_TRUE(dialog->shown_rows().empty());
     EXPECT_FALSE(dialog->export_button()->isEnabled());
@@ -304,16 +325,29 @@ TEST_F(Ranking, ExportWritesTheShownRowsAsAnItalianCsv) {
     dialog->export_button()->click();
 
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].default_name, QStringLiteral("Classifica_tutte le località_2kW.csv"));
+    // The name says what is shown: the region the search names.
+    EXPECT_EQ(asked[0].default_name, QStringLiteral("Classifica_Piemonte_2kW.csv"));
     EXPECT_EQ(asked[0].default_suffix, QStringLiteral(".csv"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("File CSV salvato con successo!"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("File CSV salvato con successo: %1")
+                                    .arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(messages[0].offers_folder);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    const QStringList lines =
-        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // First what it lists, the turbine, the quantity and the day, then an empty line and the
+    // table.
+    const QStringList blocks = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_EQ(blocks[0].split(QStringLiteral("\r\n")),
+              (QStringList{QStringLiteral("Classifica;Tutte le località di Italia, San Marino e "
+                                          "Città del Vaticano, per una turbina da 2 kW"),
+                           QStringLiteral("Ricerca;Piemonte"), QStringLiteral("Turbina;2 kW"),
+                           QStringLiteral("Quantità;1"),
+                           QStringLiteral("Data;") +
+                               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))}));
+    const QStringList lines = blocks[1].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 4);
     EXPECT_EQ(lines[0], rank_headings(2).join(QLatin1Char(';')));
     const RankingRow first = dialog->shown_rows().front();
@@ -399,16 +433,19 @@ TEST_F(Ranking, WorksWithTheKeyboardAlone) {
         return QString();
     });
 
-    // Tab goes search, table, "Esporta CSV…", "Chiudi".
+    // Tab goes round every control and back to the search; Shift+Tab the other way.
+    const std::vector<QWidget*> round{dialog->region_box(),    dialog->province_box(), view,
+                                      dialog->export_button(), dialog->close_button(),
+                                      dialog->search_field()};
     dialog->search_field()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(dialog->search_field(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), view);
-    QTest::keyClick(view, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->export_button());
-    QTest::keyClick(dialog->export_button(), Qt::Key_Tab);
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(),
-              QStringLiteral("Chiudi"));
+    for (QWidget* next : round) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+    }
+    for (auto it = round.rbegin() + 1; it != round.rend(); ++it) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), *it) << (*it)->accessibleName().toStdString();
+    }
 
     // Typed, then Return: the table takes the focus on the first row found; Return chooses it.
     dialog->search_field()->setFocus(Qt::TabFocusReason);
@@ -422,12 +459,122 @@ TEST_F(Ranking, WorksWithTheKeyboardAlone) {
     EXPECT_FALSE(save_asked);
     EXPECT_TRUE(dialog->isVisible());
 
-    // Escape closes it; the button opens it again where it was.
-    QTest::keyClick(view, Qt::Key_Escape);
+    // Escape closes it; the button opens it again where it was, at its search, even when a
+    // button had the focus last.
+    dialog->export_button()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->export_button(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     window->input_panel().rank_button()->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(window->ranking_dialog(), dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog->search_field());
+    EXPECT_FALSE(save_asked);
+}
+
+TEST_F(Ranking, ItsOwnRegionAndProvinceFollowTheWindowsFilterBothWays) {
+    RankingDialog* dialog = open_in_italy();
+    ASSERT_NE(dialog, nullptr);
+    QComboBox* regions = dialog->region_box();
+    QComboBox* provinces = dialog->province_box();
+    EXPECT_EQ(regions->currentText(), QStringLiteral("Tutte le regioni"));
+    EXPECT_EQ(provinces->currentText(), QStringLiteral("Tutte le province"));
+
+    // A region typed on its drop-down: the ranking and the window's place list follow.
+    regions->setFocus();
+    QTest::keyClicks(regions, QStringLiteral("Piem"));
+    EXPECT_EQ(regions->currentText(), QStringLiteral("Piemonte"));
+    EXPECT_EQ(dialog->scope().filter.region, QStringLiteral("Piemonte"));
+    EXPECT_EQ(dialog->shown_rows().size(), 4u);
+    EXPECT_EQ(window->session().selected_region.value_or(QString()), QStringLiteral("Piemonte"));
+    EXPECT_EQ(window->input_panel().location_combo()->count(), 4);
+    EXPECT_TRUE(window->map_area().reset_map_button()->isEnabled());
+    // Its provinces only, then one of them.
+    QStringList listed;
+    for (int i = 0; i < provinces->count(); ++i)
+        listed.append(provinces->itemText(i));
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Tutte le province"), QStringLiteral("CN"),
+                                   QStringLiteral("TO")}));
+    provinces->setFocus();
+    QTest::keyClicks(provinces, QStringLiteral("TO"));
+    EXPECT_EQ(dialog->scope().filter.province, QStringLiteral("TO"));
+    EXPECT_EQ(shown_labels(*dialog), QStringList{QStringLiteral("Torino (TO)")});
+    EXPECT_EQ(window->session().selected_province.value_or(QString()), QStringLiteral("TO"));
+    EXPECT_EQ(window->input_panel().location_combo()->count(), 1);
+    EXPECT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
+
+    // The window's filter shows in the drop-downs: a map click, then the reset.
+    pick_on_map(QStringLiteral("Bologna (BO)"), QStringLiteral("Emilia-Romagna"),
+                QStringLiteral("BO"));
+    EXPECT_EQ(regions->currentText(), QStringLiteral("Emilia-Romagna"));
+    EXPECT_EQ(provinces->currentText(), QStringLiteral("Tutte le province"));
+    EXPECT_EQ(provinces->count(), 2);
+    window->reset_geographical_filters();
+    EXPECT_EQ(regions->currentText(), QStringLiteral("Tutte le regioni"));
+    EXPECT_EQ(dialog->shown_rows().size(), 10u);
+
+    // Every place again from the dialog.
+    pick_on_map(QStringLiteral("Bologna (BO)"), QStringLiteral("Emilia-Romagna"),
+                QStringLiteral("BO"));
+    regions->setCurrentIndex(0);
+    Q_EMIT regions->activated(0);
+    EXPECT_FALSE(window->session().selected_region.has_value());
+    EXPECT_FALSE(window->map_area().reset_map_button()->isEnabled());
+    EXPECT_EQ(window->input_panel().location_combo()->count(),
+              window->filtered_names().size());
+
+    // Another country's region: the window shows that country first.
+    regions->setCurrentIndex(regions->findText(QStringLiteral("San Marino")));
+    Q_EMIT regions->activated(regions->currentIndex());
+    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("San Marino"));
+    EXPECT_EQ(window->session().selected_region.value_or(QString()), QStringLiteral("San Marino"));
+    EXPECT_EQ(window->input_panel().location_combo()->count(), 2);
+    EXPECT_EQ(dialog->shown_rows().size(), 2u);
+}
+
+// What the search finds and what the export is called, with the provinces' names of the maps.
+TEST(RankingSearchRule, FindsProvincesByNameAndByTheirCodeInCapitals) {
+    const RankingSearch search({{QStringLiteral("Sud Sardegna"), QStringLiteral("SU")},
+                                {QStringLiteral("Nuoro"), QStringLiteral("NU")}});
+    const QStringList codes{QStringLiteral("SU"), QStringLiteral("NU"), QStringLiteral("TO")};
+    struct Row {
+        const char* label;
+        const char* province;
+        const char* region;
+    };
+    const Row rows[] = {{"Carbonia (SU)", "SU", "Sardegna"},
+                        {"Desulo (NU)", "NU", "Sardegna"},
+                        {"Susa (TO)", "TO", "Piemonte"}};
+    struct Case {
+        const char* text;
+        const char* found; // the labels' first letters
+    };
+    for (const Case& c : {Case{"SU", "C"}, Case{"su", "CDS"}, Case{"Sud Sardegna", "C"},
+                          Case{"nuoro", "D"}, Case{"sardegna", "CD"}, Case{"piemónte", "S"},
+                          Case{"", "CDS"}, Case{"XY", ""}}) {
+        QString found;
+        const RankingSearch::Needle needle = search.needle(QString::fromUtf8(c.text), codes);
+        for (const Row& row : rows) {
+            const QString key = search.row_key(QString::fromUtf8(row.label),
+                                               QString::fromUtf8(row.province),
+                                               QString::fromUtf8(row.region));
+            if (RankingSearch::matches(needle, key, QString::fromUtf8(row.province)))
+                found += QString::fromUtf8(row.label).at(0);
+        }
+        EXPECT_EQ(found, QString::fromUtf8(c.found)) << c.text;
+    }
+    const QStringList regions{QStringLiteral("Piemonte"), QStringLiteral("Sardegna")};
+    EXPECT_EQ(search.named_area(QStringLiteral("sardegna"), regions, codes),
+              QStringLiteral("Sardegna"));
+    EXPECT_EQ(search.named_area(QStringLiteral("SU"), regions, codes),
+              QStringLiteral("Sud Sardegna"));
+    EXPECT_EQ(search.named_area(QStringLiteral("nuoro "), regions, codes), QStringLiteral("Nuoro"));
+    EXPECT_TRUE(search.named_area(QStringLiteral("desulo"), regions, codes).isEmpty());
+    EXPECT_EQ(ranking_file_name({QStringLiteral("Sardegna")}, 2),
+              QStringLiteral("Classifica_Sardegna_2kW.csv"));
+    EXPECT_EQ(ranking_file_name({QStringLiteral("Sardegna"), QStringLiteral("a/b")}, 3),
+              QStringLiteral("Classifica_Sardegna_a_b_3kW.csv"));
+    EXPECT_EQ(ranking_file_name({}, 1), QStringLiteral("Classifica_tutte_1kW.csv"));
 }
 
 } // namespace

@@ -3,15 +3,20 @@
 #include "app/settings.h"
 #include "app/shell_rules.h"
 #include "app_test_support.h"
+#include "common/table_cases.h"
 #include "online/debug_log.h"
 #include "online/endpoints.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
 using namespace soffiora;
 using soffiora::testing::AppWindowTest;
+using soffiora::testing::make_not_a_file;
+using soffiora::testing::not_a_file_tables;
+using soffiora::testing::NotAFileCase;
 using soffiora::testing::wait_until;
 
 namespace {
@@ -86,11 +91,14 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
               QStringLiteral("Punti"));
     EXPECT_FALSE(window->map_area().wind_animation().animate_wind_var().get());
     EXPECT_FALSE(window->map_area().animate_check()->isChecked());
-    // The size and place it had, fitted to the screen it opens on.
+    // The size and place it had, fitted to the screen it opens on, its frame included.
     const QScreen* screen = QGuiApplication::screenAt(saved_geometry.center());
     ASSERT_NE(screen, nullptr);
-    QRect expected =
-        fit_window_to_screen(saved_geometry, screen->availableGeometry(), window->minimumSize());
+    const QRect inside = window->geometry(), frame = window->frameGeometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    QRect expected = fit_frame_to_screen(saved_geometry, margins, screen->availableGeometry(),
+                                         window->minimumSize());
     // A screen smaller than the window's minimum (the test platform's): the minimum holds.
     expected.setSize(expected.size().expandedTo(window->minimumSize()));
     EXPECT_EQ(window->geometry(), expected);
@@ -233,6 +241,63 @@ TEST_F(Settings, APlaceGoneFromTheTableFallsBackToTheFirstStart) {
     EXPECT_TRUE(debug_log().contains(QStringLiteral("Atlantide (XX)")));
 }
 
+// A settings file that is no plain file (a pipe would block the window before it shows, a
+// device would be read without end or replaced by the first write) is neither read nor written:
+// the start is a first start, the debug log says why, and the thing stays what it was.
+TEST_F(Settings, ASettingsFileThatIsNoFileIsNeitherReadNorWritten) {
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
+    for (const NotAFileCase& c : not_a_file_tables()) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(debug_log_path());
+        ASSERT_TRUE(make_not_a_file(c, settings_file()));
+        const QFileInfo before(settings_file());
+        window = std::make_unique<WindProductionTool>(endpoints);
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+        expect_first_start();
+        EXPECT_TRUE(debug_log().contains(QStringLiteral("ignored: it is not a plain file")))
+            << debug_log().toStdString();
+        window->input_panel().set_turbine_kw(3);
+        window->toggle_theme();
+        reset_settings();
+        window.reset();
+        const QFileInfo after(settings_file());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_TRUE(after.exists() || after.isSymLink());
+        EXPECT_TRUE(debug_log().contains(QStringLiteral("not used: it is not a plain file")));
+    }
+}
+
+// A saved place's texts with control characters, or far longer than any place's, were not
+// written by this program: the place is not restored (and so goes into no log and no address).
+TEST_F(Settings, ASavedPlaceWithImplausibleTextsIsNotRestored) {
+    const QString online = QStringLiteral(
+        "[format]\nversion=1\n[place]\nkind=online\nlabel=%1\ncity=%2\ncountry_name=Australia\n"
+        "iso2=AU\nslug=sydney\nlatitude=-33.8\nlongitude=151.2\n[estimate]\nturbine_kw=3\n");
+    struct Case {
+        const char* name;
+        QString label, city;
+    };
+    const Case cases[] = {
+        {"escape in the label", QStringLiteral("Syd\\x1b[2Jney"), QStringLiteral("Sydney")},
+        {"line break in the label", QStringLiteral("Sydney\\n[0] forged"), QStringLiteral("Sydney")},
+        {"endless label", QString(100000, QLatin1Char('S')), QStringLiteral("Sydney")},
+        {"tab in the city", QStringLiteral("Sydney"), QStringLiteral("Syd\\tney")},
+    };
+    prepare({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_settings_file(online.arg(c.label, c.city).toUtf8());
+        const RememberedState state = read_remembered_state();
+        EXPECT_FALSE(state.place.has_value());
+        EXPECT_EQ(state.turbine_kw, 3); // the rest still holds
+    }
+    write_settings_file(online.arg(QStringLiteral("Sydney"), QStringLiteral("Sydney")).toUtf8());
+    ASSERT_TRUE(read_remembered_state().place.has_value());
+    EXPECT_EQ(read_remembered_state().place->label, QStringLiteral("Sydney"));
+}
+
 TEST_F(Settings, ResetMakesTheNextStartAFirstStart) {
     start_with_table();
     choose_country(QStringLiteral("Italia"));
@@ -274,5 +339,38 @@ INSTANTIATE_TEST_SUITE_P(
                 {1920, 0, 1280, 1024},
                 {2000, 100, 1200, 700}}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+// The same with the window manager's frame around the inside (1 px borders, a 20 px title bar,
+// a 5 px bottom edge): the frame is fitted, the inside given back.
+struct FrameCase {
+    const char* name;
+    QRect inside, available;
+    QRect expected;
+};
+class FitFrame : public ::testing::TestWithParam<FrameCase> {};
+TEST_P(FitFrame, KeepsTheTitleBarOnTheScreen) {
+    EXPECT_EQ(fit_frame_to_screen(GetParam().inside, QMargins(1, 20, 1, 5), GetParam().available,
+                                  QSize(1150, 600)),
+              GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitFrame,
+    ::testing::Values(
+        FrameCase{"fits", {101, 70, 1200, 700}, {0, 0, 1920, 1080}, {101, 70, 1200, 700}},
+        FrameCase{
+            "as_large_as_the_screen", {0, 0, 1366, 768}, {0, 0, 1366, 768}, {1, 20, 1364, 743}},
+        FrameCase{
+            "title_bar_above_the_screen", {1, 5, 1200, 700}, {0, 0, 1366, 768}, {1, 20, 1200, 700}},
+        FrameCase{
+            "below_a_top_panel", {50, 10, 1200, 650}, {0, 30, 1280, 690}, {50, 50, 1200, 650}},
+        FrameCase{"off_the_right_and_bottom",
+                  {500, 300, 1200, 650},
+                  {0, 0, 1280, 720},
+                  {79, 65, 1200, 650}},
+        FrameCase{"screen_smaller_than_the_minimum_and_its_frame",
+                  {0, 0, 1150, 600},
+                  {0, 0, 1024, 600},
+                  {1, 20, 1022, 575}}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "common/table_cases.h"
 #include "estimate/estimate_rules.h"
 #include "online/debug_log.h"
+#include "panels/shortcuts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -199,10 +201,11 @@ TEST_F(AppWindowTest, InputsHaveBuddiesAndFocusFollowsTheRows) {
             break;
     }
     EXPECT_EQ(chain, buddies);
-    // Buttons and tabs carry their visible text as accessible name.
+    // Buttons and tabs carry their visible text as accessible name (without the mnemonic's
+    // marker, which shows as an underline).
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (!b->text().isEmpty()) {
-            EXPECT_EQ(b->accessibleName(), b->text()) << b->text().toStdString();
+            EXPECT_EQ(b->accessibleName(), without_mnemonic(b->text())) << b->text().toStdString();
         }
     for (Canvas* canvas : {window->map_area().region_canvas(),
                            window->analysis_panel().canvas(ChartKind::wind_chart),
@@ -335,6 +338,34 @@ TEST_F(AppWindowTest, TableThatIsNoFileStartsAndSaysWhy) {
                   NO_DATA_MESSAGE + QLatin1Char('\n') + NOT_A_FILE_REASON);
         EXPECT_EQ(window->input_panel().details_text(), QString());
         window.reset();
+    }
+}
+
+// Every file the window reads, a pipe nobody writes to, an endless device or a folder: the start
+// ends (within the usual wait), the window shows, and choosing Italy (its maps and flag read
+// anew) stays answered; what the thing is stays as it was.
+TEST_F(AppWindowTest, ShippedFilesThatAreNoFilesNeverHoldTheStartUp) {
+    const QString shipped[] = {QStringLiteral("logo.png"), QStringLiteral("flag_it.png"),
+                               QStringLiteral("regioni.json"), QStringLiteral("province.json"),
+                               QStringLiteral("world_countries.json")};
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
+    for (const QString& name : shipped) {
+        for (const NotAFileCase& c : not_a_file_tables()) {
+            SCOPED_TRACE(name.toStdString() + ": " + c.name);
+            ASSERT_TRUE(make_not_a_file(c, folder_.filePath(name)));
+            window = std::make_unique<WindProductionTool>(endpoints);
+            ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+            EXPECT_TRUE(window->isVisible());
+            choose_country(QStringLiteral("Italia"));
+            window->session().location.set(QStringLiteral("Alba (CN)"));
+            window->calculate();
+            EXPECT_FALSE(window->input_panel().result_text().isEmpty());
+            EXPECT_FALSE(QFileInfo(folder_.filePath(name)).isFile() &&
+                         !QFileInfo(folder_.filePath(name)).isSymLink());
+            window.reset();
+        }
+        QDir(folder_.filePath(name)).removeRecursively();
+        QFile::remove(folder_.filePath(name));
     }
 }
 

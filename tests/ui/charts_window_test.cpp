@@ -5,12 +5,15 @@
 #include "charts/png_export.h"
 #include "charts/wind_table.h"
 #include "commands/report_export.h"
+#include "estimate/chart_image.h"
+#include "panels/notice.h"
 
 #include <QGraphicsItem>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QDir>
 #include <QTest>
 
 using namespace soffiora;
@@ -448,6 +451,8 @@ protected:
     }
     void TearDown() override {
         set_save_dialog_hook({});
+        set_saved_answer_hook({});
+        set_folder_opener({});
         ChartsWindowTest::TearDown();
     }
     // Answers the save dialog with the given path, recording the name it offered.
@@ -463,48 +468,93 @@ protected:
     std::vector<SaveRequest> requests;
 };
 
-TEST_F(ChartsExportTest, WritesTheCanvasItselfAsARealPng) {
+// How many pixels of the rectangle differ from the colour (a text drawn there, a legend).
+static int pixels_unlike(const QImage& image, const QRect& box, const QColor& colour) {
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.pixelColor(x, y).rgb() != colour.rgb())
+                ++count;
+    return count;
+}
+
+static bool holds_colour(const QImage& image, const QRect& box, const QColor& colour) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+
+// The saved chart is the chart as the enlarged view draws it, large, under its title, the place
+// and the inputs, with the legend of the speed ranges, in the theme shown.
+TEST_F(ChartsExportTest, SavesTheChartLargeWithItsTitlePlaceAndLegend) {
     struct Case {
         ChartKind kind;
         QString name;
     };
-    const std::vector<Case> cases = {{ChartKind::wind_chart, "grafico_mensile.png"},
-                                     {ChartKind::wind_rose, "rosa_venti.png"},
-                                     {ChartKind::solar_chart, "grafico_solare.png"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        messages.clear();
-        offered.clear();
-        const QString path = out_.filePath(c.name);
-        answer(path);
-        window->save_canvas(c.kind);
-        ASSERT_EQ(offered, std::vector<QString>{c.name});
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].kind, MessageKind::information);
-        EXPECT_EQ(messages[0].title, "Salvato");
-        EXPECT_EQ(messages[0].text, "Immagine salvata con successo!");
-        QImageReader reader(path);
-        EXPECT_EQ(reader.format(), "png");
-        const QImage image = reader.read();
-        ASSERT_FALSE(image.isNull());
-        const Canvas* canvas = window->analysis_panel().canvas(c.kind);
-        EXPECT_EQ(image.size(), canvas->size() * canvas->devicePixelRatioF());
+    const std::vector<Case> cases = {{ChartKind::wind_chart, "Grafico_mensile_Torino_TO.png"},
+                                     {ChartKind::wind_rose, "Rosa_venti_Torino_TO.png"},
+                                     {ChartKind::solar_chart, "Grafico_solare_Torino_TO.png"}};
+    for (const Theme theme : {Theme::dark, Theme::light}) {
+        window->apply_theme(theme);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name.toStdString() + (theme == Theme::dark ? " dark" : " light"));
+            messages.clear();
+            offered.clear();
+            const QString path = out_.filePath(c.name);
+            answer(path);
+            window->save_canvas(c.kind);
+            ASSERT_EQ(offered, std::vector<QString>{c.name});
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].kind, MessageKind::information);
+            EXPECT_EQ(messages[0].title, "Salvato");
+            EXPECT_EQ(messages[0].text, "Immagine salvata con successo!");
+            QImageReader reader(path);
+            EXPECT_EQ(reader.format(), "png");
+            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(image.isNull());
+            const ChartImageLayout layout = chart_image_layout(c.kind);
+            EXPECT_EQ(image.size(), layout.size);
+            EXPECT_GE(image.width(), 1200);
+            EXPECT_TRUE(image == chart_image(c.kind, *window->exportable_result(), theme)
+                                     .convertToFormat(QImage::Format_ARGB32));
+            // On the theme's background, with a title written above the chart.
+            const QColor background(chart_background(theme));
+            EXPECT_EQ(image.pixelColor(2, 2).rgb(), background.rgb());
+            EXPECT_GT(pixels_unlike(image, layout.title, background), 2000);
+            EXPECT_GT(pixels_unlike(image, layout.chart, background), 20000);
+            // The wind charts' legend: every range's colour.
+            EXPECT_EQ(layout.legend.isEmpty(), c.kind == ChartKind::solar_chart);
+            if (!layout.legend.isEmpty()) {
+                for (const char* range : RANGE_COLORS)
+                    EXPECT_TRUE(holds_colour(image, layout.legend, QColor(range))) << range;
+            }
+        }
     }
+    // What the title's lines say.
+    EXPECT_EQ(chart_image_lines(ChartKind::wind_rose, *window->exportable_result()),
+              (QStringList{QStringLiteral("Torino (TO), Piemonte"),
+                           QStringLiteral("Turbina da 2 kW · stime offline")}));
+    window->input_panel().set_quantity(QStringLiteral("3"));
+    window->calculate();
+    EXPECT_EQ(chart_image_lines(ChartKind::solar_chart, *window->exportable_result()).at(1),
+              QStringLiteral("3 impianti fotovoltaici da 2 kWp · stime offline"));
 }
 
 // Each "Salva … PNG" button offers its own chart's file name and saves that chart.
 TEST_F(ChartsExportTest, EachSaveButtonSavesItsOwnChart) {
     const struct {
         QPushButton* button;
-        Canvas* canvas;
+        ChartKind kind;
         QString name;
     } cases[] = {
-        {window->analysis_panel().save_button(ChartKind::wind_chart),
-         window->analysis_panel().canvas(ChartKind::wind_chart), "grafico_mensile.png"},
-        {window->analysis_panel().save_button(ChartKind::wind_rose),
-         window->analysis_panel().canvas(ChartKind::wind_rose), "rosa_venti.png"},
-        {window->analysis_panel().save_button(ChartKind::solar_chart),
-         window->analysis_panel().canvas(ChartKind::solar_chart), "grafico_solare.png"},
+        {window->analysis_panel().save_button(ChartKind::wind_chart), ChartKind::wind_chart,
+         "Grafico_mensile_Torino_TO.png"},
+        {window->analysis_panel().save_button(ChartKind::wind_rose), ChartKind::wind_rose,
+         "Rosa_venti_Torino_TO.png"},
+        {window->analysis_panel().save_button(ChartKind::solar_chart), ChartKind::solar_chart,
+         "Grafico_solare_Torino_TO.png"},
     };
     window->analysis_panel().details_notebook()->setCurrentWidget(
         window->analysis_panel().tab(AnalysisTab::solar));
@@ -519,24 +569,65 @@ TEST_F(ChartsExportTest, EachSaveButtonSavesItsOwnChart) {
         const QImage image(path);
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(image.convertToFormat(QImage::Format_ARGB32) ==
-                    c.canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32));
+                    chart_image(c.kind, *window->exportable_result(),
+                                window->session().current_theme)
+                        .convertToFormat(QImage::Format_ARGB32));
     }
 }
 
-TEST_F(ChartsExportTest, PicturesTheCanvasPixelsBorderIncluded) {
-    Canvas* canvas = window->analysis_panel().canvas(ChartKind::wind_chart);
-    canvas->delete_all();
-    canvas->set_background("white");
-    canvas->create_rectangle({0, 0, 400, 400}, "#ff0000", "", 0, {});
-    const QString path = out_.filePath("own.png");
-    answer(path);
-    window->save_canvas(ChartKind::wind_chart);
-    const QImage image(path);
-    ASSERT_EQ(image.size(), canvas->size() * canvas->devicePixelRatioF());
-    const int right = image.width() - 1, bottom = image.height() - 1;
-    for (const QPoint corner : {QPoint(0, 0), QPoint(right, bottom)})
-        EXPECT_EQ(image.pixelColor(corner), QColor("#e1e8ed")) << corner.x();
-    EXPECT_EQ(image.pixelColor(right / 2, bottom / 2), QColor("#ff0000"));
+// Every confirmation says where the file went: the PDF's and the CSV's box names it and offers
+// its folder, which opens through the desktop's handler; the PNG's box keeps its sentence and the
+// notice at the window's foot names the file.
+TEST_F(ChartsExportTest, ConfirmationsNameTheFileAndOfferItsFolder) {
+    std::vector<QString> opened;
+    set_folder_opener([&opened](const QString& folder) {
+        opened.push_back(folder);
+        return true;
+    });
+    set_saved_answer_hook([](const MessageRecord&) { return true; });
+    const QString pdf = out_.filePath(QStringLiteral("report.pdf"));
+    answer(pdf);
+    window->export_report_pdf();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].offers_folder);
+    EXPECT_TRUE(messages[0].text.endsWith(QDir::toNativeSeparators(pdf)));
+    EXPECT_EQ(opened, std::vector<QString>{QFileInfo(pdf).absolutePath()});
+
+    // Closing the box opens nothing.
+    set_saved_answer_hook({});
+    answer(out_.filePath(QStringLiteral("dati.csv")));
+    window->export_csv();
+    EXPECT_EQ(opened.size(), 1u);
+
+    messages.clear();
+    const QString png = out_.filePath(QStringLiteral("rosa.png"));
+    answer(png);
+    window->save_canvas(ChartKind::wind_rose);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(messages[0].offers_folder);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Immagine salvata con successo!"));
+    EXPECT_TRUE(window->notice().isVisible());
+    EXPECT_EQ(window->notice().notice_text(),
+              QStringLiteral("Immagine salvata: %1").arg(QDir::toNativeSeparators(png)));
+    // At the foot of the window, inside it.
+    const QRect at(window->notice().mapTo(window.get(), QPoint(0, 0)), window->notice().size());
+    EXPECT_TRUE(window->rect().contains(at));
+    EXPECT_GT(at.top(), window->height() / 2);
+    set_folder_opener({});
+}
+
+TEST(ChartsPngName, NamesThePlace) {
+    ReportData data;
+    data.city = QStringLiteral("Sant'Antioco");
+    data.province = QStringLiteral("SU");
+    EXPECT_EQ(chart_file_name(ChartKind::wind_chart, data),
+              QStringLiteral("Grafico_mensile_Sant'Antioco_SU.png"));
+    data.city = QStringLiteral("San Gavino Monreale");
+    EXPECT_EQ(chart_file_name(ChartKind::solar_chart, data),
+              QStringLiteral("Grafico_solare_San_Gavino_Monreale_SU.png"));
+    data.city = QStringLiteral("a/b:c");
+    data.province = QString();
+    EXPECT_EQ(chart_file_name(ChartKind::wind_rose, data), QStringLiteral("Rosa_venti_a_b_c.png"));
 }
 
 TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent) {
@@ -581,7 +672,7 @@ TEST_F(ChartsExportTest, EachDialogSaysWhatItSavesAndOpensWhereTheLastExportWent
 TEST_F(ChartsExportTest, CancelWritesNothingAndSaysNothing) {
     answer(QString());
     window->save_canvas(ChartKind::wind_rose);
-    EXPECT_EQ(offered, std::vector<QString>{"rosa_venti.png"});
+    EXPECT_EQ(offered, std::vector<QString>{"Rosa_venti_Torino_TO.png"});
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
 }
@@ -668,7 +759,10 @@ TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
     ASSERT_EQ(offered, std::vector<QString>{"Stima_Torino (TO).csv"});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::information);
-    EXPECT_EQ(messages[0].text, "File CSV salvato con successo!");
+    // The box names the file and offers its folder.
+    EXPECT_EQ(messages[0].text, QStringLiteral("File CSV salvato con successo: %1")
+                                    .arg(QDir::toNativeSeparators(csv_path)));
+    EXPECT_TRUE(messages[0].offers_folder);
     QFile csv(csv_path);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
@@ -684,7 +778,9 @@ TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
     window->analysis_panel().export_pdf_button()->click();
     ASSERT_EQ(offered, std::vector<QString>{"Report_Torino (TO).pdf"});
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Report salvato con successo!");
+    EXPECT_EQ(messages[0].text, QStringLiteral("Report salvato con successo: %1")
+                                    .arg(QDir::toNativeSeparators(pdf_path)));
+    EXPECT_TRUE(messages[0].offers_folder);
     QFile pdf(pdf_path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");

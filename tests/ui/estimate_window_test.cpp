@@ -18,6 +18,7 @@
 #include "panels/analysis_panel.h"
 #include "panels/input_panel.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -216,7 +217,8 @@ TEST_F(EstimateAgainstWindow, PdfReportIsTheWindowsExport) {
     set_message_hook({});
     set_settings_folder(QString());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Report salvato con successo!"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Report salvato con successo: %1")
+                                    .arg(QDir::toNativeSeparators(exported)));
 
     const QString written = work_->filePath(QStringLiteral("riga di comando.pdf"));
     const CommandResult run = run_estimate(*table_, {" forli ", "3", "4", "PDF", written});

@@ -71,9 +71,20 @@ int annual_kwh_for_mean_speed(double mean_speed_ms) {
 }
 
 std::vector<Place> read_places(const QString& path) {
-    const QByteArray bytes = read_file(path);
-    if (QString::fromUtf8(bytes).toUtf8() != bytes)
+    const QByteArray file = read_file(path);
+    const QString text = QString::fromUtf8(file);
+    if (text.toUtf8() != file)
         fail(path + QStringLiteral(" is not UTF-8"));
+    // The list was written in Windows-1252 and came here with each byte kept as the Latin-1
+    // character of the same number. The two code pages differ only from 0x80 to 0x9F, where
+    // Windows-1252 has letters (the Š of Števerjan, the ž of Nabrežina) and Latin-1 control
+    // characters: read as Latin-1 those names would be garbled, so the bytes are read as what
+    // they are.
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            fail(path + QStringLiteral(": U+%1 is not a Windows-1252 byte kept as Latin-1")
+                            .arg(QString::number(c.unicode(), 16).toUpper()));
+    const QByteArray bytes = utf8_from_windows_1252(text.toLatin1(), path);
     const CsvTable table = parse_csv(std::string_view(bytes.constData(), bytes.size()), ',');
     const std::size_t name = table.column("name");
     const std::size_t istat = table.column("istat");

@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace soffiora::datatool {
@@ -20,6 +25,30 @@ QByteArray read_file(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     return file.readAll();
+}
+
+QByteArray utf8_from_windows_1252(const QByteArray& bytes, const QString& path) {
+    const iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        fail(QStringLiteral("this system cannot convert from Windows-1252"));
+    QByteArray in = bytes;
+    // Every Windows-1252 byte is at most three bytes of UTF-8.
+    QByteArray out(3 * bytes.size() + 1, '\0');
+    char* in_at = in.data();
+    std::size_t in_left = static_cast<std::size_t>(in.size());
+    char* out_at = out.data();
+    std::size_t out_left = static_cast<std::size_t>(out.size());
+    const std::size_t converted = iconv(converter, &in_at, &in_left, &out_at, &out_left);
+    const int error = errno;
+    iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1))
+        fail(QStringLiteral("%1: byte 0x%2 at offset %3 is not Windows-1252 (%4)")
+                 .arg(path)
+                 .arg(static_cast<unsigned char>(*in_at), 2, 16, QLatin1Char('0'))
+                 .arg(in_at - in.data())
+                 .arg(QString::fromLocal8Bit(std::strerror(error))));
+    out.truncate(out.size() - static_cast<qsizetype>(out_left));
+    return out;
 }
 
 void write_file(const QString& path, const QByteArray& bytes) {
@@ -128,8 +157,27 @@ std::string format_fixed(double value, int decimals, bool trim) {
     return text;
 }
 
+void require_no_control_character(std::string_view text) {
+    const auto is_control = [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+    };
+    const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (std::none_of(decoded.begin(), decoded.end(), is_control))
+        return;
+    // Shown with each control character spelt out: printed as it is, it would be invisible.
+    QString shown;
+    for (const QChar c : decoded)
+        shown += is_control(c)
+                     ? QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16)
+                                                        .toUpper()
+                                                        .rightJustified(4, QLatin1Char('0')))
+                     : QString(c);
+    fail(QStringLiteral("the text \"%1\" holds a control character").arg(shown));
+}
+
 std::string csv_cell(std::string_view text, char delimiter) {
-    if (text.find_first_of(std::string{delimiter, '"', '\n', '\r'}) == std::string_view::npos)
+    require_no_control_character(text);
+    if (text.find_first_of(std::string{delimiter, '"'}) == std::string_view::npos)
         return std::string(text);
     std::string out = "\"";
     for (const char c : text) {
@@ -141,19 +189,12 @@ std::string csv_cell(std::string_view text, char delimiter) {
 }
 
 std::string json_string(std::string_view text) {
+    require_no_control_character(text);
     std::string out = "\"";
     for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (c == '"' || c == '\\')
             out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
+        out += c;
     }
     return out + '"';
 }
