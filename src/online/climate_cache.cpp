@@ -1,5 +1,6 @@
 #include "online/climate_cache.h"
 
+#include "model/outside_file.h"
 #include "online/climate_data.h"
 
 #include <QCryptographicHash>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -162,31 +162,34 @@ Outcome<ClimateFetchData> climate_from_json(const QByteArray& bytes, const QStri
 
 CachedClimate read_cached_climate(const QString& path, const QString& key, const QDate& today) {
     CachedClimate cached;
-    QFile file(path);
-    if (!file.exists())
+    // Read as every outside file is: a plain file, whole, up to its cap.
+    const FileRead file = read_outside_file(QFile::encodeName(path).toStdString(), CLIMATE_FILE_CAP);
+    if (file.missing)
         return cached;
     std::optional<QString> problem;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
+    if (!file.ok) {
+        problem = file.problem == FileProblem::too_large
+                      ? QStringLiteral("larger than %1 bytes").arg(CLIMATE_FILE_CAP)
+                  : file.problem == FileProblem::not_regular
+                      ? QStringLiteral("not a plain file")
+                      : QString::fromStdString(file.reason);
+    } else if (Outcome<ClimateFetchData> read = climate_from_json(
+                   QByteArray(file.bytes.data.get(), qsizetype(file.bytes.size)), key);
+               !read) {
+        problem = read.error();
     } else {
-        const QByteArray bytes = file.read(CLIMATE_FILE_CAP + 1);
-        file.close();
-        if (bytes.size() > CLIMATE_FILE_CAP) {
-            problem = QStringLiteral("larger than %1 bytes").arg(CLIMATE_FILE_CAP);
-        } else if (Outcome<ClimateFetchData> read = climate_from_json(bytes, key); !read) {
-            problem = read.error();
-        } else {
-            cached.data = std::move(read).value();
-            const qint64 age = cached.data.downloaded.daysTo(today);
-            // A date ahead of today (a clock set back) proves nothing: download again.
-            cached.state = age >= 0 && age < CLIMATE_CACHE_DAYS ? CachedClimate::State::fresh
-                                                                : CachedClimate::State::expired;
-            return cached;
-        }
+        cached.data = std::move(read).value();
+        const qint64 age = cached.data.downloaded.daysTo(today);
+        // A date ahead of today (a clock set back) proves nothing: download again.
+        cached.state = age >= 0 && age < CLIMATE_CACHE_DAYS ? CachedClimate::State::fresh
+                                                            : CachedClimate::State::expired;
+        return cached;
     }
     cached.state = CachedClimate::State::damaged;
     cached.problem = *problem;
-    QFile::remove(path);
+    // Only a plain file of ours is removed; anything else there is left alone.
+    if (file.problem != FileProblem::not_regular)
+        QFile::remove(path);
     return cached;
 }
 
@@ -194,18 +197,11 @@ QString write_cached_climate(const QString& path, const QString& key,
                              const ClimateFetchData& data) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("cannot create %1").arg(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     const QByteArray bytes = climate_to_json(key, data);
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    const std::string failure =
+        write_outside_file(QFile::encodeName(path).toStdString(),
+                           std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return QString::fromStdString(failure);
 }
 
 } // namespace soffiora

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace soffiora {
@@ -17,7 +18,7 @@ namespace soffiora {
 inline const QString CLIMATE_CACHE_FOLDER = QStringLiteral("Climate");
 inline constexpr int CLIMATE_CACHE_DAYS = 30;
 // Far above a real file (about 2 KiB).
-inline constexpr qint64 CLIMATE_FILE_CAP = 256 * 1024;
+inline constexpr std::uintmax_t CLIMATE_FILE_CAP = 256 * 1024;
 
 // What identifies a place's climate: the weather site, the name searched for and the
 // coordinates the best match is chosen by.
@@ -39,7 +40,8 @@ struct CachedClimate {
 };
 // Reads the file at path for key; removes it when damaged.
 CachedClimate read_cached_climate(const QString& path, const QString& key, const QDate& today);
-// Writes atomically, creating the folder; "" or the reason it could not.
+// Writes as every outside file is written (whole or not at all), creating the folder; "" or the
+// reason it could not.
 QString write_cached_climate(const QString& path, const QString& key,
                              const ClimateFetchData& data);
 
