@@ -99,7 +99,7 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
     auto* content = new QWidget;
     auto* content_column = new QVBoxLayout(content);
     content_column->setContentsMargins(0, 0, 0, 0);
-    content_column->setSpacing(10);
+    content_column->setSpacing(6);
     auto* text = new QLabel(info_text(), content);
     text->setObjectName(QStringLiteral("info_text"));
     text->setFont(segoe_ui(10));
@@ -108,14 +108,17 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
     text->setFixedWidth(400);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     content_column->addWidget(text);
-    // The keyboard's shortcuts, listed where a user looks for help (F1 opens this dialog).
-    auto* keys_heading = new QLabel(QStringLiteral("Scorciatoie da tastiera"), content);
-    keys_heading->setFont(segoe_ui(10, true));
-    keys_heading->setAlignment(Qt::AlignHCenter);
-    content_column->addWidget(keys_heading);
-    auto* keys = new QLabel(shortcut_list_text(), content);
+    // The keyboard's shortcuts, listed where a user looks for help (F1 opens this dialog), under
+    // their heading in one label and a size smaller than the text, so that the whole dialog
+    // still fits a laptop's 768 px without scrolling.
+    auto* keys = new QLabel(QStringLiteral("<b>%1</b><br>%2")
+                                .arg(QStringLiteral("Scorciatoie da tastiera"),
+                                     shortcut_list_text().toHtmlEscaped().replace(
+                                         QLatin1Char('\n'), QStringLiteral("<br>"))),
+                            content);
+    keys->setTextFormat(Qt::RichText);
     keys->setObjectName(QStringLiteral("info_shortcuts"));
-    keys->setFont(segoe_ui(10));
+    keys->setFont(segoe_ui(9));
     keys->setWordWrap(true);
     keys->setFixedWidth(400);
     keys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -139,8 +142,7 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
     const QScreen* where = main_window->screen();
     const int room = where ? where->availableGeometry().height() : 0;
     const int text_height = text->heightForWidth(text->width()) +
-                            keys_heading->sizeHint().height() +
-                            keys->heightForWidth(keys->width()) + 2 * content_column->spacing();
+                            keys->heightForWidth(keys->width()) + content_column->spacing();
     scroll->setMinimumHeight(text_height);
     const int height = info_dialog_height(layout->totalMinimumSize().height(), room);
     if (height < layout->totalMinimumSize().height()) {
