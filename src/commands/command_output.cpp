@@ -1,5 +1,7 @@
 #include "commands/command_output.h"
 
+#include "online/debug_log.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -26,25 +28,7 @@ bool has_control_characters(const QString& text) {
 }
 
 QString printable(const QString& text) {
-    if (!has_control_characters(text))
-        return text;
-    QString out;
-    out.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!is_control(u))
-            out += c;
-        else if (u == '\n')
-            out += QStringLiteral("\\n");
-        else if (u == '\r')
-            out += QStringLiteral("\\r");
-        else if (u == '\t')
-            out += QStringLiteral("\\t");
-        else
-            out += (u < 0x80 ? QStringLiteral("\\x") : QStringLiteral("\\u00")) +
-                   QString::number(int(u), 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    }
-    return out;
+    return has_control_characters(text) ? escaped_controls(text) : text;
 }
 
 QString quoted(const QString& value) {

@@ -15,18 +15,19 @@ QString debug_log_path() {
     return QDir(app_data_folder()).filePath(DEBUG_LOG_FILE);
 }
 
-QString log_text(const QString& message) {
-    const auto is_control = [](char16_t u) { return u < 0x20 || (u >= 0x7F && u < 0xA0); };
-    // A line break followed by the indent of a continuation line is the entry's own.
-    const QLatin1String indent("    ");
+namespace {
+bool is_control(char16_t u) {
+    return u < 0x20 || (u >= 0x7F && u < 0xA0);
+}
+} // namespace
+
+QString escaped_controls(QStringView text) {
     QString out;
-    out.reserve(message.size());
-    for (qsizetype i = 0; i < message.size(); ++i) {
-        const char16_t u = message[i].unicode();
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
         if (!is_control(u))
-            out += message[i];
-        else if (u == '\n' && QStringView(message).mid(i + 1).startsWith(indent))
-            out += QLatin1Char('\n');
+            out += c;
         else if (u == '\n')
             out += QLatin1String("\\n");
         else if (u == '\r')
@@ -37,6 +38,23 @@ QString log_text(const QString& message) {
             out += (u < 0x80 ? QLatin1String("\\x") : QLatin1String("\\u00")) +
                    QString::number(int(u), 16).toUpper().rightJustified(2, QLatin1Char('0'));
     }
+    return out;
+}
+
+QString log_text(const QString& message) {
+    // A line break followed by the indent of a continuation line is the entry's own: the text
+    // between such breaks is escaped, the breaks kept.
+    const QLatin1String continuation("\n    ");
+    QString out;
+    out.reserve(message.size());
+    qsizetype from = 0;
+    for (qsizetype at = message.indexOf(continuation); at >= 0;
+         at = message.indexOf(continuation, from)) {
+        out += escaped_controls(QStringView(message).mid(from, at - from));
+        out += QLatin1Char('\n');
+        from = at + 1; // the indent is text of the next part
+    }
+    out += escaped_controls(QStringView(message).mid(from));
     return out;
 }
 

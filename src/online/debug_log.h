@@ -17,6 +17,9 @@ QString debug_log_path();
 // entry of its own or restyle a terminal showing the log. A line break followed by four spaces,
 // the indent of an entry's own continuation lines, stays.
 QString log_text(const QString& message);
+// The text with every control character written out as an escape, as above, line breaks too:
+// the one form of a quoted outside text, in the log and in the command line's messages.
+QString escaped_controls(QStringView text);
 
 // "[{fetch_id}] {message}" and a line end; a message of several lines stays one entry.
 QString log_line(int fetch_id, const QString& message);
