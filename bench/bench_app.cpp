@@ -3,6 +3,7 @@
 #include "bench_support.h"
 
 #include "app/settings.h"
+#include "panels/place_controller.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,9 +34,8 @@ std::unique_ptr<WindProductionTool> window_on_a_comune() {
     auto window = std::make_unique<WindProductionTool>(soffiora::bench::closed_endpoints());
     if (!run_until_started(*window))
         return nullptr;
-    window->session().selected_country.set(QStringLiteral("Italia"));
-    window->on_country_changed();
-    window->session().location.set(window->filtered_names().value(100));
+    window->places().choose_country(Country::italy);
+    window->session().location.set(window->places().country_places().value(100));
     return window;
 }
 
@@ -69,7 +69,8 @@ BENCHMARK(BM_StartupToShownWindow)
 void BM_StartupRestoringAPlace(benchmark::State& state) {
     const QTemporaryDir folder;
     soffiora::set_settings_folder(folder.path());
-    soffiora::remember_value(soffiora::setting::COUNTRY, QStringLiteral("Italia"));
+    soffiora::remember_value(soffiora::setting::COUNTRY,
+                             soffiora::country_row(soffiora::Country::italy).settings_id);
     soffiora::SavedPlace place;
     place.label = QStringLiteral("Albairate (MI)");
     soffiora::remember_place(place);

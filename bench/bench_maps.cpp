@@ -4,6 +4,7 @@
 
 #include "bench_support.h"
 #include "canvas/canvas.h"
+#include "panels/place_controller.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -23,8 +24,7 @@ WindProductionTool* window() {
     std::unique_ptr<WindProductionTool>& tool = soffiora::bench::shared_window();
     if (!tool) {
         tool = soffiora::bench::started_window();
-        tool->session().selected_country.set(QStringLiteral("Italia"));
-        tool->on_country_changed();
+        tool->places().choose_country(Country::italy);
         // A tab's page is laid out only once shown: show each map once, particles off.
         tool->map_area().wind_animation().animate_wind_var().set(false);
         for (int tab : {2, 1, 0}) {

@@ -5,10 +5,10 @@
 // for the closest: a typing slip, texts of a label's length and longer, and a pasted page of
 // 131,000 characters. Target: under 0.5 s whatever the length.
 
-#include "app/ranking_dialog.h"
 #include "bench_support.h"
 #include "commands/estimate_command.h"
 #include "model/locations.h"
+#include "panels/ranking_dialog.h"
 
 #include <QLineEdit>
 #include <QTableView>

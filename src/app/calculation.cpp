@@ -1,9 +1,7 @@
 // The window's side of an estimate: it hands the inputs to the Estimator and shows what it emits
 // (the loading texts, a result, offline, online or the offline fall-back, or an input error)
 // through one path; and the online search that fills the online places.
-#include "app/dialogs.h"
 #include "app/offline_choices.h"
-#include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "estimate/estimate_rules.h"
 #include "estimate/estimator.h"
@@ -12,7 +10,9 @@
 #include "online/endpoints.h"
 #include "online/online_services.h"
 #include "panels/analysis_panel.h"
+#include "panels/dialogs.h"
 #include "panels/input_panel.h"
+#include "panels/place_controller.h"
 
 namespace soffiora {
 
@@ -82,8 +82,7 @@ void WindProductionTool::_perform_online_location_search(std::optional<double> l
                      QStringLiteral("Digita almeno 3 caratteri per cercare online."));
         return;
     }
-    shared.location.set(SEARCH_RUNNING_LOCATION);
-    inputs_part->show_places({SEARCH_RUNNING_ENTRY});
+    places_part->show_search_running();
     online_part->search(query, lat_click, lon_click);
 }
 
@@ -92,7 +91,7 @@ void WindProductionTool::_finish_online_search(const QString& query, const Searc
     case SearchOutcome::Kind::found:
         // Table and entries are replaced together, so they always belong to one search.
         shared.online_locations = outcome.table.table;
-        _apply_search_results(outcome.table.labels);
+        places_part->show_found_places(outcome.table.labels);
         break;
     case SearchOutcome::Kind::nothing: {
         const QString text = QStringLiteral("Nessun comune trovato per '%1'.").arg(query);
@@ -113,17 +112,10 @@ void WindProductionTool::_finish_online_search(const QString& query, const Searc
 void WindProductionTool::show_search_problem(const QString& text) {
     // The place list is empty: the last place's figures no longer stand for anything shown,
     // so the result box says why, as for every other message, and nothing offers them.
-    shared.location.set(QString());
+    places_part->clear_place();
     show_no_result();
     inputs_part->show_message(text);
     inputs_part->show_texts(text, QString());
-}
-
-void WindProductionTool::_apply_search_results(const QStringList& labels) {
-    shared.location.set(labels.isEmpty() ? QString() : labels.constFirst());
-    inputs_part->show_places(labels);
-    if (!labels.isEmpty())
-        calculate();
 }
 
 void WindProductionTool::_apply_globe_click_search(const QString& query, double lat, double lon) {

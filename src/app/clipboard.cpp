@@ -1,9 +1,9 @@
 // Copying the result and the monthly table as plain text, CR LF line ends, which every
 // spreadsheet and text editor on the desktop takes as they are.
-#include "app/dialogs.h"
 #include "app/services.h"
 #include "app/wind_production_tool.h"
 #include "panels/analysis_panel.h"
+#include "panels/dialogs.h"
 #include "panels/input_panel.h"
 #include "panels/notice.h"
 

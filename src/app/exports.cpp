@@ -1,11 +1,11 @@
 // Handing the shown result on: the one-page PDF report and the CSV, written through the save
 // dialog. Both write what the window shows, kept as one ReportData by show_result(). While no
 // result is shown, nothing can be handed on and what is still drawn is faded.
-#include "app/dialogs.h"
 #include "app/services.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "commands/report_export.h"
+#include "panels/dialogs.h"
 
 #include <QDir>
 

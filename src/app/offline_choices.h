@@ -3,6 +3,7 @@
 // (The input panel's set_offline() shows every online choice saying why it does nothing.)
 
 #include "panels/offline_texts.h"
+#include "session/country.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ namespace soffiora {
 class WindProductionTool;
 
 // Where the window starts with --offline.
-inline const QString OFFLINE_START_COUNTRY = QStringLiteral("Italia");
+inline constexpr Country OFFLINE_START_COUNTRY = Country::italy;
 
 // With --offline, a window in the online-places mode (where nothing can be searched) turns to
 // OFFLINE_START_COUNTRY as if the user had chosen it, which calculates. Returns whether it did.

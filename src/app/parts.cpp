@@ -1,6 +1,5 @@
 // The parts of the window and every connection between them, in one place; the theme and the
 // PNG export.
-#include "app/dialogs.h"
 #include "app/info_dialog.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
@@ -9,18 +8,16 @@
 #include "estimate/estimator.h"
 #include "globe/globe.h"
 #include "maparea/map_area.h"
-#include "maps/wind_animation.h"
 #include "online/online_services.h"
 #include "panels/analysis_panel.h"
-#include "panels/bind.h"
+#include "panels/dialogs.h"
 #include "panels/event_hooks.h"
 #include "panels/grid_weights.h"
 #include "panels/input_panel.h"
 #include "panels/notice.h"
+#include "panels/place_controller.h"
 #include "panels/theme.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -37,7 +34,11 @@ void WindProductionTool::_build_ui(const QStringList& location_names) {
     new GridWeights(root, root_grid, {6, 5});
     setCentralWidget(root);
 
-    inputs_part = new InputPanel(shared, logo_image, flags[ONLINE_COUNTRY], location_names, root);
+    const auto online_flag = places_part->flags().find(Country::online);
+    inputs_part =
+        new InputPanel(shared, logo_image,
+                       online_flag != places_part->flags().end() ? online_flag->second : QImage(),
+                       location_names, root);
     root_grid->addWidget(inputs_part, 0, 0);
     map_part = new MapArea(shared, *globe_part, root);
     analysis_part = new AnalysisPanel(shared, map_part, map_part->hover_row(), root);
@@ -64,12 +65,10 @@ void WindProductionTool::choose_map_mode() {
 }
 
 void WindProductionTool::connect_parts() {
-    // Map area: the hover text shown; a click on a flat map picks a place; the reset of the
-    // geographical filter; arrow keys anywhere in the window turn the globe.
-    connect(
-        map_part, &MapArea::hover_text_changed, map_part->hover_label(),
-        [label = map_part->hover_label()](const QString& text) { set_label_text(label, text); });
-    connect(map_part, &MapArea::place_picked, this, &WindProductionTool::on_place_picked);
+    // Map area (which binds its own controls and hover text): a click on a flat map picks a
+    // place; the reset of the geographical filter; arrow keys anywhere in the window turn the
+    // globe.
+    connect(map_part, &MapArea::place_picked, places_part, &PlaceController::pick_place);
     connect(map_part, &MapArea::reset_filters_requested, this,
             [this] { reset_geographical_filters(); });
     new WindowArrowKeys(this, [this](int key) { map_part->_on_map_key(key); });
@@ -81,16 +80,6 @@ void WindProductionTool::connect_parts() {
     connect(online_part, &OnlineServices::place_found, this,
             &WindProductionTool::_apply_globe_click_search);
 
-    // Wind animation: its two controls.
-    WindAnimation& animation = map_part->wind_animation();
-    bind_check(map_part->animate_check(), animation.animate_wind_var());
-    // However the box is changed (click, key, an assistive tool's toggle), the particles follow.
-    on_user_toggle(
-        map_part->animate_check(), [&animation] { animation._toggle_wind_animation(); }, false);
-    bind_combo(map_part->anim_style_combo(), animation.animation_type_var());
-    connect(map_part->anim_style_combo(), &QComboBox::activated, &animation,
-            [&animation] { animation._toggle_wind_animation(); });
-
     // Online services: each answer is one step here (a climate fetch's answers go to the
     // Estimator, which asked for them).
     connect(online_part, &OnlineServices::connection_changed, this,
@@ -100,13 +89,41 @@ void WindProductionTool::connect_parts() {
     connect(online_part, &OnlineServices::flag_loaded, this,
             &WindProductionTool::_apply_flag_image);
 
+    // The place selection: the country, the filter, the search and the place, shown on the
+    // input panel and the maps, and calculated.
+    connect(inputs_part, &InputPanel::country_chosen, places_part, &PlaceController::apply_country);
+    connect(inputs_part, &InputPanel::search_edited, places_part,
+            [this] { places_part->filter_places(inputs_part->search_text()); });
+    connect(places_part, &PlaceController::flag_shown, inputs_part, &InputPanel::show_flag);
+    connect(places_part, &PlaceController::country_shown, map_part, [this](Country country) {
+        choose_map_mode();
+        const CountryRow& files = country_row(country);
+        map_part->set_map_files(
+            files.regioni.isEmpty() ? std::nullopt : std::optional<QString>(files.regioni),
+            files.province.isEmpty() ? std::nullopt : std::optional<QString>(files.province));
+    });
+    connect(places_part, &PlaceController::country_ready, map_part, [this] {
+        for (const MapTab tab : MAP_TABS)
+            map_part->draw_map(tab);
+    });
+    connect(places_part, &PlaceController::places_listed, inputs_part, &InputPanel::show_places);
+    connect(places_part, &PlaceController::search_running_listed, inputs_part,
+            &InputPanel::show_places_while);
+    connect(places_part, &PlaceController::search_text_cleared, inputs_part,
+            [this] { inputs_part->set_search_text(QString()); });
+    connect(places_part, &PlaceController::filter_reset_offered, map_part,
+            &MapArea::set_filter_reset_enabled);
+    connect(places_part, &PlaceController::filter_cleared, map_part, &MapArea::reset_hover);
+    connect(places_part, &PlaceController::filter_changed, this,
+            [this] { follow_ranking_scope(); });
+    connect(places_part, &PlaceController::nothing_found, this,
+            &WindProductionTool::show_nothing_found);
+    connect(places_part, &PlaceController::calculate_asked, this, &WindProductionTool::calculate);
+
     // The input panel: what the user asks for.
-    connect(inputs_part, &InputPanel::country_chosen, this,
-            &WindProductionTool::on_country_changed);
     connect(inputs_part, &InputPanel::calculate_asked, this, &WindProductionTool::calculate);
     connect(inputs_part, &InputPanel::search_asked, this,
             [this] { _perform_online_location_search(); });
-    connect(inputs_part, &InputPanel::search_edited, this, &WindProductionTool::_filter_locations);
     connect(inputs_part, &InputPanel::copy_result_asked, this, &WindProductionTool::copy_result);
     connect(inputs_part, &InputPanel::ranking_asked, this, &WindProductionTool::open_ranking);
     connect(inputs_part, &InputPanel::info_asked, this, &WindProductionTool::show_info);
@@ -152,20 +169,6 @@ void WindProductionTool::connect_parts() {
             [this] { map_part->_plot_current_city_dot(); });
     connect(estimator_part, &Estimator::online_fetch_failed, this,
             &WindProductionTool::warn_online_fallback);
-}
-
-void WindProductionTool::on_place_picked(const QString& label, const QString& region,
-                                         const QString& province) {
-    shared.selected_region = region;
-    shared.selected_province = province;
-    map_part->set_filter_reset_enabled(true);
-    follow_ranking_scope();
-    if (shared.online_places()) {
-        shared.location.set(label);
-        calculate();
-        return;
-    }
-    show_chosen_place(label);
 }
 
 void WindProductionTool::toggle_theme() {

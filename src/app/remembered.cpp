@@ -1,7 +1,6 @@
 // Settings that last between runs: the window's state read from the settings file at start and
 // applied as the user would have made it, and each item written when it changes.
 #include "app/settings.h"
-#include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "estimate/estimate_rules.h"
 #include "maparea/map_area.h"
@@ -12,6 +11,7 @@
 #include "panels/analysis_panel.h"
 #include "panels/bind.h"
 #include "panels/input_panel.h"
+#include "panels/place_controller.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -93,34 +93,24 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
     // where the network may be used.
     bool calculated = false;
     const bool may_download = !offline_only();
-    if (s.country && *s.country != ONLINE_COUNTRY) {
-        const bool place_fits = [&] {
-            if (!s.place || s.place->online)
-                return false;
-            const auto it = shared.locations.find(s.place->label.toStdString());
-            return it != shared.locations.end() && it->second.kwh_1kw &&
-                   belongs_to_country(it->second, *s.country);
-        }();
+    if (s.country && *s.country != Country::online) {
+        const bool place_fits =
+            s.place && !s.place->online && places_part->fits_country(s.place->label, *s.country);
         if (s.place && !place_fits) {
             // The table changed under the saved place: the first start's state.
             log_settings(QStringLiteral("the saved place '%1' is no longer in the table of %2")
-                             .arg(s.place->label, *s.country));
+                             .arg(s.place->label, country_row(*s.country).name));
         } else {
-            shared.selected_country.set(*s.country);
-            on_country_changed();
+            places_part->choose_country(*s.country);
             calculated = true;
             if (s.online_data && *s.online_data && may_download)
                 inputs_part->set_online_mode(true);
             if (s.place)
-                choose_table_place(s.place->label);
+                places_part->choose_table_place(s.place->label);
         }
     } else if (s.country && s.place && s.place->online && may_download) {
         // An online place is downloaded again, as a new choice of it would be.
-        const LocationData record = online_place_record(*s.place); // owns its texts until copied
-        shared.online_locations = {{s.place->label.toStdString(), record}};
-        shared.location.set(s.place->label);
-        inputs_part->show_places({s.place->label});
-        calculate();
+        places_part->restore_online_place(s.place->label, online_place_record(*s.place));
         calculated = true;
     }
 
@@ -134,10 +124,10 @@ void WindProductionTool::keep_settings() {
     // The place and its country are saved together, whichever of them changed: a place found
     // by a search in the country shown at start (never chosen in "Nazione") comes back with it.
     const auto save_place = [this] {
-        remember_value(setting::COUNTRY, shared.selected_country.get());
+        remember_value(setting::COUNTRY, country_row(shared.selected_country.get()).settings_id);
         remember_place(saved_place());
     };
-    shared.selected_country.on_change(this, [save_place](const QString&) { save_place(); });
+    shared.selected_country.on_change(this, [save_place](Country) { save_place(); });
     shared.location.on_change(this, [save_place](const QString&) { save_place(); });
     connect(inputs_part, &InputPanel::online_mode_changed, this, [](bool online) {
         remember_value(setting::ONLINE_DATA,

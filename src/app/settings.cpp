@@ -124,6 +124,22 @@ std::optional<SavedPlace> read_place(const QSettings& settings) {
     return place;
 }
 
+// The country, kept by its settings id. A file of an earlier version kept the name the
+// drop-down shows ("Italia"); that is read once and rewritten as the id.
+std::optional<Country> read_country(QSettings& settings) {
+    const QVariant value = settings.value(setting::COUNTRY);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    if (const auto id = country_from_settings_id(value.toString()))
+        return id;
+    const auto shown = country_shown_as(value.toString());
+    if (shown && settings.isWritable()) {
+        settings.setValue(setting::COUNTRY, country_row(*shown).settings_id);
+        settings.sync();
+    }
+    return shown;
+}
+
 // Why what bears the settings file's name is not used, or "" for a plain file or none: a pipe
 // would block the window before it is shown, a device would be read without end or replaced by
 // the first write.
@@ -211,10 +227,7 @@ RememberedState read_remembered_state(QString* problem) {
     if (!version.isEmpty() && version != VERSION)
         return fail(QStringLiteral("it is of another layout (%1)").arg(version));
 
-    QStringList countries;
-    for (const CountryFiles& c : COUNTRIES_DATA)
-        countries.append(c.name);
-    state.country = one_of(*settings, setting::COUNTRY, countries);
+    state.country = read_country(*settings);
     state.place = read_place(*settings);
     state.online_data = flag(*settings, setting::ONLINE_DATA);
     if (const auto kw = whole(*settings, setting::TURBINE_KW); kw && *kw >= 1 && *kw <= 3)

@@ -6,6 +6,7 @@
 #include "estimate/chart_kinds.h"
 #include "maps/map_tab.h"
 #include "model/locations.h"
+#include "session/country.h"
 #include "session/theme_kind.h"
 
 #include <QRect>
@@ -70,7 +71,7 @@ QString analysis_tab_setting(AnalysisTab tab);
 // What the window remembers of itself. Each item is absent when the file has none that can
 // be used (missing, or a value of the wrong kind or out of range).
 struct RememberedState {
-    std::optional<QString> country;
+    std::optional<Country> country;
     std::optional<SavedPlace> place;
     std::optional<bool> online_data;
     std::optional<int> turbine_kw;
@@ -92,7 +93,7 @@ RememberedState read_remembered_state(QString* problem = nullptr);
 
 // Keys of the window's own state.
 namespace setting {
-inline const QString COUNTRY = QStringLiteral("place/country");
+inline const QString COUNTRY = QStringLiteral("place/country"); // a country's settings id
 inline const QString ONLINE_DATA = QStringLiteral("estimate/online_data");
 inline const QString TURBINE_KW = QStringLiteral("estimate/turbine_kw");
 inline const QString QUANTITY = QStringLiteral("estimate/quantity");

@@ -1,5 +1,4 @@
 #include "app/shell_rules.h"
-#include "session/folding.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,70 +40,6 @@ QRect fit_frame_to_screen(const QRect& inside, const QMargins& frame, const QRec
                           const QSize& minimum) {
     return fit_window_to_screen(inside.marginsAdded(frame), available, minimum.grownBy(frame))
         .marginsRemoved(frame);
-}
-
-bool belongs_to_country(const LocationRecord& record, const QString& country) {
-    // Compared as UTF-8 bytes: this runs for every place of the table at start-up.
-    static const std::string san_marino = SAN_MARINO_REGION.toStdString();
-    static const std::string vatican = VATICAN_REGION.toStdString();
-    if (country == QStringLiteral("San Marino"))
-        return record.region == san_marino;
-    if (country == QStringLiteral("Città del Vaticano"))
-        return record.region == vatican;
-    // Italy, and the online-places mode, which offers Italy's places until a search fills it.
-    return record.region != san_marino && record.region != vatican;
-}
-
-std::function<bool(const LocationRecord&)> peak_predicate(const QString& country) {
-    if (country == ONLINE_COUNTRY)
-        return [](const LocationRecord&) { return false; };
-    return [country](const LocationRecord& r) { return belongs_to_country(r, country); };
-}
-
-QStringList location_names_for(const LocationTable& table, const QString& country) {
-    QStringList names;
-    for (const auto& [label, record] : table)
-        if (belongs_to_country(record, country))
-            names.append(QString::fromUtf8(label));
-    return names;
-}
-
-QStringList filter_location_names(const QStringList& candidates, const LocationTable& table,
-                                  const QString& query, const std::optional<QString>& region,
-                                  const std::optional<QString>& province,
-                                  const QStringList* folded) {
-    const QString needle = fold_name(query);
-    const bool by_region = region && !region->isEmpty();
-    const bool by_province = !by_region && province && !province->isEmpty();
-    const QString region_key = by_region ? region->toLower() : QString();
-    const QString province_key = by_province ? province->toLower() : QString();
-    const bool keys_given = folded && folded->size() == candidates.size();
-
-    QStringList result;
-    for (qsizetype i = 0; i < candidates.size(); ++i) {
-        const QString& label = candidates[i];
-        if (by_region || by_province) {
-            const auto it = table.find(label.toStdString());
-            if (it == table.end())
-                continue;
-            if (by_region && QString::fromUtf8(it->second.region).toLower() != region_key)
-                continue;
-            if (by_province && QString::fromUtf8(it->second.province).toLower() != province_key)
-                continue;
-        }
-        if (!needle.isEmpty() && !(keys_given ? (*folded)[i] : fold_name(label)).contains(needle))
-            continue;
-        result.append(label);
-    }
-    return result;
-}
-
-QStringList folded_names(const QStringList& names) {
-    QStringList out;
-    out.reserve(names.size());
-    for (const QString& name : names)
-        out.append(fold_name(name));
-    return out;
 }
 
 QImage subsample_image(const QImage& image, int factor) {

@@ -1,6 +1,6 @@
 #pragma once
-// The application shell's rules that need no window: splash placement, the window's size, the
-// place lists of a country choice, search-as-you-type filtering and the logo's sub-sampling.
+// The application shell's rules that need no window: splash placement, the window's size and
+// the logo's sub-sampling.
 // The window's handlers call these and show the results. (The estimate's own rules are in
 // src/estimate.)
 
@@ -21,9 +21,6 @@
 
 namespace soffiora {
 
-inline const QString SAN_MARINO_REGION = QStringLiteral("San Marino");
-inline const QString VATICAN_REGION = QStringLiteral("Vaticano");
-
 // Top-left corner that centres a window of the given size, by floor division.
 QPoint centred_origin(int screen_w, int screen_h, int w, int h);
 
@@ -42,24 +39,6 @@ QRect fit_window_to_screen(const QRect& saved, const QRect& available, const QSi
 // title bar always stays on it. Gives the inside.
 QRect fit_frame_to_screen(const QRect& inside, const QMargins& frame, const QRect& available,
                           const QSize& minimum);
-
-// Which places belong to a country choice (for the place list).
-bool belongs_to_country(const LocationRecord& record, const QString& country);
-// Which places count for the province peaks of a country choice (none in the online mode).
-std::function<bool(const LocationRecord&)> peak_predicate(const QString& country);
-// The labels of a country choice, in table (code-point) order.
-QStringList location_names_for(const LocationTable& table, const QString& country);
-
-// Search-as-you-type: the candidates narrowed by the geographical filter (region first, the
-// province only when no region is set) and then by the query, folded as people type names
-// (`fold_name`: case, accents, apostrophes and blanks), as a substring of the folded label.
-// `folded`, when given, holds the candidates already folded, in their order.
-QStringList filter_location_names(const QStringList& candidates, const LocationTable& table,
-                                  const QString& query, const std::optional<QString>& region,
-                                  const std::optional<QString>& province,
-                                  const QStringList* folded = nullptr);
-// The candidates folded once, for filter_location_names.
-QStringList folded_names(const QStringList& names);
 
 // Keeps every factor-th pixel in each direction (no smoothing).
 QImage subsample_image(const QImage& image, int factor);

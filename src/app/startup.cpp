@@ -15,7 +15,10 @@
 #include "online/world_data.h"
 #include "panels/accessibility.h"
 #include "panels/analysis_panel.h"
+#include "panels/dialogs.h"
 #include "panels/input_panel.h"
+#include "panels/place_choice.h"
+#include "panels/place_controller.h"
 #include "panels/theme.h"
 
 #include <QApplication>
@@ -70,10 +73,10 @@ struct LoadedTable {
 
 // What the loader reads in its second step, beside the location table.
 struct LoadedExtras {
-    std::vector<QByteArray> flag_files; // one per COUNTRIES_DATA entry; empty: none
+    std::map<Country, QImage> flags; // every country's; a blank one where there is none
     QStringList names;
-    QStringList folded_names; // the names as the search compares them
-    std::map<std::string, double> peaks;
+    QStringList folded_names;                        // the names as the search compares them
+    std::map<Country, PlaceController::Peaks> peaks; // every country's
 };
 
 } // namespace
@@ -101,6 +104,9 @@ WindProductionTool::WindProductionTool(Endpoints endpoints) {
     // hands the globe its outlines.
     globe_part = new Globe(shared, this);
     online_part = new OnlineServices(std::move(endpoints), this);
+    places_part = new PlaceController(shared, this);
+    // The save dialogs start in the folder of the last export, which the settings keep.
+    set_export_folder_memory({&last_export_folder, &remember_export_folder});
     logo_image = load_logo();
     if (!logo_image.isNull()) {
         const QIcon icon(QPixmap::fromImage(logo_image));
@@ -110,7 +116,7 @@ WindProductionTool::WindProductionTool(Endpoints endpoints) {
 
     // 9. The loader, once the event loop has drawn the splash; its steps run on workers and
     // hand back what they read.
-    const QString start_country = shared.selected_country.get();
+    const Country start_country = shared.selected_country.get();
     QTimer::singleShot(0, this, [this, start_country] { _threaded_init_loader(start_country); });
 }
 
@@ -147,7 +153,7 @@ void WindProductionTool::_update_splash_status(const QString& text, int percent)
 // The loader's three steps each run on a worker and read files into values of their own; each
 // hands them back to the GUI thread, which shows the next splash step and starts the next one.
 // No worker touches a widget or a field of the window or its parts.
-void WindProductionTool::_threaded_init_loader(const QString& start_country) {
+void WindProductionTool::_threaded_init_loader(Country start_country) {
     _update_splash_status(QStringLiteral("Caricamento database comuni italiani... 20%"), 20);
     online_part->run_task(
         [](const std::atomic<bool>&) {
@@ -165,22 +171,22 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
                 [loaded, start_country](const std::atomic<bool>& cancelled) {
                     const LocationTable* table = &loaded->table;
                     LoadedExtras extras;
-                    for (const auto& country : COUNTRIES_DATA) {
-                        QByteArray bytes;
-                        if (!country.flag.isEmpty() && !cancelled.load()) {
-                            const FileRead file = read_outside_file(
-                                program_file(country.flag.toStdString()), MAX_FLAG_FILE_BYTES);
-                            if (file.ok)
-                                bytes = QByteArray(file.bytes.data.get(),
-                                                   qsizetype(file.bytes.size));
+                    for (const CountryRow& country : countries()) {
+                        QImage image;
+                        if (!country.flag.isEmpty() && !cancelled.load())
+                            image = read_picture(country.flag, MAX_FLAG_FILE_BYTES);
+                        if (image.isNull()) {
+                            image = QImage(16, 11, QImage::Format_ARGB32);
+                            image.fill(Qt::transparent);
                         }
-                        extras.flag_files.push_back(bytes);
+                        extras.flags[country.id] = image;
                     }
                     guarded("listing the places", [&] {
                         extras.names = location_names_for(*table, start_country);
                         extras.folded_names = folded_names(extras.names);
-                        extras.peaks =
-                            province_peaks(*table, peak_predicate(QStringLiteral("Italia")));
+                        for (const CountryRow& country : countries())
+                            extras.peaks[country.id] =
+                                province_peaks(*table, peak_predicate(country.id));
                     });
                     return std::make_shared<LoadedExtras>(std::move(extras));
                 },
@@ -188,12 +194,13 @@ void WindProductionTool::_threaded_init_loader(const QString& start_country) {
                 [this, loaded](std::shared_ptr<LoadedExtras> extras) {
                     _update_splash_status(
                         QStringLiteral("Caricamento confini geografici globali... 60%"), 60);
-                    _install_loaded_tables(loaded->table, std::move(extras->peaks),
-                                           extras->flag_files);
+                    _install_loaded_tables(loaded->table);
+                    places_part->set_country_data(std::move(extras->flags),
+                                                  std::move(extras->peaks));
+                    places_part->set_country_places(std::move(extras->names),
+                                                    std::move(extras->folded_names));
                     table_problem = loaded->notes.problem;
                     table_empty = loaded->notes.empty_file;
-                    filtered_location_names = extras->names;
-                    folded_location_names = extras->folded_names;
                     load_world_land_data(unread_rows_text(loaded->notes.unread_rows));
                 });
         });
@@ -217,7 +224,7 @@ void WindProductionTool::load_world_land_data(const QString& table_note) {
                 log_startup_failure(QStringLiteral("reading the world outlines"), outlines.error());
             _update_splash_status(QStringLiteral("Elaborazione parametri geografici... 80%"), 80);
             _update_splash_status(QStringLiteral("Costruzione interfaccia grafica... 100%"), 100);
-            const QStringList list = filtered_location_names;
+            const QStringList list = places_part->country_places();
             QTimer::singleShot(50, this, [this, list, table_note] {
                 _finalize_startup(list);
                 // Said once, in the first result's details; the next result replaces it.
@@ -226,22 +233,8 @@ void WindProductionTool::load_world_land_data(const QString& table_note) {
         });
 }
 
-void WindProductionTool::_install_loaded_tables(LocationTable table,
-                                                std::map<std::string, double> peaks,
-                                                const std::vector<QByteArray>& flag_files) {
+void WindProductionTool::_install_loaded_tables(LocationTable table) {
     shared.locations = std::move(table);
-    shared.province_wind = std::move(peaks);
-    flags.clear();
-    for (size_t i = 0; i < COUNTRIES_DATA.size(); ++i) {
-        QImage image;
-        if (i < flag_files.size() && !flag_files[i].isEmpty())
-            image.loadFromData(flag_files[i]);
-        if (image.isNull()) {
-            image = QImage(16, 11, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-        }
-        flags[COUNTRIES_DATA[i].name] = image;
-    }
 }
 
 void WindProductionTool::_finalize_startup(const QStringList& location_names) {

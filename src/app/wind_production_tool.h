@@ -45,6 +45,7 @@ class MapArea;
 class Notice;
 class Announcer;
 class OnlineServices;
+class PlaceController;
 class RankingDialog;
 class StartupSplash;
 struct RankingScope;
@@ -67,8 +68,7 @@ public:
     void toggle_theme();
     // Shows the window in the theme: backgrounds, colours, the switch's state.
     void apply_theme(Theme theme);
-    void on_country_changed();
-    void _filter_locations();
+    // The maps' reset of the geographical filter (the hover row follows).
     void reset_geographical_filters();
     void copy_result();
     void copy_table_data();
@@ -81,18 +81,11 @@ public:
     // Opens the ranking of the places of the geographical filter ("Classifica località"), or
     // brings it forward; nothing in the online-places mode, which has no table to rank.
     void open_ranking();
-    // A place of the shipped table becomes the window's, and is calculated (its country chosen
-    // first when it is another country's): a chosen row of the ranking, a restored place.
-    void choose_table_place(const QString& label);
-    // The geographical filter of the place list, the maps' reset and the ranking: a region, or a
-    // province, or neither (every place); chosen in the ranking's own drop-downs.
-    void set_geographical_filter(const QString& region, const QString& province);
     // Saves the small chart of this kind as a PNG, through the save dialog.
     void save_canvas(ChartKind kind);
     void _perform_online_location_search(std::optional<double> lat_click = {},
                                          std::optional<double> lon_click = {});
     void _update_connection_status(bool is_online);
-    QStringList get_filtered_location_names() const;
 
     // --- Reading the window's state (tests, benchmarks) ---
     bool startup_complete() const { return startup_done; }
@@ -100,6 +93,9 @@ public:
     const ReportData* exportable_result() const { return exportable ? &*exportable : nullptr; }
     Session& session() { return shared; }
     const Session& session() const { return shared; }
+    // The place selection: the country, the geographical filter, the search and the place.
+    PlaceController& places() { return *places_part; }
+    const PlaceController& places() const { return *places_part; }
     // The two panels: the inputs and the result box; the map cell and the analysis.
     InputPanel& input_panel() { return *inputs_part; }
     AnalysisPanel& analysis_panel() { return *analysis_part; }
@@ -119,10 +115,7 @@ public:
     QTimer* connectivity_cycle() const;
     bool connectivity_probe_running() const;
     const QImage& logo() const { return logo_image; }
-    const std::map<QString, QImage>& country_flags() const { return flags; }
-    const QStringList& filtered_names() const { return filtered_location_names; }
     const QImage& online_flag() const { return current_online_flag; }
-    const QImage& shown_country_flag() const { return flag_img; }
     // The splash while start-up runs; null after.
     StartupSplash* splash() const { return splash_ref; }
 
@@ -133,11 +126,10 @@ Q_SIGNALS:
 private:
     // Start-up
     QImage load_logo() const;
-    void _threaded_init_loader(const QString& start_country);
+    void _threaded_init_loader(Country start_country);
     void load_world_land_data(const QString& table_note);
     void _update_splash_status(const QString& text, int percent);
-    void _install_loaded_tables(LocationTable table, std::map<std::string, double> peaks,
-                                const std::vector<QByteArray>& flag_files);
+    void _install_loaded_tables(LocationTable table);
     void _finalize_startup(const QStringList& location_names);
     // Builds the panels and the parts, and connects them.
     void _build_ui(const QStringList& location_names);
@@ -160,12 +152,9 @@ private:
     void _finish_online_search(const QString& query, const SearchOutcome& outcome);
     // A search that found nothing or failed: the no-result state, its message in the result box.
     void show_search_problem(const QString& text);
-    void _apply_search_results(const QStringList& labels);
+    // No place matches the search: its message where the result was.
+    void show_nothing_found(const QString& message);
     void _apply_flag_image(const QImage& image);
-    void on_place_picked(const QString& label, const QString& region, const QString& province);
-    // A place chosen on a map or in the ranking becomes current in a list that shows it (the
-    // places of the geographical filter, the search text cleared), and is calculated.
-    void show_chosen_place(const QString& label);
     // What the ranking lists now: the geographical filter, the turbine size, the quantity (the
     // last valid one while the entry holds none).
     RankingScope ranking_scope() const;
@@ -181,15 +170,12 @@ private:
     void _apply_globe_click_search(const QString& query, double lat, double lon);
 
     Session shared;
-    QStringList filtered_location_names;
-    QStringList folded_location_names; // the same labels folded, as the search compares them
-    std::map<QString, QImage> flags;
-    QImage flag_img;                      // the flag of the last country change, while it is shown
     QImage current_online_flag;           // the downloaded flag while the label shows it
     QImage logo_image;                    // null: none
     std::optional<ReportData> exportable; // the result shown, while one is
 
     // The parts; children of the window.
+    PlaceController* places_part = nullptr;
     Globe* globe_part = nullptr;
     OnlineServices* online_part = nullptr;
     Estimator* estimator_part = nullptr;

@@ -376,7 +376,7 @@ std::optional<OutputFormat> parse_format(const QString& text) {
 std::vector<std::pair<QString, QString>> province_names() {
     std::map<QString, QStringList> names_of; // code -> every map area's name
     const QDir folder(QString::fromStdString(program_folder()));
-    for (const CountryFiles& country : COUNTRIES_DATA) {
+    for (const CountryRow& country : countries()) {
         if (country.province.isEmpty())
             continue;
         const FileRead file = read_outside_file(

@@ -9,6 +9,7 @@
 #include "maps/flat_map.h"
 #include "maps/map_style.h"
 #include "maps/wind_animation.h"
+#include "panels/bind.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -88,6 +89,17 @@ MapArea::MapArea(const Session& session, Globe& globe, QWidget* parent)
     globe_.set_canvases(region_canvas(), nullptr);
     connect_views();
     push_shown_map();
+
+    // Its own controls: the wind animation's check box and style, and the hover text.
+    WindAnimation& wind = *animation;
+    bind_check(animate_check_, wind.animate_wind_var());
+    // However the box is changed (click, key, an assistive tool's toggle), the particles follow.
+    on_user_toggle(animate_check_, [&wind] { wind._toggle_wind_animation(); }, false);
+    bind_combo(anim_style_combo_, wind.animation_type_var());
+    connect(anim_style_combo_, &QComboBox::activated, &wind,
+            [&wind] { wind._toggle_wind_animation(); });
+    connect(this, &MapArea::hover_text_changed, hover_label_,
+            [label = hover_label_](const QString& text) { set_label_text(label, text); });
 }
 
 MapArea::~MapArea() {

@@ -11,6 +11,8 @@
 
 namespace soffiora {
 
+// While a search runs: the place list's one entry, and what its drop-down shows (no place is
+// chosen meanwhile).
 inline const QString SEARCH_RUNNING_ENTRY = QStringLiteral("Ricerca online in corso...");
 inline const QString SEARCH_RUNNING_LOCATION = QStringLiteral("Ricerca in corso...");
 

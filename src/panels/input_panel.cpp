@@ -189,13 +189,23 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     country_combo_ = new QComboBox(left);
     {
         QStringList names;
-        for (const auto& c : COUNTRIES_DATA)
+        for (const CountryRow& c : countries())
             names.append(c.name);
         country_combo_->setModel(new ChoiceEntries(names, country_combo_));
     }
     country_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     country_combo_->setMinimumContentsLength(20);
-    bind_combo(country_combo_, session_.selected_country);
+    // The drop-down's entries are the rows of the countries' table, in its order: an entry's
+    // index is its row's.
+    country_combo_->setCurrentIndex(country_index(session_.selected_country.get()));
+    connect(country_combo_, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && size_t(index) < countries().size())
+            session_.selected_country.set(countries()[size_t(index)].id);
+    });
+    session_.selected_country.on_change(country_combo_, [combo = country_combo_](Country id) {
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(country_index(id));
+    });
     name_for_access(country_combo_, QStringLiteral("Nazione"));
     connect(country_combo_, &QComboBox::activated, this, &InputPanel::country_chosen);
     country_combo_->setToolTip(
@@ -490,6 +500,11 @@ void InputPanel::show_places(const QStringList& names) {
     set_combo_values(location_combo_, names, session_.location.get());
 }
 
+void InputPanel::show_places_while(const QStringList& names, const QString& shown) {
+    set_combo_values(location_combo_, names,
+                     session_.location.get().isEmpty() ? shown : session_.location.get());
+}
+
 void InputPanel::show_flag(const QImage& flag) {
     flag_label_->setPixmap(QPixmap::fromImage(flag));
 }
@@ -528,9 +543,7 @@ void InputPanel::set_offline() {
     // The online places cannot be searched without the network: their entry stays in its
     // place, disabled, with the reason as its own tooltip.
     if (auto* entries = dynamic_cast<ChoiceEntries*>(country_combo_->model()))
-        for (size_t i = 0; i < COUNTRIES_DATA.size(); ++i)
-            if (COUNTRIES_DATA[i].name == ONLINE_COUNTRY)
-                entries->disable(int(i), OFFLINE_REASON);
+        entries->disable(country_index(Country::online), OFFLINE_REASON);
     search_entry_->setPlaceholderText(OFFLINE_SEARCH_PLACEHOLDER);
     search_entry_->setToolTip(OFFLINE_SEARCH_TEXT);
 }

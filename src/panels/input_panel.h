@@ -100,6 +100,9 @@ public Q_SLOTS:
     void set_figures_current(bool current);
     // Replaces the place list, keeping the chosen place shown.
     void show_places(const QStringList& names);
+    // Replaces the place list while no place is chosen (a search runs): the drop-down shows
+    // `shown` instead.
+    void show_places_while(const QStringList& names, const QString& shown);
     void show_flag(const QImage& flag);
     void show_connection(bool is_online);
     // The ranking can be opened (the table's places) or not (the online places, and it says

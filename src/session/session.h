@@ -6,6 +6,7 @@
 #include "model/locations.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
+#include "session/country.h"
 #include "session/theme_kind.h"
 #include "session/var.h"
 
@@ -18,18 +19,6 @@
 
 namespace soffiora {
 
-inline const QString ONLINE_COUNTRY = QStringLiteral("Altre località online");
-
-struct CountryFiles {
-    QString name;
-    QString regioni;  // empty: none
-    QString province; // empty: none
-    QString flag;     // empty: none
-};
-// The country choices, in drop-down order; the first is the online-places mode.
-extern const std::vector<CountryFiles> COUNTRIES_DATA;
-const CountryFiles* country_files(const QString& name);
-
 struct Session {
     LocationTable locations;                     // the shipped table
     LocationTable online_locations;              // the places of the last online search
@@ -38,7 +27,7 @@ struct Session {
     // The chosen country and the chosen place (its label, as the place list shows it): one value
     // each, held here. The drop-downs are bound to them; the estimate, the maps' marker and the
     // exports follow them.
-    Var<QString> selected_country{ONLINE_COUNTRY};
+    Var<Country> selected_country{Country::online};
     Var<QString> location;
     std::optional<QString> selected_region, selected_province;
 
@@ -53,7 +42,7 @@ struct Session {
     Theme current_theme = Theme::dark;
 
     // The one decision between the online places (globe, search) and the shipped table.
-    bool online_places() const { return selected_country.get() == ONLINE_COUNTRY; }
+    bool online_places() const { return selected_country.get() == Country::online; }
     bool dark_theme() const { return current_theme == Theme::dark; }
     // The table the chosen country's labels come from.
     const LocationTable& place_table() const {

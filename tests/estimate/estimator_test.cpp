@@ -5,8 +5,8 @@
 #include "common/test_support.h"
 #include "estimate/estimate_rules.h"
 #include "estimate/estimator.h"
-#include "online/endpoints.h"
 #include "online/climate_fetch.h"
+#include "online/endpoints.h"
 #include "online/fake_server.h"
 #include "online/online_services.h"
 
@@ -101,7 +101,7 @@ protected:
 
     void estimate(const QString& place, bool online_places, bool online_data = false,
                   const QString& quantity = QStringLiteral("1")) {
-        session.selected_country.set(online_places ? ONLINE_COUNTRY : QStringLiteral("Italia"));
+        session.selected_country.set(online_places ? Country::online : Country::italy);
         session.location.set(place);
         estimator.set_inputs({2, quantity, online_data});
         estimator.calculate();

@@ -12,6 +12,8 @@
 #include "maps/wind_animation.h"
 #include "online/world_data.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +31,7 @@ using testing::fixture;
 class MapAreaTest : public ::testing::Test {
 protected:
     MapAreaTest() {
-        session.selected_country.set(QStringLiteral("Italia"));
+        session.selected_country.set(Country::italy);
         session.locations = testing::small_table();
         session.province_wind = province_peaks(session.locations, [](const auto&) { return true; });
         globe.set_outlines(read_world_file(fixture(QStringLiteral("globe/two_countries.json"))));
@@ -103,6 +105,29 @@ TEST_F(MapAreaTest, AClickOnAFlatMapPicksTheNearestPlaceAndShowsTheSelection) {
     EXPECT_EQ(reset.size(), 1);
 }
 
+// The map area binds its own controls: the wind animation's check box and style drop-down show
+// and set the animation's values, and the hover label shows the hover text.
+TEST_F(MapAreaTest, ItsControlsAreBoundToTheAnimationAndItsLabelToTheHoverText) {
+    WindAnimation& wind = area.wind_animation();
+    wind.animate_wind_var().set(false);
+    EXPECT_FALSE(area.animate_check()->isChecked());
+    area.animate_check()->click();
+    EXPECT_TRUE(wind.animate_wind_var().get());
+
+    wind.animation_type_var().set(QStringLiteral("Frecce"));
+    EXPECT_EQ(area.anim_style_combo()->currentText(), QStringLiteral("Frecce"));
+    const int dots = area.anim_style_combo()->findText(QStringLiteral("Punti"));
+    ASSERT_GE(dots, 0);
+    area.anim_style_combo()->setCurrentIndex(dots);
+    Q_EMIT area.anim_style_combo()->activated(dots);
+    EXPECT_EQ(wind.animation_type_var().get(), QStringLiteral("Punti"));
+
+    area._on_region_enter(QStringLiteral("Isole"));
+    EXPECT_EQ(area.hover_label()->text(), region_hover_text(QStringLiteral("Isole")));
+    area.reset_hover();
+    EXPECT_EQ(area.hover_label()->text(), HOVER_DEFAULT_TEXT);
+}
+
 TEST_F(MapAreaTest, TheMarkerFollowsTheCurrentPlaceOnEveryFlatMap) {
     draw_all();
     for (const MapTab tab : MAP_TABS)
@@ -130,7 +155,7 @@ TEST_F(MapAreaTest, TheMarkerFollowsTheCurrentPlaceOnEveryFlatMap) {
 
 TEST_F(MapAreaTest, TheGlobeModeShowsTheGlobeAloneAndHearsItsClicks) {
     ASSERT_EQ(tab_texts(), (QStringList{"Mappa Regioni", "Mappa Province", "Mappa del Vento"}));
-    session.selected_country.set(ONLINE_COUNTRY);
+    session.selected_country.set(Country::online);
     area.set_mode(MapMode::globe);
     EXPECT_EQ(tab_texts(), QStringList{"Mappa Regioni"});
     EXPECT_EQ(area.view_of(MapTab::regions), static_cast<MapView*>(&globe));
@@ -172,7 +197,7 @@ TEST_F(MapAreaTest, TheGlobeModeShowsTheGlobeAloneAndHearsItsClicks) {
 
     // Back to the flat maps: the tabs return in their places, the globe is shown nowhere and
     // no longer hears the keys.
-    session.selected_country.set(QStringLiteral("Italia"));
+    session.selected_country.set(Country::italy);
     area.set_mode(MapMode::flat);
     EXPECT_EQ(tab_texts(), (QStringList{"Mappa Regioni", "Mappa Province", "Mappa del Vento"}));
     for (const MapTab tab : MAP_TABS)

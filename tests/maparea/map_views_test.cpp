@@ -24,7 +24,7 @@ using testing::small_table;
 
 struct OneMap {
     explicit OneMap(MapTab tab) : map(session, tab, &canvas) {
-        session.selected_country.set(QStringLiteral("Italia"));
+        session.selected_country.set(Country::italy);
         session.locations = small_table();
         session.province_wind = province_peaks(session.locations, [](const auto&) { return true; });
         canvas.resize(428, 328);

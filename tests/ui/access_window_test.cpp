@@ -68,7 +68,7 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        choose_country(QStringLiteral("Italia"));
+        choose_country(Country::italy);
         window->session().location.set(QStringLiteral("Torino (TO)"));
         window->calculate();
         ASSERT_NE(window->exportable_result(), nullptr);
@@ -290,11 +290,11 @@ TEST_F(AccessWindow, HiddenMapTabsAreNotReported) {
     };
     // The online-places mode at start-up, and chosen again later.
     EXPECT_EQ(reported_tabs(), QStringList{QStringLiteral("Mappa Regioni")});
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     EXPECT_EQ(reported_tabs(),
               QStringList({QStringLiteral("Mappa Regioni"), QStringLiteral("Mappa Province"),
                            QStringLiteral("Mappa del Vento")}));
-    choose_country(QStringLiteral("Altre località online"));
+    choose_country(Country::online);
     EXPECT_EQ(reported_tabs(), QStringList{QStringLiteral("Mappa Regioni")});
     EXPECT_TRUE(access(window->map_area().province_tab())->state().invisible);
 }

@@ -26,7 +26,7 @@ QStringList table_row(const QTableWidget* table, int row) {
 
 TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Torino (TO)"));
     window->calculate();
     const QString details = window->input_panel().details_text();
@@ -85,7 +85,7 @@ TEST_F(AppWindowTest, AKeyReleaseInTheQuantityCalculatesOnlyWhenItChangedTheText
 
 TEST_F(AppWindowTest, OfflineCountryMessages) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QString());
     window->calculate();
     EXPECT_EQ(window->input_panel().result_text(), INVALID_PLACE);
@@ -100,16 +100,16 @@ TEST_F(AppWindowTest, OfflineCountryMessages) {
 
 TEST_F(AppWindowTest, EmptyTableReportsTheMissingData) {
     start({});
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     EXPECT_EQ(window->input_panel().result_text(), NO_DATA);
     EXPECT_EQ(window->input_panel().location_combo()->count(), 0);
-    choose_country(QStringLiteral("Altre località online"));
+    choose_country(Country::online);
     EXPECT_EQ(window->input_panel().result_text(), ASK_ONLINE);
 }
 
 TEST_F(AppWindowTest, SanMarinoWithoutPlacesAsksForAValidPlace) {
     start({{QStringLiteral("italy_only.csv"), QStringLiteral("comuni_italia.csv")}});
-    choose_country(QStringLiteral("San Marino"));
+    choose_country(Country::san_marino);
     EXPECT_EQ(window->input_panel().location_combo()->count(), 0);
     EXPECT_EQ(window->session().location.get(), QString());
     EXPECT_EQ(window->input_panel().result_text(), INVALID_PLACE);
@@ -117,7 +117,7 @@ TEST_F(AppWindowTest, SanMarinoWithoutPlacesAsksForAValidPlace) {
 
 TEST_F(AppWindowTest, CalculationRecordsTheTargetPlace) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->calculate();
     EXPECT_EQ(window->session().target_name, QStringLiteral("Alba"));
@@ -135,7 +135,7 @@ TEST_F(AppWindowTest, CalculationRecordsTheTargetPlace) {
 
 TEST_F(AppWindowTest, OnlineChoiceForAPlaceWithoutCoordinatesComputesOffline) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->input_panel().set_online_mode(true);
     window->session().location.set(QStringLiteral("Sperduto (PD)"));
     window->input_panel().show_message(QString());
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AppWindowTest, DetailsNameTheStationAndRepeatIdentically) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->calculate();
     const QString details = window->input_panel().details_text();
@@ -264,7 +264,7 @@ TEST_F(AppWindowTest, DetailsNameTheStationAndRepeatIdentically) {
 
 TEST_F(AppWindowTest, ALongResultMessageWrapsInsteadOfWideningThePanel) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     QCoreApplication::processEvents();
     const int maps_left = window->map_area().notebook()->mapTo(window.get(), QPoint(0, 0)).x();
     window->input_panel().show_message(

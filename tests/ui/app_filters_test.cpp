@@ -1,7 +1,7 @@
-#include "app/place_choice.h"
 #include "app/shell_rules.h"
 #include "app_test_support.h"
 #include "maps/map_style.h"
+#include "panels/place_choice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +12,6 @@
 namespace soffiora::testing {
 namespace {
 
-const QString ONLINE = QStringLiteral("Altre località online");
 const QString PLACEHOLDER = QStringLiteral("Premi INVIO per cercare online...");
 
 QStringList combo_items(const QComboBox* combo) {
@@ -31,13 +30,13 @@ protected:
     void SetUp() override { start_with_table(); }
     void type(const QString& text) {
         window->input_panel().set_search_text(text);
-        window->_filter_locations();
+        window->places().filter_places(window->input_panel().search_text());
     }
 };
 
 TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
-    choose_country(QStringLiteral("San Marino"));
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("San Marino"));
+    choose_country(Country::san_marino);
+    EXPECT_EQ(window->session().selected_country.get(), Country::san_marino);
     EXPECT_TRUE(window->map_area().notebook()->isTabVisible(1));
     EXPECT_TRUE(window->map_area().notebook()->isTabVisible(2));
     EXPECT_EQ(window->map_area().notebook()->indexOf(window->map_area().province_tab()), 1);
@@ -56,12 +55,12 @@ TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
         window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
     EXPECT_EQ(window->session().target_name, QStringLiteral("Acquaviva"));
 
-    choose_country(QStringLiteral("Città del Vaticano"));
+    choose_country(Country::vatican);
     EXPECT_EQ(combo_items(window->input_panel().location_combo()),
               QStringList{QStringLiteral("Vaticano (VC)")});
     EXPECT_EQ(window->session().province_wind, (std::map<std::string, double>{{"VC", 3600.0}}));
 
-    choose_country(ONLINE);
+    choose_country(Country::online);
     EXPECT_FALSE(window->map_area().notebook()->isTabVisible(1));
     EXPECT_FALSE(window->map_area().notebook()->isTabVisible(2));
     EXPECT_FALSE(window->map_area().flat(MapTab::regions).map_file().has_value());
@@ -75,27 +74,30 @@ TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
 }
 
 TEST_F(AppFilters, FlagFollowsTheCountry) {
-    QFile::copy(fixture(QStringLiteral("app/flag_it.png")),
-                folder_.filePath(QStringLiteral("flag_it.png")));
+    // The flags are read once, at start-up, off the GUI thread: a change of country reads none
+    // (the file gone since changes nothing).
+    window.reset();
+    start({{QStringLiteral("flag_it.png"), QStringLiteral("flag_it.png")}}); // beside the table
+    ASSERT_TRUE(QFile::remove(folder_.filePath(QStringLiteral("flag_it.png"))));
     const QSize italy = QImage(fixture(QStringLiteral("app/flag_it.png"))).size();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     EXPECT_EQ(window->input_panel().flag_label()->pixmap().size(), italy);
-    EXPECT_EQ(window->shown_country_flag().size(), italy);
-    choose_country(ONLINE);
+    EXPECT_EQ(window->places().shown_flag().size(), italy);
+    choose_country(Country::online);
     EXPECT_EQ(window->input_panel().flag_label()->pixmap().size(), QSize(16, 11));
     // flag_sm.png is missing: the blank flag, and the rest of the change goes on.
-    choose_country(QStringLiteral("San Marino"));
+    choose_country(Country::san_marino);
     EXPECT_EQ(window->input_panel().flag_label()->pixmap().size(), QSize(16, 11));
     EXPECT_EQ(window->input_panel().location_combo()->count(), 2);
 }
 
 TEST_F(AppFilters, SameCountryAgainResetsPlaceAndFilter) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Torino (TO)"));
     window->session().selected_region = QStringLiteral("Piemonte");
     window->session().selected_province = QStringLiteral("TO");
     window->map_area().reset_map_button()->setEnabled(true);
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     EXPECT_EQ(window->session().location.get(), ITALY.front());
     EXPECT_FALSE(window->session().selected_region.has_value());
     EXPECT_FALSE(window->session().selected_province.has_value());
@@ -104,16 +106,16 @@ TEST_F(AppFilters, SameCountryAgainResetsPlaceAndFilter) {
 }
 
 TEST_F(AppFilters, CountryChangeShowsTheFullListWhateverTheSearchText) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     type(QStringLiteral("bo"));
     ASSERT_LT(window->input_panel().location_combo()->count(), ITALY.size());
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     EXPECT_EQ(combo_items(window->input_panel().location_combo()), ITALY);
     EXPECT_EQ(window->input_panel().search_text(), QStringLiteral("bo"));
 }
 
 TEST_F(AppFilters, SearchIsTrimmedAndCaseBlind) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     type(QStringLiteral("  ALBA "));
     const QStringList spaced = combo_items(window->input_panel().location_combo());
     type(QStringLiteral("alba"));
@@ -126,7 +128,7 @@ TEST_F(AppFilters, SearchIsTrimmedAndCaseBlind) {
 }
 
 TEST_F(AppFilters, MatchThatKeepsThePlaceDoesNotRecalculate) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->input_panel().show_message(QStringLiteral("untouched"));
     type(QStringLiteral("est"));
@@ -141,7 +143,7 @@ TEST_F(AppFilters, MatchThatKeepsThePlaceDoesNotRecalculate) {
 }
 
 TEST_F(AppFilters, NoMatchEmptiesTheListAndSaysSo) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     type(QStringLiteral("xyz"));
     EXPECT_EQ(window->input_panel().location_combo()->count(), 0);
     EXPECT_EQ(window->session().location.get(), QString());
@@ -150,7 +152,7 @@ TEST_F(AppFilters, NoMatchEmptiesTheListAndSaysSo) {
 }
 
 TEST_F(AppFilters, RegionFilterWinsOverTheProvince) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     // What a map click on Bra leaves behind.
     window->session().selected_region = QStringLiteral("Piemonte");
     window->session().selected_province = QStringLiteral("CN");
@@ -177,7 +179,7 @@ TEST_F(AppFilters, OnlineModeShowsThePlaceholderOnly) {
 }
 
 TEST_F(AppFilters, ResetClearsTheGeographicalFilter) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().selected_region = QStringLiteral("Emilia-Romagna");
     window->session().selected_province = QStringLiteral("BO");
     window->map_area().reset_map_button()->setEnabled(true);
@@ -193,13 +195,13 @@ TEST_F(AppFilters, ResetClearsTheGeographicalFilter) {
     EXPECT_EQ(combo_items(window->input_panel().location_combo()), ITALY);
     EXPECT_EQ(window->session().location.get(), QStringLiteral("Bologna (BO)"));
     // In the online mode the reset ends with the placeholder entry.
-    choose_country(ONLINE);
+    choose_country(Country::online);
     window->reset_geographical_filters();
     EXPECT_EQ(combo_items(window->input_panel().location_combo()), QStringList{PLACEHOLDER});
 }
 
 TEST_F(AppFilters, ResetMovesToTheFirstLabelWhenThePlaceIsNotListed) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     // A map click may pick a place outside the country's list.
     window->session().location.set(QStringLiteral("Acquaviva (RSM)"));
     window->reset_geographical_filters();
@@ -208,7 +210,7 @@ TEST_F(AppFilters, ResetMovesToTheFirstLabelWhenThePlaceIsNotListed) {
 }
 
 TEST_F(AppFilters, PickingFromTheDropDownCalculates) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     const int torino =
         window->input_panel().location_combo()->findText(QStringLiteral("Torino (TO)"));
     ASSERT_GE(torino, 0);
@@ -285,7 +287,7 @@ protected:
                                 folder_.filePath(QStringLiteral("comuni_italia.csv"))));
         window = std::make_unique<WindProductionTool>();
         ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 20000));
-        choose_country(QStringLiteral("Italia"));
+        choose_country(Country::italy);
     }
     // Typed into the search field as a user types it, after emptying it.
     void type_in_field(const QString& text) {
@@ -320,8 +322,8 @@ TEST_F(AppPlaceChoice, TypingAPlaceNameComputesThatPlace) {
             QStringLiteral("Produzione da tabella")));
         // The list itself is the plain filter's, in table order.
         const QStringList listed =
-            filter_location_names(window->filtered_names(), window->session().locations, c.typed,
-                                  std::nullopt, std::nullopt);
+            filter_location_names(window->places().country_places(), window->session().locations,
+                                  c.typed, std::nullopt, std::nullopt);
         EXPECT_EQ(combo_items(window->input_panel().location_combo()), listed);
         EXPECT_EQ(listed.value(0), c.first_listed);
     }
@@ -335,7 +337,7 @@ TEST_F(AppPlaceChoice, TypingAPlaceNameComputesThatPlace) {
 // ---------------------------------------------------------------- what filters
 
 TEST_F(AppFilters, KeysThatChangeNoTextLeaveTheListAndThePlace) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     QLineEdit* field = window->input_panel().search_entry();
     QTest::keyClicks(field, QStringLiteral("bo"));
     ASSERT_EQ(combo_items(window->input_panel().location_combo()),
@@ -371,7 +373,7 @@ TEST_F(AppFilters, KeysThatChangeNoTextLeaveTheListAndThePlace) {
 }
 
 TEST_F(AppFilters, APlaceChosenInTheRankingClearsTheSearch) {
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     QTest::keyClicks(window->input_panel().search_entry(), QStringLiteral("bo"));
     ASSERT_EQ(window->session().location.get(), QStringLiteral("Bologna (BO)"));
     // Chosen where the search still lists it, or where it does not: the search goes either way.
@@ -382,10 +384,11 @@ TEST_F(AppFilters, APlaceChosenInTheRankingClearsTheSearch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         QTest::keyClicks(window->input_panel().search_entry(), QString::fromUtf8(c.typed));
-        window->choose_table_place(c.chosen);
+        window->places().choose_table_place(c.chosen);
         EXPECT_EQ(window->session().location.get(), c.chosen);
         EXPECT_EQ(window->input_panel().search_text(), QString());
-        EXPECT_EQ(combo_items(window->input_panel().location_combo()), window->filtered_names());
+        EXPECT_EQ(combo_items(window->input_panel().location_combo()),
+                  window->places().country_places());
         EXPECT_EQ(window->input_panel().location_combo()->currentText(), c.chosen);
     }
 }

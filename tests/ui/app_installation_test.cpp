@@ -1,8 +1,8 @@
 // The installed program's identity and folders: where it finds its shipped files and where it
 // writes. (The options themselves are the command line's, tested with it.)
-#include "app/dialogs.h"
 #include "commands/installation.h"
 #include "online/endpoints.h"
+#include "panels/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

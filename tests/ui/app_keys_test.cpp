@@ -1,9 +1,9 @@
 // The window's keyboard habits: its shortcuts, named in the tooltips and the information
 // dialog; Ctrl+C in the monthly table; the mnemonics of its controls.
-#include "app/ranking_dialog.h"
 #include "app_test_support.h"
 #include "panels/accessibility.h"
 #include "panels/notice.h"
+#include "panels/ranking_dialog.h"
 #include "panels/shortcuts.h"
 
 #include <QAccessible>
@@ -36,7 +36,7 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        choose_country(QStringLiteral("Italia"));
+        choose_country(Country::italy);
         window->session().location.set(QStringLiteral("Torino (TO)"));
         window->calculate();
         ASSERT_NE(window->exportable_result(), nullptr);

@@ -1,20 +1,20 @@
 // "Classifica località": the ranking beside "Calcola", against the command line's --rank, the
 // choice of a row, sorting, searching, the CSV, and the keyboard and screen-reader paths.
-#include "app/ranking_dialog.h"
 #include "app_test_support.h"
 #include "commands/estimate_command.h"
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
 #include "panels/accessibility.h"
+#include "panels/ranking_dialog.h"
 #include "panels/shortcuts.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QHeaderView>
 #include <QTableView>
-#include <QDir>
 #include <QTest>
 
 using namespace soffiora;
@@ -35,7 +35,7 @@ protected:
         start_with_table();
         if (!window)
             return nullptr;
-        choose_country(QStringLiteral("Italia"));
+        choose_country(Country::italy);
         window->input_panel().rank_button()->click();
         RankingDialog* dialog = window->ranking_dialog();
         if (dialog)
@@ -80,20 +80,20 @@ TEST_F(Ranking, ButtonBesideCalcolaIsOffForTheOnlinePlacesAndSaysWhy) {
 
     // The start is the online-places mode: nothing to rank, and the tooltip says why.
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(button->toolTip().contains(QStringLiteral("Altre località online")));
+    EXPECT_TRUE(button->toolTip().contains(country_row(Country::online).name));
     EXPECT_EQ(button->accessibleDescription(), button->toolTip());
     window->open_ranking();
     EXPECT_EQ(window->ranking_dialog(), nullptr);
 
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_FALSE(button->toolTip().contains(QStringLiteral("Altre località online")));
+    EXPECT_FALSE(button->toolTip().contains(country_row(Country::online).name));
     button->click();
     ASSERT_NE(window->ranking_dialog(), nullptr);
     EXPECT_TRUE(window->ranking_dialog()->isVisible());
 
     // Back to the online places: the open ranking goes and the button is off again.
-    choose_country(ONLINE_COUNTRY);
+    choose_country(Country::online);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(window->ranking_dialog()->isVisible());
 }
@@ -231,13 +231,13 @@ TEST_F(Ranking, ChoosingARowCalculatesThatPlaceAndTheRankingStaysOpen) {
 TEST_F(Ranking, ARowOfAnotherCountryChoosesItsCountryFirst) {
     RankingDialog* dialog = open_in_italy();
     ASSERT_NE(dialog, nullptr);
-    window->choose_table_place(QStringLiteral("Borgo Maggiore (RSM)"));
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("San Marino"));
+    window->places().choose_table_place(QStringLiteral("Borgo Maggiore (RSM)"));
+    EXPECT_EQ(window->session().selected_country.get(), Country::san_marino);
     EXPECT_EQ(window->session().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_EQ(window->exportable_result()->label, QStringLiteral("Borgo Maggiore (RSM)"));
     // A label that is no place of the table changes nothing.
-    window->choose_table_place(QStringLiteral("Atlantide (XX)"));
+    window->places().choose_table_place(QStringLiteral("Atlantide (XX)"));
     EXPECT_EQ(window->session().location.get(), QStringLiteral("Borgo Maggiore (RSM)"));
 }
 
@@ -521,12 +521,12 @@ TEST_F(Ranking, ItsOwnRegionAndProvinceFollowTheWindowsFilterBothWays) {
     EXPECT_FALSE(window->session().selected_region.has_value());
     EXPECT_FALSE(window->map_area().reset_map_button()->isEnabled());
     EXPECT_EQ(window->input_panel().location_combo()->count(),
-              window->filtered_names().size());
+              window->places().country_places().size());
 
     // Another country's region: the window shows that country first.
     regions->setCurrentIndex(regions->findText(QStringLiteral("San Marino")));
     Q_EMIT regions->activated(regions->currentIndex());
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("San Marino"));
+    EXPECT_EQ(window->session().selected_country.get(), Country::san_marino);
     EXPECT_EQ(window->session().selected_region.value_or(QString()), QStringLiteral("San Marino"));
     EXPECT_EQ(window->input_panel().location_combo()->count(), 2);
     EXPECT_EQ(dialog->shown_rows().size(), 2u);

@@ -1,5 +1,6 @@
 #include "app/shell_rules.h"
 #include "panels/grid_weights.h"
+#include "panels/place_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -57,28 +58,28 @@ TEST(AppRules, NamesOfEachCountryChoice) {
     const LocationTable table = sample_table();
     const QStringList italy = {"Alba (CN)", "Alba (CN) - Alba Est", "Bologna (BO)",
                                "Bra (CN)",  "Nessuna regione (XX)", "Piccola (RSM)"};
-    EXPECT_EQ(location_names_for(table, QStringLiteral("Italia")), italy);
-    EXPECT_EQ(location_names_for(table, QStringLiteral("Altre località online")), italy);
-    EXPECT_EQ(location_names_for(table, QStringLiteral("San Marino")),
+    EXPECT_EQ(location_names_for(table, Country::italy), italy);
+    EXPECT_EQ(location_names_for(table, Country::online), italy);
+    EXPECT_EQ(location_names_for(table, Country::san_marino),
               QStringList{QStringLiteral("Acquaviva (RSM)")});
-    EXPECT_EQ(location_names_for(table, QStringLiteral("Città del Vaticano")),
+    EXPECT_EQ(location_names_for(table, Country::vatican),
               QStringList{QStringLiteral("Vaticano (VC)")});
 }
 
 TEST(AppRules, PeaksCountNoPlaceInTheOnlineMode) {
     const LocationTable table = sample_table();
-    const auto online = peak_predicate(QStringLiteral("Altre località online"));
-    const auto italy = peak_predicate(QStringLiteral("Italia"));
+    const auto online = peak_predicate(Country::online);
+    const auto italy = peak_predicate(Country::italy);
     const auto& alba = table.at("Alba (CN)");
     EXPECT_FALSE(online(alba));
     EXPECT_TRUE(italy(alba));
     EXPECT_FALSE(italy(table.at("Acquaviva (RSM)")));
-    EXPECT_TRUE(peak_predicate(QStringLiteral("San Marino"))(table.at("Acquaviva (RSM)")));
+    EXPECT_TRUE(peak_predicate(Country::san_marino)(table.at("Acquaviva (RSM)")));
 }
 
 TEST(AppRules, FilterByQueryAndGeography) {
     const LocationTable table = sample_table();
-    const QStringList all = location_names_for(table, QStringLiteral("Italia"));
+    const QStringList all = location_names_for(table, Country::italy);
     const std::optional<QString> none;
     const struct {
         const char* query;

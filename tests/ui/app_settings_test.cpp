@@ -47,7 +47,7 @@ protected:
     }
     // The first start's state: the online places, no result.
     void expect_first_start() {
-        EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
+        EXPECT_EQ(window->session().selected_country.get(), Country::online);
         EXPECT_EQ(window->exportable_result(), nullptr);
         EXPECT_EQ(window->input_panel().turbine_kw(), 2);
         EXPECT_EQ(window->input_panel().quantity(), QStringLiteral("1"));
@@ -57,8 +57,8 @@ protected:
 
 TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
-    window->choose_table_place(TORINO);
+    choose_country(Country::italy);
+    window->places().choose_table_place(TORINO);
     window->input_panel().set_turbine_kw(3);
     window->input_panel().set_quantity(QStringLiteral("4"));
     window->input_panel().set_quantity(QStringLiteral("x")); // not valid: not saved
@@ -75,7 +75,7 @@ TEST_F(Settings, EveryItemIsSavedAsItChangesAndRestoredAtTheNextStart) {
     window->input_panel().set_quantity(QStringLiteral("4"));
     restart();
 
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->session().selected_country.get(), Country::italy);
     EXPECT_EQ(window->session().location.get(), TORINO);
     ASSERT_NE(window->exportable_result(), nullptr); // its result at once
     EXPECT_EQ(window->exportable_result()->label, TORINO);
@@ -109,14 +109,14 @@ TEST_F(Settings, TheFirstPlaceOfACountryIsSavedWithIt) {
     start_with_table();
     // The online places list Italy's until a search: the same label stays the place.
     const QString first = window->session().location.get();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     ASSERT_EQ(window->session().location.get(), first);
     EXPECT_EQ(QSettings(settings_file(), QSettings::IniFormat)
                   .value(QStringLiteral("place/label"))
                   .toString(),
               first);
     restart();
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->session().selected_country.get(), Country::italy);
     EXPECT_EQ(window->session().location.get(), first);
     ASSERT_NE(window->exportable_result(), nullptr);
 }
@@ -125,12 +125,12 @@ TEST_F(Settings, APlaceFoundBySearchComesBackWithItsCountryAndMapTab) {
     // Under --offline the window starts in Italy: the country is never chosen in "Nazione".
     set_offline_only(true);
     start_with_table();
-    ASSERT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    ASSERT_EQ(window->session().selected_country.get(), Country::italy);
     QTest::keyClicks(window->input_panel().search_entry(), QStringLiteral("torino"));
     ASSERT_EQ(window->session().location.get(), TORINO);
     window->map_area().notebook()->setCurrentWidget(window->map_area().province_tab());
     restart();
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->session().selected_country.get(), Country::italy);
     EXPECT_EQ(window->session().location.get(), TORINO);
     ASSERT_NE(window->exportable_result(), nullptr);
     EXPECT_EQ(window->exportable_result()->label, TORINO);
@@ -139,8 +139,8 @@ TEST_F(Settings, APlaceFoundBySearchComesBackWithItsCountryAndMapTab) {
 
 TEST_F(Settings, AnOnlineDataSourceDownloadsAgainExceptUnderOffline) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
-    window->choose_table_place(TORINO);
+    choose_country(Country::italy);
+    window->places().choose_table_place(TORINO);
     window->input_panel().set_online_mode(true);
     restart();
     // The download was tried (the test's endpoints are closed: it fails and falls back).
@@ -164,7 +164,7 @@ TEST_F(Settings, AnOnlinePlaceIsDownloadedAgainAsANewChoiceWouldBe) {
     {
         QSettings file(settings_file(), QSettings::IniFormat);
         file.setValue(QStringLiteral("format/version"), QStringLiteral("1"));
-        file.setValue(QStringLiteral("place/country"), ONLINE_COUNTRY);
+        file.setValue(QStringLiteral("place/country"), QStringLiteral("online"));
         file.setValue(QStringLiteral("place/kind"), QStringLiteral("online"));
         file.setValue(QStringLiteral("place/label"), QStringLiteral("Sydney (Australia)"));
         file.setValue(QStringLiteral("place/city"), QStringLiteral("Sydney"));
@@ -186,6 +186,56 @@ TEST_F(Settings, AnOnlinePlaceIsDownloadedAgainAsANewChoiceWouldBe) {
     EXPECT_EQ(window->exportable_result()->label, QStringLiteral("Sydney (Australia)"));
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
+}
+
+// The country is kept by its settings id; a file of an earlier version kept the name shown in
+// "Nazione", which is read as the same country and rewritten as the id.
+TEST_F(Settings, TheCountryIsReadByItsIdAndAnOldFileByItsNameThenRewritten) {
+    const struct {
+        const char* name;
+        const char* saved;
+        Country country;
+        const char* place;
+    } cases[] = {
+        {"new_italy", "italy", Country::italy, "Torino (TO)"},
+        {"new_san_marino", "san_marino", Country::san_marino, "Acquaviva (RSM)"},
+        {"new_vatican", "vatican", Country::vatican, "Vaticano (VC)"},
+        {"old_italy", "Italia", Country::italy, "Torino (TO)"},
+        {"old_san_marino", "San Marino", Country::san_marino, "Acquaviva (RSM)"},
+        {"old_vatican", "Città del Vaticano", Country::vatican, "Vaticano (VC)"},
+        {"old_online", "Altre località online", Country::online, nullptr},
+    };
+    prepare({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        QFile::remove(settings_file());
+        {
+            QSettings file(settings_file(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("format/version"), QStringLiteral("1"));
+            file.setValue(QStringLiteral("place/country"), QString::fromUtf8(c.saved));
+            // The online places' first start is kept apart by a saved turbine size.
+            file.setValue(QStringLiteral("estimate/turbine_kw"), QStringLiteral("3"));
+            if (c.place) {
+                file.setValue(QStringLiteral("place/kind"), QStringLiteral("table"));
+                file.setValue(QStringLiteral("place/label"), QString::fromUtf8(c.place));
+            }
+        }
+        window = std::make_unique<WindProductionTool>(endpoints);
+        ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
+        EXPECT_EQ(window->session().selected_country.get(), c.country);
+        EXPECT_EQ(window->input_panel().country_combo()->currentIndex(), country_index(c.country));
+        if (c.place) {
+            EXPECT_EQ(window->session().location.get(), QString::fromUtf8(c.place));
+        }
+        EXPECT_EQ(window->input_panel().turbine_kw(), 3);
+        // Read once: the file now keeps the id.
+        EXPECT_EQ(QSettings(settings_file(), QSettings::IniFormat)
+                      .value(QStringLiteral("place/country"))
+                      .toString(),
+                  country_row(c.country).settings_id);
+    }
+    EXPECT_EQ(country_row(Country::italy).settings_id, QStringLiteral("italy"));
 }
 
 // Files that cannot be trusted: ignored as a whole with a line in the debug log, or value by
@@ -235,7 +285,7 @@ TEST_F(Settings, APlaceGoneFromTheTableFallsBackToTheFirstStart) {
                         "label=Atlantide (XX)\n[estimate]\nturbine_kw=3\n");
     window = std::make_unique<WindProductionTool>(endpoints);
     ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
-    EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
+    EXPECT_EQ(window->session().selected_country.get(), Country::online);
     EXPECT_EQ(window->exportable_result(), nullptr);
     EXPECT_EQ(window->input_panel().turbine_kw(), 3); // the rest still holds
     EXPECT_TRUE(debug_log().contains(QStringLiteral("Atlantide (XX)")));
@@ -300,7 +350,7 @@ TEST_F(Settings, ASavedPlaceWithImplausibleTextsIsNotRestored) {
 
 TEST_F(Settings, ResetMakesTheNextStartAFirstStart) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->input_panel().set_turbine_kw(3);
     window->toggle_theme();
     window.reset();

@@ -18,7 +18,7 @@ class StaleFigures : public AppWindowTest {
 protected:
     void SetUp() override {
         start_with_table();
-        choose_country(QStringLiteral("Italia"));
+        choose_country(Country::italy);
         window->session().location.set(QStringLiteral("Torino (TO)"));
         window->calculate();
         ASSERT_NE(window->exportable_result(), nullptr);
@@ -94,20 +94,18 @@ TEST_F(StaleFigures, AMessageLeavesNoFigureForOtherInputsAndAResultBringsThemBac
     const auto search = [this](const char* text) {
         return [this, text] {
             window->input_panel().set_search_text(QString::fromUtf8(text));
-            window->_filter_locations();
+            window->places().filter_places(window->input_panel().search_text());
         };
     };
-    const auto country = [this](const char* name) {
-        return [this, name] { choose_country(QString::fromUtf8(name)); };
-    };
+    const auto country = [this](Country id) { return [this, id] { choose_country(id); }; };
     const std::vector<Case> cases = {
         {"a bad quantity", quantity("2.5"), BAD_QUANTITY_MESSAGE, quantity("2")},
         {"a quantity past the limit", quantity("341803250408"), QUANTITY_TOO_LARGE_MESSAGE,
          quantity("3")},
         {"no place", place(""), INVALID_PLACE_MESSAGE, place("Bologna (BO)")},
         {"no place found", search("xyz"), QStringLiteral("Nessuna località trovata."), search("")},
-        {"the online places waiting for a search", country("Altre località online"),
-         NO_ONLINE_PLACE_MESSAGE, country("Italia")},
+        {"the online places waiting for a search", country(Country::online),
+         NO_ONLINE_PLACE_MESSAGE, country(Country::italy)},
     };
     for (const Case& c : cases) {
         c.make_message();

@@ -40,7 +40,7 @@ TEST_P(AppStartup, FinishesWhateverTheLocationFile) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tool produzione turbine eoliche"));
     EXPECT_EQ(window->minimumSize(), MINIMUM_WINDOW_SIZE);
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Altre località online"));
+    EXPECT_EQ(window->session().selected_country.get(), Country::online);
     EXPECT_EQ(window->session().current_theme, Theme::dark);
     ASSERT_NE(window->input_panel().location_combo(), nullptr);
     const int places = GetParam().places;
@@ -76,22 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppWindowTest, StartupTablesAreInstalledOnTheGuiThread) {
     start_with_table();
     EXPECT_EQ(window->session().locations.size(), 11u);
-    EXPECT_EQ(window->filtered_names().size(), 8);
+    EXPECT_EQ(window->places().country_places().size(), 8);
     // Peaks over Italy's places only.
     const std::map<std::string, double> peaks = {
         {"BO", 3200.0}, {"CN", 3300.0}, {"PD", 2800.0}, {"TO", 3500.0}};
     EXPECT_EQ(window->session().province_wind, peaks);
     // One flag per choice; blank 16 x 11 where the file is missing.
-    ASSERT_EQ(window->country_flags().size(), 4u);
-    for (const auto& [name, image] : window->country_flags())
-        EXPECT_EQ(image.size(), QSize(16, 11)) << name.toStdString();
+    ASSERT_EQ(window->places().flags().size(), 4u);
+    for (const auto& [name, image] : window->places().flags())
+        EXPECT_EQ(image.size(), QSize(16, 11)) << country_row(name).settings_id.toStdString();
 }
 
 TEST_F(AppWindowTest, LocalFlagIsReadAtStartup) {
     start({{QStringLiteral("flag_it.png"), QStringLiteral("flag_it.png")}});
     const QImage expected(fixture(QStringLiteral("app/flag_it.png")));
     ASSERT_FALSE(expected.isNull());
-    EXPECT_EQ(window->country_flags().at(QStringLiteral("Italia")).size(), expected.size());
+    EXPECT_EQ(window->places().flags().at(Country::italy).size(), expected.size());
     // The label starts with the blank flag of the online mode.
     EXPECT_EQ(window->input_panel().flag_label()->pixmap().size(), QSize(16, 11));
 }
@@ -291,7 +291,7 @@ namespace {
 
 TEST_F(AppWindowTest, ChartsOpenEnlargedAndEscapeClosesThem) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     QApplication::setActiveWindow(window.get());
     const std::pair<Canvas*, ChartKind> charts[] = {
         {window->analysis_panel().canvas(ChartKind::wind_chart), ChartKind::wind_chart},
@@ -333,7 +333,7 @@ TEST_F(AppWindowTest, TableThatIsNoFileStartsAndSaysWhy) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(make_not_a_file(c, folder_.filePath(QStringLiteral("comuni_italia.csv"))));
         start({});
-        choose_country(QStringLiteral("Italia"));
+        choose_country(Country::italy);
         EXPECT_EQ(window->input_panel().result_text(),
                   NO_DATA_MESSAGE + QLatin1Char('\n') + NOT_A_FILE_REASON);
         EXPECT_EQ(window->input_panel().details_text(), QString());
@@ -356,7 +356,7 @@ TEST_F(AppWindowTest, ShippedFilesThatAreNoFilesNeverHoldTheStartUp) {
             window = std::make_unique<WindProductionTool>(endpoints);
             ASSERT_TRUE(wait_until([this] { return window->startup_complete(); }, 10000));
             EXPECT_TRUE(window->isVisible());
-            choose_country(QStringLiteral("Italia"));
+            choose_country(Country::italy);
             window->session().location.set(QStringLiteral("Alba (CN)"));
             window->calculate();
             EXPECT_FALSE(window->input_panel().result_text().isEmpty());
@@ -387,7 +387,7 @@ TEST_F(AppWindowTest, RowsNotReadAreCountedOnceAndNamedInTheLog) {
     EXPECT_TRUE(log.readAll().contains("comuni_italia.csv, line 3: fewer cells than the header"));
 
     // The next result's details take its place.
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Alba (CN)"));
     window->calculate();
     EXPECT_FALSE(window->input_panel().details_text().contains(note));

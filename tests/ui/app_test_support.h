@@ -3,7 +3,6 @@
 // temporary folder, every endpoint pointed at a closed local port (no test reaches the
 // internet), message boxes recorded instead of shown.
 
-#include "app/dialogs.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
@@ -18,7 +17,9 @@
 #include "online/endpoints.h"
 #include "online/online_services.h"
 #include "panels/analysis_panel.h"
+#include "panels/dialogs.h"
 #include "panels/input_panel.h"
+#include "panels/place_controller.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,10 +66,7 @@ protected:
     void start_with_table() {
         start({{QStringLiteral("comuni_small.csv"), QStringLiteral("comuni_italia.csv")}});
     }
-    void choose_country(const QString& name) {
-        window->session().selected_country.set(name);
-        window->on_country_changed();
-    }
+    void choose_country(Country name) { window->places().choose_country(name); }
     void TearDown() override {
         window.reset();
         set_message_hook({});

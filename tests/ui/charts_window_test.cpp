@@ -8,12 +8,12 @@
 #include "estimate/chart_image.h"
 #include "panels/notice.h"
 
+#include <QDir>
 #include <QGraphicsItem>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QPointer>
 #include <QStackedWidget>
-#include <QDir>
 #include <QTest>
 
 using namespace soffiora;
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void calculate_for(const QString& label) {
-        choose_country(QStringLiteral("Italia"));
+        choose_country(Country::italy);
         window->session().location.set(label);
         window->calculate();
         ASSERT_TRUE(window->session().current_distribution.has_value());
@@ -804,12 +804,12 @@ TEST_F(ChartsExportTest, NothingToExportAfterAnErrorAndAFailedWriteSaysSo) {
     EXPECT_EQ(window->exportable_result()->quantity, 3);
     // A search that finds no place puts its message in the result's place: nothing to export.
     window->input_panel().set_search_text(QStringLiteral("nessun luogo così"));
-    window->_filter_locations();
+    window->places().filter_places(window->input_panel().search_text());
     ASSERT_EQ(window->input_panel().result_text(), QStringLiteral("Nessuna località trovata."));
     EXPECT_EQ(window->exportable_result(), nullptr);
     EXPECT_FALSE(window->analysis_panel().export_csv_button()->isEnabled());
     window->input_panel().set_search_text(QString());
-    window->_filter_locations();
+    window->places().filter_places(window->input_panel().search_text());
     ASSERT_NE(window->exportable_result(), nullptr);
     for (const bool pdf : {true, false}) {
         SCOPED_TRACE(pdf ? "pdf" : "csv");

@@ -3,7 +3,6 @@
 // table the window shows after its offline calculation; its PDF report is the one the window's
 // "Esporta report PDF…" writes.
 
-#include "app/dialogs.h"
 #include "app/settings.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
@@ -16,7 +15,9 @@
 #include "model/locations.h"
 #include "online/endpoints.h"
 #include "panels/analysis_panel.h"
+#include "panels/dialogs.h"
 #include "panels/input_panel.h"
+#include "panels/place_controller.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -37,13 +38,12 @@ struct WindowEstimate {
 
 // The only place these tests touch the window: choose the country, the place, the turbine and
 // the quantity with offline data, calculate, and read back what the window shows.
-WindowEstimate window_estimate(WindProductionTool& window, const QString& country,
-                               const QString& label, int kw, const QString& quantity) {
+WindowEstimate window_estimate(WindProductionTool& window, Country country, const QString& label,
+                               int kw, const QString& quantity) {
     InputPanel& inputs = window.input_panel();
     // A change of country redraws the maps: only when the country changes.
     if (window.session().selected_country.get() != country) {
-        window.session().selected_country.set(country);
-        window.on_country_changed();
+        window.places().choose_country(country);
     }
     inputs.set_online_mode(false);
     inputs.set_turbine_kw(kw);
@@ -94,29 +94,29 @@ protected:
 };
 
 struct Place {
-    const char* country;
+    Country country;
     const char* label;
 };
 
 // North, centre, south, the islands, San Marino, Vatican City, and names that two provinces share
 // (one of them with San Marino); grouped by country.
 const Place PLACES[] = {
-    {"Italia", "Milano (MI)"},
-    {"Italia", "Aosta (AO)"},
-    {"Italia", "Bolzano/Bozen (BZ)"},
-    {"Italia", "Firenze (FI)"},
-    {"Italia", "Roma (RM)"},
-    {"Italia", "Napoli (NA)"},
-    {"Italia", "Reggio di Calabria (RC)"},
-    {"Italia", "Palermo (PA)"},
-    {"Italia", "Lampedusa e Linosa (AG)"},
-    {"Italia", "Cagliari (CA)"},
-    {"Italia", "Chiesanuova (TO)"},
-    {"Italia", "Samone (TN)"},
-    {"Italia", "Samone (TO)"},
-    {"San Marino", "Città di San Marino (RSM)"},
-    {"San Marino", "Chiesanuova (RSM)"},
-    {"Città del Vaticano", "Città del Vaticano (SCV)"},
+    {Country::italy, "Milano (MI)"},
+    {Country::italy, "Aosta (AO)"},
+    {Country::italy, "Bolzano/Bozen (BZ)"},
+    {Country::italy, "Firenze (FI)"},
+    {Country::italy, "Roma (RM)"},
+    {Country::italy, "Napoli (NA)"},
+    {Country::italy, "Reggio di Calabria (RC)"},
+    {Country::italy, "Palermo (PA)"},
+    {Country::italy, "Lampedusa e Linosa (AG)"},
+    {Country::italy, "Cagliari (CA)"},
+    {Country::italy, "Chiesanuova (TO)"},
+    {Country::italy, "Samone (TN)"},
+    {Country::italy, "Samone (TO)"},
+    {Country::san_marino, "Città di San Marino (RSM)"},
+    {Country::san_marino, "Chiesanuova (RSM)"},
+    {Country::vatican, "Città del Vaticano (SCV)"},
 };
 
 // The text output's lines, in blocks: four texts, then the table.
@@ -155,8 +155,8 @@ TEST_F(EstimateAgainstWindow, TextOutputIsTheWindowsTextsLineForLine) {
                 const QString label = QString::fromUtf8(place.label);
                 SCOPED_TRACE(::testing::Message()
                              << place.label << ", " << kw << " kW, quantity " << quantity);
-                const WindowEstimate shown = window_estimate(
-                    *window_, QString::fromUtf8(place.country), label, kw, quantity);
+                const WindowEstimate shown =
+                    window_estimate(*window_, place.country, label, kw, quantity);
                 ASSERT_TRUE(shown.result.startsWith(QStringLiteral("Produzione da tabella stime")))
                     << shown.result.toStdString();
 
@@ -187,7 +187,7 @@ TEST_F(EstimateAgainstWindow, RankedFiguresAreTheWindows) {
             const QString label = QString::fromStdString(place.label);
             SCOPED_TRACE(place.label + ", " + std::to_string(kw) + " kW");
             const WindowEstimate shown =
-                window_estimate(*window_, QStringLiteral("Italia"), label, kw, QStringLiteral("1"));
+                window_estimate(*window_, Country::italy, label, kw, QStringLiteral("1"));
             EXPECT_EQ(
                 shown.result.split(QLatin1Char('\n')).last(),
                 QStringLiteral("Produzione attesa: %1 kWh/anno").arg(kwh_text(place.expected)));
@@ -205,8 +205,7 @@ TEST_F(EstimateAgainstWindow, RankedFiguresAreTheWindows) {
 // The report the window exports for what it shows, and the one --format pdf writes for the same
 // place and plant, typed as a person types it: the same text, the same page.
 TEST_F(EstimateAgainstWindow, PdfReportIsTheWindowsExport) {
-    window_estimate(*window_, QStringLiteral("Italia"), QStringLiteral("Forlì (FC)"), 3,
-                    QStringLiteral("4"));
+    window_estimate(*window_, Country::italy, QStringLiteral("Forlì (FC)"), 3, QStringLiteral("4"));
     const QString exported = work_->filePath(QStringLiteral("finestra.pdf"));
     std::vector<MessageRecord> messages;
     set_settings_folder(work_->path());

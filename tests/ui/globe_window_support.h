@@ -3,7 +3,6 @@
 // France in one), every endpoint pointed at a closed local port, message boxes recorded, and the
 // rotation timer stopped so that the tests drive the ticks themselves.
 
-#include "app/dialogs.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
@@ -18,7 +17,9 @@
 #include "online/endpoints.h"
 #include "online/online_services.h"
 #include "panels/analysis_panel.h"
+#include "panels/dialogs.h"
 #include "panels/input_panel.h"
+#include "panels/place_controller.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -22,7 +22,7 @@ TEST_F(GlobeWindowTest, StartUpLoadsTheOutlinesAndDrawsThem) {
     EXPECT_EQ(window->map_area().globe().countries()[1].name, QStringLiteral("Italia"));
     EXPECT_EQ(window->map_area().globe().countries()[2].name, QStringLiteral("Francia"));
     EXPECT_FALSE(window->map_area().globe().highlighted_country());
-    EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
+    EXPECT_EQ(window->session().selected_country.get(), Country::online);
     window->map_area().globe()._redraw_active_globe();
     EXPECT_EQ(items(globe_style::TAG_OUTLINE).size(), 3); // all three face the initial view
     EXPECT_TRUE(items(globe_style::TAG_FALLBACK).isEmpty());
@@ -234,8 +234,7 @@ TEST_F(GlobeWindowTest, ArrowKeysStepAndClamp) {
 
 TEST_F(GlobeWindowTest, NothingMovesOutsideTheOnlineMode) {
     // A country of the shipped table: the maps show it, the globe is shown nowhere.
-    window->session().selected_country.set(QStringLiteral("Italia"));
-    window->on_country_changed();
+    window->places().choose_country(Country::italy);
     ASSERT_EQ(window->map_area().mode(), MapMode::flat);
     EXPECT_EQ(window->map_area().globe().shown_canvas(), nullptr);
     window->map_area().globe().set_last_drag(7);

@@ -1,6 +1,5 @@
 // The flat maps on the real window: drawing from the shipped and from small map files, hover,
 // click, zoom, the current-place marker and the wind particles.
-#include "app/dialogs.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
@@ -15,6 +14,8 @@
 #include "model/wind_climate.h"
 #include "online/endpoints.h"
 #include "online/online_services.h"
+#include "panels/dialogs.h"
+#include "panels/place_controller.h"
 
 #include <QFile>
 #include <QGraphicsItem>
@@ -37,8 +38,6 @@ using soffiora::testing::fixture;
 using soffiora::testing::wait_until;
 
 namespace {
-
-const QString ITALIA = QStringLiteral("Italia");
 
 class MapsWindowTest : public ::testing::Test {
 protected:
@@ -72,13 +71,10 @@ protected:
                {fixture(region_file), "regioni.json"},
                {fixture("maps/provinces_small.json"), "province.json"}});
     }
-    void choose(const QString& country) {
-        tool->session().selected_country.set(country);
-        tool->on_country_changed();
-    }
+    void choose(Country country) { tool->places().choose_country(country); }
     // A tab's page gets its size only once shown: show each map once (the resize redraws it),
     // the particles off, and come back to the region map.
-    void choose_and_lay_out(const QString& country) {
+    void choose_and_lay_out(Country country) {
         choose(country);
         tool->map_area().wind_animation().animate_wind_var().set(false);
         for (int tab : {2, 1, 0}) {
@@ -162,15 +158,15 @@ void expect_marker_at(const Canvas* canvas, QPointF at) {
 
 TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
     start_shipped();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     const struct {
-        QString country;
+        Country country;
         size_t regions, provinces;
-    } cases[] = {{ITALIA, 20, 107},
-                 {QStringLiteral("San Marino"), 1, 1}, // the nine castelli share "RSM"
-                 {QStringLiteral("Città del Vaticano"), 1, 1}};
+    } cases[] = {{Country::italy, 20, 107},
+                 {Country::san_marino, 1, 1}, // the nine castelli share "RSM"
+                 {Country::vatican, 1, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.country.toStdString());
+        SCOPED_TRACE(country_row(c.country).settings_id.toStdString());
         choose(c.country);
         EXPECT_EQ(tool->map_area().flat(MapTab::regions).items().size(), c.regions);
         EXPECT_EQ(tool->map_area().flat(MapTab::provinces).items().size(), c.provinces);
@@ -199,7 +195,7 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
                                      *place.longitude, *place.latitude));
     }
     // Region names of the map match the table's regions: every region of a place is on it.
-    choose(ITALIA);
+    choose(Country::italy);
     for (const auto& [label, place] : tool->session().locations) {
         if (place.region == "San Marino" || place.region == "Vaticano")
             continue;
@@ -218,7 +214,7 @@ TEST_F(MapsWindowTest, DrawsTheThreeOfflineCountriesFromTheShippedFiles) {
 
 TEST_F(MapsWindowTest, HoverLightsUpEveryPolygonOfANameAndLeaveRestoresTheStates) {
     start_small();
-    choose(ITALIA);
+    choose(Country::italy);
     Canvas* canvas = tool->map_area().region_canvas();
     // Outer ring, hole and the second feature of the same name: three polygons.
     ASSERT_EQ(tool->map_area().flat(MapTab::regions).items().at("Alta Valle").size(), 3u);
@@ -286,7 +282,7 @@ TEST_F(MapsWindowTest, HoverLightsUpEveryPolygonOfANameAndLeaveRestoresTheStates
 
 TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
     start_small();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     ASSERT_EQ(tool->session().province_wind.at("NO"), 5900);
     const auto& no = tool->map_area().flat(MapTab::wind).items().at("NO");
     ASSERT_EQ(no.size(), 1u);
@@ -321,7 +317,7 @@ TEST_F(MapsWindowTest, WindMapColoursAndHoverFollowTheProvincePeaks) {
 
 TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
     start_small();
-    choose(ITALIA);
+    choose(Country::italy);
     Canvas* canvas = tool->map_area().region_canvas();
     const auto fitted = tool->map_area().flat(MapTab::regions).projection().value();
     const QString program_map = QString::fromStdString(program_file("regioni.json"));
@@ -378,7 +374,7 @@ TEST_F(MapsWindowTest, MissingUnreadableAndMalformedFilesDrawWhatTheyCan) {
 TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
     start_small();
     // Before any flat map was drawn, a click does nothing.
-    tool->session().selected_country.set(ITALIA);
+    tool->session().selected_country.set(Country::italy);
     for (const MapTab tab : MAP_TABS)
         tool->map_area().flat(tab).set_projection(std::nullopt);
     const QString before = tool->session().location.get();
@@ -386,7 +382,7 @@ TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
     EXPECT_EQ(tool->session().location.get(), before);
     EXPECT_FALSE(tool->session().selected_region);
 
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     ASSERT_FALSE(tool->map_area().reset_map_button()->isEnabled());
     const ProjectionParams p = tool->map_area().flat(MapTab::wind).projection().value();
     // Near Gamma (17.5, 47.5), in the sea east of every polygon too.
@@ -412,7 +408,7 @@ TEST_F(MapsWindowTest, ClickPicksTheNearestPlaceOverTheWholeTableAndSelectsIt) {
 
 TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
     start_small();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     const ProjectionParams fitted = tool->map_area().flat(MapTab::provinces).projection().value();
     ASSERT_EQ(tool->map_area().flat(MapTab::provinces).initial_zoom(), fitted.scale);
     QGraphicsItem* no = tool->map_area().flat(MapTab::provinces).items().at("NO")[0];
@@ -456,7 +452,7 @@ TEST_F(MapsWindowTest, ZoomScalesAboutThePointerWithinItsLimits) {
 
 TEST_F(MapsWindowTest, EachMapKeepsItsZoomAcrossTabsUntilADoubleClick) {
     start_small();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     const double province_fit = tool->map_area().flat(MapTab::provinces).projection().value().scale;
     const double wind_fit = tool->map_area().flat(MapTab::wind).projection().value().scale;
     tool->map_area().notebook()->setCurrentIndex(1);
@@ -485,14 +481,14 @@ TEST_F(MapsWindowTest, EachMapKeepsItsZoomAcrossTabsUntilADoubleClick) {
                      province_fit);
     // A new country starts from the whole map.
     tool->map_area()._on_province_zoom(QPointF(120, 90), 120);
-    choose(ITALIA);
+    choose(Country::italy);
     EXPECT_DOUBLE_EQ(tool->map_area().flat(MapTab::provinces).projection().value().scale,
                      province_fit);
 }
 
 TEST_F(MapsWindowTest, TheWindMapExplainsItsColoursWhereNoLandIs) {
     start_shipped();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     Canvas* canvas = tool->map_area().wind_canvas();
     const auto legend_box = [canvas] {
         const QList<QGraphicsItem*> boxes = canvas->find_withtag("wind_legend_box");
@@ -531,7 +527,7 @@ TEST_F(MapsWindowTest, TheWindMapExplainsItsColoursWhereNoLandIs) {
 
 TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
     start_small();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     for (Canvas* canvas : {tool->map_area().region_canvas(), tool->map_area().province_canvas(),
                            tool->map_area().wind_canvas()})
         EXPECT_EQ(items(canvas, "city_dot").size(), 2);
@@ -549,7 +545,7 @@ TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
         project(tool->map_area().flat(MapTab::provinces).projection().value(), 12.5, 42));
 
     // Online: no marker; the globe turns to the target when there is one.
-    tool->session().selected_country.set(ONLINE_COUNTRY);
+    tool->session().selected_country.set(Country::online);
     tool->map_area().set_mode(MapMode::globe);
     tool->session().target_lat.reset();
     tool->session().target_lon.reset();
@@ -568,10 +564,10 @@ TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
 
 TEST_F(MapsWindowTest, OnlineModeDrawsTheGlobeAndLeavesTheMapStateAlone) {
     start_small();
-    choose(ITALIA);
+    choose(Country::italy);
     const auto regions = tool->map_area().flat(MapTab::regions).items();
     const double scale = tool->map_area().flat(MapTab::provinces).projection().value().scale;
-    tool->session().selected_country.set(ONLINE_COUNTRY);
+    tool->session().selected_country.set(Country::online);
     tool->map_area().set_mode(MapMode::globe);
     tool->map_area().draw_map(MapTab::regions);
     tool->map_area().draw_map(MapTab::provinces);
@@ -589,7 +585,7 @@ TEST_F(MapsWindowTest, OnlineModeDrawsTheGlobeAndLeavesTheMapStateAlone) {
 
 TEST_F(MapsWindowTest, AnimationFillsTheWindMapAndStopsWhenTheTabChanges) {
     start_small();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     tool->map_area().wind_animation().animate_wind_var().set(false);
     tool->map_area().notebook()->setCurrentIndex(2);
     EXPECT_TRUE(items(tool->map_area().wind_canvas(), "particle").isEmpty());
@@ -629,7 +625,7 @@ TEST_F(MapsWindowTest, AnimationFillsTheWindMapAndStopsWhenTheTabChanges) {
 
 TEST_F(MapsWindowTest, ParticlesTakeTheStyleAndThePeakOfTheirProvince) {
     start_small();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     // Every province at 5900 kWh: red particles moving 4.6 px per frame.
     tool->session().province_wind = {{"NO", 5900}, {"SU", 5900}, {"PC", 5900}};
     tool->map_area().notebook()->setCurrentIndex(2);
@@ -672,7 +668,7 @@ TEST_F(MapsWindowTest, ParticlesTakeTheStyleAndThePeakOfTheirProvince) {
 
 TEST_F(MapsWindowTest, AnimationWaitsForAProjectionAndRunsWithoutProvinces) {
     start_small();
-    choose_and_lay_out(ITALIA);
+    choose_and_lay_out(Country::italy);
     tool->map_area().notebook()->setCurrentIndex(2);
     // A canvas wiped behind the animation's back: the old records lose their items, the new
     // particles of the next frame get theirs.

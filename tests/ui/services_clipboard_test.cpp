@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ServicesClipboardWindow, CopiesTheResultWithoutAMessage) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Torino (TO)"));
     window->calculate();
     const QStringList lines = window->input_panel().result_text().split(QLatin1Char('\n'));
@@ -71,7 +71,7 @@ TEST_F(ServicesClipboardWindow, CopiesTheResultWithoutAMessage) {
 
 TEST_F(ServicesClipboardWindow, CopiesTheTableAsShown) {
     start_with_table();
-    choose_country(QStringLiteral("Italia"));
+    choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Torino (TO)"));
     window->calculate();
     ASSERT_EQ(window->analysis_panel().wind_table()->rowCount(), 7);

@@ -1,7 +1,6 @@
 // --offline: with every endpoint pointed at a local server that counts the connections it
 // gets, the started window and each of its online features reach no server at all. The same
 // drive without --offline does connect, so the count can tell.
-#include "app/dialogs.h"
 #include "app/offline_choices.h"
 #include "app/wind_production_tool.h"
 #include "common/test_support.h"
@@ -13,7 +12,9 @@
 #include "online/endpoints.h"
 #include "online/online_services.h"
 #include "panels/analysis_panel.h"
+#include "panels/dialogs.h"
 #include "panels/input_panel.h"
+#include "panels/place_controller.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -107,8 +108,7 @@ protected:
     // Every online feature once: the probe, a typed search, a globe click's lookup, a flag,
     // the climate fetch of an online place and of a table place with online data chosen.
     void drive_every_online_feature() {
-        window->session().selected_country.set(QStringLiteral("Altre località online"));
-        window->on_country_changed();
+        window->places().choose_country(Country::online);
         window->online().check_internet_loop();
         window->input_panel().set_search_text(QStringLiteral("Roma"));
         window->_perform_online_location_search();
@@ -118,8 +118,7 @@ protected:
             QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]"), 3000.0, 41.9, 12.5);
         settle();
         // The globe click's search comes back as a step of its own: in the online-places mode.
-        window->session().selected_country.set(QStringLiteral("Italia"));
-        window->on_country_changed();
+        window->places().choose_country(Country::italy);
         window->session().location.set(QStringLiteral("Roma (RM)"));
         window->input_panel().set_online_mode(true);
         window->calculate();
@@ -202,11 +201,11 @@ TEST_F(OfflineWindow, AKeptClimateIsNotUsed) {
 
 TEST_F(OfflineWindow, StartsInItaliaWithAPlaceAndItsResult) {
     start(true);
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Italia"));
+    EXPECT_EQ(window->session().selected_country.get(), Country::italy);
     EXPECT_EQ(window->input_panel().country_combo()->currentText(), QStringLiteral("Italia"));
     EXPECT_FALSE(window->session().online_places());
     // As after choosing Italia by hand: its first place, calculated, its maps and its flag.
-    const QString first = window->filtered_names().value(0);
+    const QString first = window->places().country_places().value(0);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(window->session().location.get(), first);
     EXPECT_EQ(window->input_panel().location_combo()->currentText(), first);
@@ -216,7 +215,7 @@ TEST_F(OfflineWindow, StartsInItaliaWithAPlaceAndItsResult) {
         window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
     EXPECT_GE(window->map_area().notebook()->indexOf(window->map_area().province_tab()), 0);
     EXPECT_GE(window->map_area().notebook()->indexOf(window->map_area().wind_tab()), 0);
-    EXPECT_FALSE(window->shown_country_flag().isNull());
+    EXPECT_FALSE(window->places().shown_flag().isNull());
     // The online parts still say why they are off.
     EXPECT_EQ(window->input_panel().search_entry()->placeholderText(), OFFLINE_SEARCH_PLACEHOLDER);
     EXPECT_EQ(window->input_panel().country_combo()->toolTip(), OFFLINE_COUNTRY_TIP);
@@ -226,7 +225,7 @@ TEST_F(OfflineWindow, StartsInItaliaWithAPlaceAndItsResult) {
 // The online places' entry of "Nazione": offline, it stays in its place but cannot be chosen,
 // with the reason as its tooltip; the keyboard passes over it.
 QModelIndex online_entry(QComboBox* combo) {
-    return combo->model()->index(combo->findText(ONLINE_COUNTRY), 0);
+    return combo->model()->index(combo->findText(country_row(Country::online).name), 0);
 }
 
 TEST_F(OfflineWindow, TheOnlinePlacesCannotBeChosen) {
@@ -239,7 +238,7 @@ TEST_F(OfflineWindow, TheOnlinePlacesCannotBeChosen) {
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Home);
     QTest::keyClick(combo, Qt::Key_Up);
-    EXPECT_NE(combo->currentText(), ONLINE_COUNTRY);
+    EXPECT_NE(combo->currentText(), country_row(Country::online).name);
     EXPECT_FALSE(window->session().online_places());
     EXPECT_EQ(counter.connections(), 0);
 }
@@ -247,7 +246,7 @@ TEST_F(OfflineWindow, TheOnlinePlacesCannotBeChosen) {
 TEST_F(OfflineWindow, WithoutTheOptionItStartsInTheOnlinePlaces) {
     start(false);
     EXPECT_TRUE(window->session().online_places());
-    EXPECT_EQ(window->session().selected_country.get(), QStringLiteral("Altre località online"));
+    EXPECT_EQ(window->session().selected_country.get(), Country::online);
     const QModelIndex entry = online_entry(window->input_panel().country_combo());
     ASSERT_TRUE(entry.isValid());
     EXPECT_TRUE(entry.flags() & Qt::ItemIsEnabled);

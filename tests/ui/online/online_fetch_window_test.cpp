@@ -350,8 +350,7 @@ TEST_F(OnlineFetch, APlaceWithoutCoordinatesFallsBack) {
 }
 
 TEST_F(OnlineFetch, ATablePlaceWithTheOnlineSourceUsesItsOwnRegion) {
-    window->session().selected_country.set(QStringLiteral("Italia"));
-    window->on_country_changed();
+    window->places().choose_country(Country::italy);
     settle();
     window->input_panel().set_online_mode(true);
     window->session().location.set(QStringLiteral("Roma (RM)"));

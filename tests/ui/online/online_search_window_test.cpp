@@ -16,9 +16,13 @@ TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesThe
     window->input_panel().set_search_text(QStringLiteral("  Roma "));
     window->_perform_online_location_search();
 
-    // At once: the running entry in the list, the other text as the chosen place.
+    // At once: the running entry in the list, the other text shown in the drop-down, and no
+    // place chosen meanwhile.
     EXPECT_EQ(combo_entries(), QStringList{QStringLiteral("Ricerca online in corso...")});
-    EXPECT_EQ(window->session().location.get(), QStringLiteral("Ricerca in corso..."));
+    EXPECT_TRUE(window->session().location.get().isEmpty());
+    EXPECT_EQ(window->input_panel().location_combo()->currentIndex(), -1);
+    EXPECT_EQ(window->input_panel().location_combo()->placeholderText(),
+              QStringLiteral("Ricerca in corso..."));
 
     ASSERT_TRUE(settle());
     ASSERT_GE(server.requests().size(), 1);
@@ -46,7 +50,7 @@ TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesThe
 
 TEST_F(OnlineSearch, APlaceFoundAtAFreshStartComesBackAtTheNextStart) {
     // The country is never chosen: the online places are the first start's.
-    ASSERT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
+    ASSERT_EQ(window->session().selected_country.get(), Country::online);
     window->input_panel().set_search_text(QStringLiteral("Roma"));
     window->_perform_online_location_search();
     ASSERT_TRUE(settle());
@@ -60,7 +64,7 @@ TEST_F(OnlineSearch, APlaceFoundAtAFreshStartComesBackAtTheNextStart) {
     window = std::make_unique<WindProductionTool>(endpoints);
     ASSERT_TRUE(testing::wait_until([this] { return window->startup_complete(); }, 15000));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(window->session().selected_country.get(), ONLINE_COUNTRY);
+    EXPECT_EQ(window->session().selected_country.get(), Country::online);
     EXPECT_EQ(window->session().location.get(), testing::ROMA_LABEL);
     EXPECT_EQ(window->input_panel().turbine_kw(), 3);
     EXPECT_EQ(window->input_panel().quantity(), QStringLiteral("4"));
@@ -97,8 +101,7 @@ TEST_F(OnlineSearch, AQueryShorterThanThreeCharactersIsNotSent) {
 }
 
 TEST_F(OnlineSearch, OutsideTheOnlineModeNothingHappens) {
-    window->session().selected_country.set(QStringLiteral("Italia"));
-    window->on_country_changed();
+    window->places().choose_country(Country::italy);
     messages.clear();
     window->input_panel().set_search_text(QStringLiteral("Roma"));
     window->_perform_online_location_search();

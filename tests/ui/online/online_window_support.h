@@ -3,7 +3,6 @@
 // working folder of its own with a small location table, every other endpoint on a closed local
 // port, message boxes recorded, the globe's rotation stopped.
 
-#include "app/dialogs.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
 #include "canvas/canvas.h"
@@ -19,7 +18,9 @@
 #include "online/fake_server.h"
 #include "online/online_services.h"
 #include "panels/analysis_panel.h"
+#include "panels/dialogs.h"
 #include "panels/input_panel.h"
+#include "panels/place_controller.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>

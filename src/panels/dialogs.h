@@ -36,6 +36,17 @@ void set_saved_answer_hook(SavedAnswerHook hook);
 using FolderOpener = std::function<bool(const QString& folder)>;
 void set_folder_opener(FolderOpener opener); // empty: the desktop's handler again
 
+// Where the last export went, and how the folder of a file just saved is kept: the settings
+// that last, handed over by the window at its start. Without them every save dialog starts in
+// the pictures folder and nothing is kept.
+struct ExportFolderMemory {
+    std::function<QString()> last_folder; // "" for none
+    std::function<void(const QString& saved_file)> remember;
+};
+void set_export_folder_memory(ExportFolderMemory memory);
+// Keeps the folder of a file just saved, for the next save dialog.
+void remember_saved_file(const QString& path);
+
 // Where the save dialog starts: the folder of the last export, else the user's pictures
 // folder, or the home folder when there is none yet (a new account).
 QString save_dialog_folder();

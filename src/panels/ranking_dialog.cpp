@@ -1,13 +1,12 @@
-#include "app/ranking_dialog.h"
+#include "panels/ranking_dialog.h"
 
-#include "panels/accessibility.h"
-#include "panels/bind.h"
-#include "panels/shortcuts.h"
-#include "app/dialogs.h"
-#include "app/settings.h"
 #include "commands/report_export.h"
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
+#include "panels/accessibility.h"
+#include "panels/bind.h"
+#include "panels/dialogs.h"
+#include "panels/shortcuts.h"
 #include "session/folding.h"
 
 #include <QAbstractTableModel>
@@ -41,13 +40,12 @@ std::vector<RankingRow> ranking_rows(const LocationTable& table, const RankingSc
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
         // For one turbine --rank's own figure; for more, the same exact totals the result shows.
-        const double expected = scope.quantity == 1
-                                    ? p.expected
-                                    : installation_totals(p.single_turbine, scope.quantity).expected;
+        const double expected =
+            scope.quantity == 1 ? p.expected
+                                : installation_totals(p.single_turbine, scope.quantity).expected;
         rows.push_back({int(i + 1), QString::fromStdString(p.label),
-                        QString::fromUtf8(p.record.province),
-                        QString::fromUtf8(p.record.region), p.single_turbine, expected,
-                        p.solar});
+                        QString::fromUtf8(p.record.province), QString::fromUtf8(p.record.region),
+                        p.single_turbine, expected, p.solar});
     }
     return rows;
 }
@@ -71,10 +69,11 @@ QString ranking_scope_text(const RankingScope& scope) {
         places = QStringLiteral("Località della provincia %1").arg(scope.filter.province);
     else
         places = QStringLiteral("Tutte le località di Italia, San Marino e Città del Vaticano");
-    const QString turbines =
-        scope.quantity == 1
-            ? QStringLiteral("una turbina da %1 kW").arg(scope.kw)
-            : QStringLiteral("%1 turbine da %2 kW").arg(kwh_text(double(scope.quantity))).arg(scope.kw);
+    const QString turbines = scope.quantity == 1
+                                 ? QStringLiteral("una turbina da %1 kW").arg(scope.kw)
+                                 : QStringLiteral("%1 turbine da %2 kW")
+                                       .arg(kwh_text(double(scope.quantity)))
+                                       .arg(scope.kw);
     return QStringLiteral("%1, per %2").arg(places, turbines);
 }
 
@@ -82,10 +81,10 @@ QString ranking_csv(const std::vector<RankingRow>& rows, int kw, long long quant
     QString csv = csv_line(ranking_headings(kw, quantity));
     const std::vector<bool> numeric = {true, false, false, false, true, true, true};
     for (const RankingRow& row : rows)
-        csv += csv_line({QString::number(row.position), row.label, row.province, row.region,
-                         plain_kwh(row.single_turbine), plain_kwh(row.expected),
-                         plain_kwh(row.solar)},
-                        numeric);
+        csv +=
+            csv_line({QString::number(row.position), row.label, row.province, row.region,
+                      plain_kwh(row.single_turbine), plain_kwh(row.expected), plain_kwh(row.solar)},
+                     numeric);
     return csv;
 }
 
@@ -113,10 +112,10 @@ QString ranking_row_text(const RankingRow& row, int count, int kw, long long qua
     const QString place = QStringLiteral("%1 di %2: %3, provincia %4, regione %5.")
                               .arg(QString::number(row.position), kwh_text(double(count)),
                                    row.label, row.province, row.region);
-    const QString expected = quantity == 1
-                                 ? QStringLiteral("produzione attesa")
-                                 : QStringLiteral("produzione attesa di %1 turbine")
-                                       .arg(kwh_text(double(quantity)));
+    const QString expected =
+        quantity == 1
+            ? QStringLiteral("produzione attesa")
+            : QStringLiteral("produzione attesa di %1 turbine").arg(kwh_text(double(quantity)));
     const QString solar = quantity == 1 ? QStringLiteral("solare %1 kWp").arg(kw)
                                         : QStringLiteral("solare di un impianto %1 kWp").arg(kw);
     const QString figures =
@@ -166,7 +165,8 @@ QString RankingSearch::row_key(const QString& label, const QString& province,
     return fold_name(key);
 }
 
-RankingSearch::Needle RankingSearch::needle(const QString& text, const QStringList& known_codes) const {
+RankingSearch::Needle RankingSearch::needle(const QString& text,
+                                            const QStringList& known_codes) const {
     const QString trimmed = text.trimmed();
     Needle found{fold_name(trimmed), QString()};
     if (looks_like_code(trimmed) && known_codes.contains(trimmed))
@@ -485,8 +485,8 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     connect(dismiss_button, &QPushButton::clicked, this, &QDialog::reject);
 
     // Tab goes round every control and back to the search.
-    QWidget* order[] = {search, region_combo, province_combo, view, export_csv_button,
-                        dismiss_button};
+    QWidget* order[] = {search, region_combo,      province_combo,
+                        view,   export_csv_button, dismiss_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -683,11 +683,11 @@ void RankingDialog::export_csv() {
         ranking_csv(rows, current.kw, current.quantity);
     const QString error = write_file_atomically(path, CSV_BYTE_ORDER_MARK + text.toUtf8());
     if (error.isEmpty()) {
-        remember_export_folder(path);
-        show_saved_message(this, QStringLiteral("Salvato"),
-                           QStringLiteral("File CSV salvato con successo: %1")
-                               .arg(QDir::toNativeSeparators(path)),
-                           path);
+        remember_saved_file(path);
+        show_saved_message(
+            this, QStringLiteral("Salvato"),
+            QStringLiteral("File CSV salvato con successo: %1").arg(QDir::toNativeSeparators(path)),
+            path);
     } else
         show_message(this, MessageKind::error, QStringLiteral("Errore"),
                      QStringLiteral("Impossibile salvare il file CSV: %1").arg(error));

@@ -1,5 +1,4 @@
-#include "app/dialogs.h"
-#include "app/settings.h"
+#include "panels/dialogs.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -85,8 +84,25 @@ void set_folder_opener(FolderOpener opener) {
     folder_opener() = std::move(opener);
 }
 
+namespace {
+ExportFolderMemory& export_folder_memory() {
+    static ExportFolderMemory memory;
+    return memory;
+}
+} // namespace
+
+void set_export_folder_memory(ExportFolderMemory memory) {
+    export_folder_memory() = std::move(memory);
+}
+
+void remember_saved_file(const QString& path) {
+    if (export_folder_memory().remember)
+        export_folder_memory().remember(path);
+}
+
 QString save_dialog_folder() {
-    const QString last = last_export_folder();
+    const auto& last_folder = export_folder_memory().last_folder;
+    const QString last = last_folder ? last_folder() : QString();
     if (!last.isEmpty())
         return last;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

@@ -27,14 +27,13 @@ namespace soffiora {
 
 // What a ranking lists: the places of a filter, for a turbine size and a quantity.
 struct RankingScope {
-    RankFilter filter;   // a region, or a province, or neither: every place of the table
-    int kw = 2;          // the turbine's size, and the solar plant's in kWp
+    RankFilter filter; // a region, or a province, or neither: every place of the table
+    int kw = 2;        // the turbine's size, and the solar plant's in kWp
     long long quantity = 1;
 
     bool operator==(const RankingScope& other) const {
-        return filter.region == other.filter.region &&
-               filter.province == other.filter.province && kw == other.kw &&
-               quantity == other.quantity;
+        return filter.region == other.filter.region && filter.province == other.filter.province &&
+               kw == other.kw && quantity == other.quantity;
     }
 };
 
@@ -169,7 +168,7 @@ private:
     QComboBox* region_combo = nullptr;
     QComboBox* province_combo = nullptr;
     RankingSearch searching;
-    QStringList regions;                        // of the table, in order
+    QStringList regions;                                // of the table, in order
     std::vector<std::pair<QString, QString>> provinces; // (code, region), in code order
 };
 
