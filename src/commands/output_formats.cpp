@@ -1,0 +1,160 @@
+#include "commands/output_formats.h"
+
+#include "commands/command_output.h"
+#include "commands/estimate_command.h"
+#include "commands/report_export.h"
+#include "estimate/estimate_rules.h"
+
+#include <array>
+
+namespace soffiora {
+
+namespace {
+
+QByteArray text_of(const ReportData& data) {
+    // The texts name the region and the station: the table's bytes, never a terminal's command.
+    if (has_control_characters(data.region) || has_control_characters(data.station)) {
+        ReportData shown = data;
+        EstimateFigures figures = worded_figures(shown);
+        figures.region = printable(figures.region);
+        figures.station = printable(figures.station);
+        word_result(shown, figures);
+        return estimate_text(shown).toUtf8();
+    }
+    return estimate_text(data).toUtf8();
+}
+
+QByteArray json_of(const ReportData& data) {
+    return estimate_json(data).toUtf8();
+}
+
+QByteArray csv_of(const ReportData& data) {
+    return estimate_csv(data).toUtf8();
+}
+
+const std::array<OutputFormatRow, 4>& rows() {
+    static const std::array<OutputFormatRow, 4> table{{
+        {OutputFormat::text,
+         QStringLiteral("text"),
+         QStringLiteral(".txt"),
+         {},
+         false,
+         false,
+         {},
+         std::nullopt,
+         text_of,
+         {},
+         rank_text},
+        {OutputFormat::json,
+         QStringLiteral("json"),
+         QStringLiteral(".json"),
+         {},
+         false,
+         false,
+         {},
+         std::nullopt,
+         json_of,
+         {},
+         rank_json},
+        {OutputFormat::csv,
+         QStringLiteral("csv"),
+         QStringLiteral(".csv"),
+         {},
+         false,
+         false,
+         QByteArray(CSV_BYTE_ORDER_MARK),
+         WindowExport{QStringLiteral("Salva dati CSV"), QStringLiteral("File CSV (*.csv)"),
+                      QStringLiteral("Stima_"), QStringLiteral("File CSV salvato con successo: %1"),
+                      QStringLiteral("Impossibile salvare il file CSV: %1")},
+         csv_of,
+         {},
+         rank_csv},
+        {OutputFormat::pdf,
+         QStringLiteral("pdf"),
+         QStringLiteral(".pdf"),
+         QStringLiteral("il report di una pagina della finestra"),
+         true,
+         true,
+         {},
+         WindowExport{QStringLiteral("Salva report PDF"), QStringLiteral("Documento PDF (*.pdf)"),
+                      QStringLiteral("Report_"), QStringLiteral("Report salvato con successo: %1"),
+                      QStringLiteral("Impossibile salvare il report: %1")},
+         report_pdf,
+         PDF_NOT_MADE,
+         nullptr},
+    }};
+    return table;
+}
+
+// "a", "a o b", "a, b o c".
+QString italian_list(const QStringList& names) {
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" o ") +
+           names.last();
+}
+
+} // namespace
+
+std::span<const OutputFormatRow> output_formats() {
+    return rows();
+}
+
+const OutputFormatRow& output_format(OutputFormat format) {
+    for (const OutputFormatRow& row : rows())
+        if (row.format == format)
+            return row;
+    return rows().front();
+}
+
+std::optional<OutputFormat> parse_format(const QString& text) {
+    const QString name = text.trimmed().toLower();
+    for (const OutputFormatRow& row : rows())
+        if (name == row.name)
+            return row.format;
+    return std::nullopt;
+}
+
+QString format_names(bool rank) {
+    QStringList names;
+    for (const OutputFormatRow& row : rows())
+        if (!rank || row.rank)
+            names.append(row.name);
+    return italian_list(names);
+}
+
+QString format_option_help() {
+    QString help = format_names(true);
+    for (const OutputFormatRow& row : rows())
+        if (!row.rank)
+            help += QStringLiteral("; con --estimate anche %1, %2").arg(row.name, row.help);
+    return help + QStringLiteral("; predefinito ") + rows().front().name;
+}
+
+QString output_option_note() {
+    QStringList names;
+    for (const OutputFormatRow& row : rows())
+        if (row.file_only)
+            names.append(row.name);
+    return names.isEmpty() ? QString()
+                           : QStringLiteral("necessario con %1").arg(italian_list(names));
+}
+
+QString report_file_name(const ReportData& data, OutputFormat format) {
+    const OutputFormatRow& row = output_format(format);
+    QString place = data.city;
+    if (!data.province.isEmpty())
+        place += QStringLiteral(" (%1)").arg(data.province);
+    return (row.window ? row.window->name_start : QString()) + file_name_safe(place) +
+           row.extension;
+}
+
+QString write_estimate_file(const ReportData& data, OutputFormat format, const QString& path) {
+    const OutputFormatRow& row = output_format(format);
+    const QByteArray bytes = row.estimate(data);
+    if (bytes.isEmpty() && !row.not_made.isEmpty())
+        return row.not_made;
+    return write_file_atomically(path, row.file_start + bytes);
+}
+
+} // namespace soffiora
