@@ -23,27 +23,27 @@ enum class OutputFormat { text, json, csv, pdf };
 
 // The window's export button for a format: its save dialog and what it says afterwards.
 struct WindowExport {
-    QString title;      // the save dialog's title
-    QString filter;     // the save dialog's file filter
-    QString name_start; // the proposed file name, before the place ("Report_")
-    QString saved;      // %1: the file saved
-    QString failed;     // %1: why not
+    QString title = {};      // the save dialog's title
+    QString filter = {};     // the save dialog's file filter
+    QString name_start = {}; // the proposed file name, before the place ("Report_")
+    QString saved = {};      // %1: the file saved
+    QString failed = {};     // %1: why not
 };
 
 struct OutputFormatRow {
-    OutputFormat format;
-    QString name;      // --format's value: "text", "json", "csv", "pdf"
-    QString extension; // of a file the window saves: ".pdf"
+    OutputFormat format = OutputFormat::text;
+    QString name = {};      // --format's value: "text", "json", "csv", "pdf"
+    QString extension = {}; // its files' names end so: ".pdf"
     // What --help says of a format --rank does not write, after its name.
-    QString help;
-    bool file_only = false; // never on the standard output: --output is needed
-    bool painted = false;   // made by painting: needs a QGuiApplication (its fonts), no widget
-    QByteArray file_start;  // what a file of it starts with (the CSV's byte-order mark)
-    std::optional<WindowExport> window; // absent: the window does not export it
+    QString help = {};
+    bool file_only = false;     // never on the standard output: --output is needed
+    bool painted = false;       // made by painting: needs a QGuiApplication (its fonts), no widget
+    QByteArray file_start = {}; // what a file of it starts with (the CSV's byte-order mark)
+    std::optional<WindowExport> window = {}; // absent: the window does not export it
     // One place's estimate, as the standard output shows it; empty when it could not be made,
     // which `not_made` says.
     QByteArray (*estimate)(const ReportData&) = nullptr;
-    QString not_made;
+    QString not_made = {};
     // The ranking; null for a format --rank does not write.
     QString (*rank)(const std::vector<RankedPlace>&, int kw) = nullptr;
 };
