@@ -132,8 +132,8 @@ void Estimator::_update_wind_table_and_charts(const QString& city_label, double 
     shown.rose = calculate_wind_rose_data(key, kwh_val, lat, lon, record.region);
     shown.solar = calculate_offline_solar_data(lat, lon, record.region);
 
-    // The fall-back of an online place: its figures are the model's without coordinates, but
-    // its details line names its country as a downloaded result would (its place is the search's).
+    // The texts are worded from the report: the fall-back of an online place, whose figures are
+    // the model's without coordinates, names its country as a downloaded result would.
     word_result(shown, fill_report_figures(shown));
     show(shown);
 }
