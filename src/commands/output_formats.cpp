@@ -33,7 +33,7 @@ QByteArray csv_of(const ReportData& data) {
 }
 
 const std::array<OutputFormatRow, 4>& rows() {
-    static const std::array<OutputFormatRow, 4> table{{
+    static const std::array<OutputFormatRow, 4> FORMATS{{
         {.format = OutputFormat::text,
          .name = QStringLiteral("text"),
          .extension = QStringLiteral(".txt"),
@@ -69,7 +69,7 @@ const std::array<OutputFormatRow, 4>& rows() {
          .estimate = report_pdf,
          .not_made = PDF_NOT_MADE},
     }};
-    return table;
+    return FORMATS;
 }
 
 // "a", "a o b", "a, b o c".
