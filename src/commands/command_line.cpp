@@ -98,6 +98,26 @@ CommandLine usage_mistake(const QString& message) {
     return command;
 }
 
+// One option of the help: its name in a column of its own, its words wrapped beside it so that
+// no line is longer than 79 characters.
+QString option_help(const QString& option, const QString& words) {
+    constexpr qsizetype indent = 26, width = 79;
+    QString text = QStringLiteral("  ") + option.leftJustified(indent - 3) + QLatin1Char(' ');
+    qsizetype line_start = 0;
+    bool first = true;
+    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!first && text.size() - line_start + 1 + word.size() > width) {
+            text += QLatin1Char('\n');
+            line_start = text.size();
+            text += QString(indent, QLatin1Char(' '));
+        } else if (!first)
+            text += QLatin1Char(' ');
+        text += word;
+        first = false;
+    }
+    return text + QLatin1Char('\n');
+}
+
 } // namespace
 
 QString command_line_help() {
@@ -134,11 +154,16 @@ QString command_line_help() {
         "  --province SIGLA|NOME   con --rank: solo una provincia (\"NU\" o \"Nuoro\");\n"
         "                          predefinito tutte\n"
         "  --top N                 con --rank: solo le prime N località;\n"
-        "                          predefinito tutte\n"
-        "  --format FORMATO        text, json o csv; con --estimate anche pdf, il report\n"
-        "                          di una pagina della finestra; predefinito text\n"
-        "  --output FILE           scrive in FILE invece che sullo standard output\n"
-        "                          (necessario con pdf)\n"
+        "                          predefinito tutte\n") +
+           // The formats are the table's: its names, what --estimate alone writes, the default,
+           // and which of them needs a file.
+           option_help(QStringLiteral("--format FORMATO"), format_option_help()) +
+           option_help(QStringLiteral("--output FILE"),
+                       QStringLiteral("scrive in FILE invece che sullo standard output") +
+                           (output_option_note().isEmpty()
+                                ? QString()
+                                : QStringLiteral(" (%1)").arg(output_option_note()))) +
+           QStringLiteral(
         "\n"
         "Esempi:\n"
         "  soffiora --estimate \"Roma (RM)\" --kw 2 --quantity 3\n"
@@ -292,9 +317,9 @@ int run_command_line(const CommandLine& command, int argc, char** argv) {
         return write_outputs(command.output, command.error, command.exit_code);
     // No display, and no GUI platform at all unless the PDF report needs fonts: then the
     // offscreen one, whatever the environment asks for.
-    const bool report = command.action == CommandLine::Action::estimate &&
-                        parse_format(command.estimate.format) == OutputFormat::pdf &&
-                        !command.estimate.output.isEmpty();
+    const std::optional<OutputFormat> format = parse_format(command.estimate.format);
+    const bool report = command.action == CommandLine::Action::estimate && format &&
+                        output_format(*format).painted && !command.estimate.output.isEmpty();
     static int app_argc = 1;
     static char* app_argv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     std::unique_ptr<QCoreApplication> app;

@@ -363,16 +363,6 @@ QString rank_csv(const std::vector<RankedPlace>& ranked, int kw) {
 
 // ---------------------------------------------------------------- the commands
 
-std::optional<OutputFormat> parse_format(const QString& text) {
-    const QString format = text.trimmed().toLower();
-    for (const auto& [name, value] :
-         {std::pair{"text", OutputFormat::text}, std::pair{"json", OutputFormat::json},
-          std::pair{"csv", OutputFormat::csv}, std::pair{"pdf", OutputFormat::pdf}})
-        if (format == QLatin1String(name))
-            return value;
-    return std::nullopt;
-}
-
 std::vector<std::pair<QString, QString>> province_names() {
     std::map<QString, QStringList> names_of; // code -> every map area's name
     const QDir folder(QString::fromStdString(program_folder()));
@@ -452,13 +442,11 @@ struct CommonValues {
     int kw = 2;
 };
 std::variant<CommonValues, CommandResult> common_values(const QString& format_text,
-                                                        const QString& kw_text, bool pdf) {
+                                                        const QString& kw_text, bool rank) {
     const std::optional<OutputFormat> format = parse_format(format_text);
-    if (!format || (*format == OutputFormat::pdf && !pdf))
-        return usage_failure(
-            QStringLiteral("formato non valido per --format: %1 (scegli %2)")
-                .arg(quoted(format_text), pdf ? QStringLiteral("text, json, csv o pdf")
-                                              : QStringLiteral("text, json o csv")));
+    if (!format || (rank && !output_format(*format).rank))
+        return usage_failure(QStringLiteral("formato non valido per --format: %1 (scegli %2)")
+                                 .arg(quoted(format_text), format_names(rank)));
     const std::optional<int> kw = parse_kw(kw_text);
     if (!kw)
         return usage_failure(QStringLiteral("potenza non valida per --kw: %1 (scegli 1, 2 o 3)")
@@ -488,29 +476,30 @@ CommandResult write_output_file(const QString& output, const QByteArray& typed,
                                                PipeWait::for_reader));
 }
 
-// What a command made goes to the standard output, or to its file: whole or not at all, a CSV
-// file with the byte-order mark the window's CSV has.
-CommandResult deliver(const QString& text, OutputFormat format, const QString& output,
+// What a command made goes to the standard output, or to its file: whole or not at all, starting
+// as the format's files start (a CSV file with the byte-order mark the window's CSV has).
+CommandResult deliver(const QByteArray& bytes, OutputFormat format, const QString& output,
                       const QByteArray& output_name) {
+    const OutputFormatRow& row = output_format(format);
+    if (bytes.isEmpty() && !row.not_made.isEmpty())
+        return written_to(output, row.not_made);
     if (output.isEmpty())
-        return {EXIT_DONE, text, QString()};
-    QByteArray bytes = text.toUtf8();
-    if (format == OutputFormat::csv)
-        bytes.prepend(CSV_BYTE_ORDER_MARK);
-    return write_output_file(output, output_name, bytes);
+        return {EXIT_DONE, QString::fromUtf8(bytes), QString()};
+    return write_output_file(output, output_name, row.file_start + bytes);
 }
 
 } // namespace
 
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
                            const QString& table_problem, bool table_empty) {
-    const auto common = common_values(request.format, request.kw, true);
+    const auto common = common_values(request.format, request.kw, false);
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
     const auto [format, kw] = std::get<CommonValues>(common);
-    if (format == OutputFormat::pdf && request.output.isEmpty())
+    if (output_format(format).file_only && request.output.isEmpty())
         return usage_failure(
-            QStringLiteral("il formato pdf va scritto in un file: aggiungi --output FILE"));
+            QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
+                .arg(output_format(format).name));
     // The calculation's own checks, in its order.
     const std::optional<long long> quantity = parse_quantity(request.quantity);
     if (!quantity) {
@@ -539,30 +528,9 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
         return usage_failure(QStringLiteral("la località %1 non ha una stima di produzione")
                                  .arg(quoted(QString::fromUtf8(*match.label))));
 
-    ReportData data = offline_estimate(*match.label, record, kw, *quantity);
-    switch (format) {
-    case OutputFormat::pdf: {
-        const QByteArray pdf = report_pdf(data);
-        if (pdf.isEmpty())
-            return written_to(request.output, PDF_NOT_MADE);
-        return write_output_file(request.output, request.output_name, pdf);
-    }
-    case OutputFormat::json:
-        return deliver(estimate_json(data), format, request.output, request.output_name);
-    case OutputFormat::csv:
-        return deliver(estimate_csv(data), format, request.output, request.output_name);
-    case OutputFormat::text:
-        break;
-    }
-    // The texts name the region and the station: the table's bytes, never a terminal's command.
-    const QString station = QString::fromUtf8(record.station);
-    if (has_control_characters(data.region) || has_control_characters(station)) {
-        EstimateFigures figures = report_figures(data);
-        figures.region = printable(data.region);
-        figures.station = printable(station);
-        word_result(data, figures);
-    }
-    return deliver(estimate_text(data), format, request.output, request.output_name);
+    const ReportData data = offline_estimate(*match.label, record, kw, *quantity);
+    return deliver(output_format(format).estimate(data), format, request.output,
+                   request.output_name);
 }
 
 namespace {
@@ -630,7 +598,7 @@ std::variant<QString, CommandResult> known_province(const QStringList& codes, co
 
 CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                        const QString& table_problem, bool table_empty) {
-    const auto common = common_values(request.format, request.kw, false);
+    const auto common = common_values(request.format, request.kw, true);
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
     const auto [format, kw] = std::get<CommonValues>(common);
@@ -684,16 +652,8 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                 error_text(given.isEmpty() ? QStringLiteral("nessuna località da elencare")
                                            : QStringLiteral("nessuna località da elencare con %1")
                                                  .arg(given.join(QStringLiteral(" e "))))};
-    switch (format) {
-    case OutputFormat::json:
-        return deliver(rank_json(ranked, kw), format, request.output, request.output_name);
-    case OutputFormat::csv:
-        return deliver(rank_csv(ranked, kw), format, request.output, request.output_name);
-    case OutputFormat::text:
-    case OutputFormat::pdf:
-        break;
-    }
-    return deliver(rank_text(ranked, kw), format, request.output, request.output_name);
+    return deliver(output_format(format).rank(ranked, kw).toUtf8(), format, request.output,
+                   request.output_name);
 }
 
 } // namespace soffiora

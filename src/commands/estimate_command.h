@@ -4,6 +4,7 @@
 // come from the estimate's own rules (src/estimate), the same the window shows, so the two cannot
 // disagree.
 
+#include "commands/output_formats.h"
 #include "commands/report_export.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
@@ -82,11 +83,6 @@ QString rank_json(const std::vector<RankedPlace>& ranked, int kw);
 QString rank_csv(const std::vector<RankedPlace>& ranked, int kw);
 
 // --- The commands ---
-
-// The output formats. The PDF report exists for one place only, and only as a file.
-enum class OutputFormat { text, json, csv, pdf };
-// "text", "json", "csv" or "pdf", in any case and with blanks around.
-std::optional<OutputFormat> parse_format(const QString& text);
 
 // What a command printed and how it ended (EXIT_DONE, EXIT_FAILED for no location table or a
 // file that could not be written, EXIT_USAGE for invalid values or an unknown place, region or

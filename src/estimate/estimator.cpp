@@ -98,6 +98,7 @@ ReportData Estimator::result_for(const QString& label, ReportSource source) cons
         data.region = QString::fromUtf8(record.region);
         data.latitude = record.latitude;
         data.longitude = record.longitude;
+        data.station = QString::fromUtf8(record.station);
     } else {
         data.city = label;
         data.latitude = session.target_lat;
@@ -131,20 +132,9 @@ void Estimator::_update_wind_table_and_charts(const QString& city_label, double 
     shown.rose = calculate_wind_rose_data(key, kwh_val, lat, lon, record.region);
     shown.solar = calculate_offline_solar_data(lat, lon, record.region);
 
-    EstimateFigures figures = fill_report_figures(shown);
-    figures.region = QString::fromUtf8(record.region);
-    figures.station = QString::fromUtf8(record.station);
-    if (it == session.locations.end()) {
-        // The fall-back of an online place: its figures are the model's without coordinates,
-        // but its details line names its country as a downloaded result would.
-        const auto online_place = session.online_locations.find(key);
-        if (online_place != session.online_locations.end()) {
-            figures.region = QString::fromUtf8(online_place->second.region);
-            if (figures.region.isEmpty())
-                figures.region = QString::fromUtf8(online_place->second.province);
-        }
-    }
-    word_result(shown, figures);
+    // The texts are worded from the report: the fall-back of an online place, whose figures are
+    // the model's without coordinates, names its country as a downloaded result would.
+    word_result(shown, fill_report_figures(shown));
     show(shown);
 }
 
@@ -155,7 +145,7 @@ void Estimator::_start_online_wind_fetch(const QString& city_label, double kwh_v
     // downloaded in this run it is shown at once.
     if (const std::optional<ClimateFetchData> kept = online.kept_climate(city_label, lat, lon)) {
         pending.reset();
-        show_climate(city_label, *kept, online_place);
+        show_climate(city_label, *kept);
         return;
     }
     result.reset();
@@ -168,20 +158,18 @@ void Estimator::_start_online_wind_fetch(const QString& city_label, double kwh_v
             slug = QString::fromUtf8(it->second.slug);
     }
     const int id = online.start_climate_fetch(city_label, lat, lon, slug);
-    pending = PendingFetch{id, kwh_val, online_place};
+    pending = PendingFetch{id, kwh_val};
 }
 
 void Estimator::_apply_online_wind_data(int fetch_id, const QString& city_label,
                                         const ClimateFetchData& climate) {
     if (!pending || pending->id != fetch_id)
         return; // a newer estimate has been asked for
-    const bool online_place = pending->online_place;
     pending.reset();
-    show_climate(city_label, climate, online_place);
+    show_climate(city_label, climate);
 }
 
-void Estimator::show_climate(const QString& city_label, const ClimateFetchData& climate,
-                             bool online_place) {
+void Estimator::show_climate(const QString& city_label, const ClimateFetchData& climate) {
     ReportData shown = result_for(city_label, ReportSource::online_climate);
     shown.download_date = climate.downloaded.isValid() ? climate.downloaded : QDate::currentDate();
     shown.distribution = climate.distribution;
@@ -194,19 +182,8 @@ void Estimator::show_climate(const QString& city_label, const ClimateFetchData& 
                                                                session.target_lon,
                                                                city_label.toStdString());
 
-    EstimateFigures figures = fill_report_figures(shown);
-    figures.online = true;
-    figures.solar_offline = !climate.solar;
-    if (shown.download_date != QDate::currentDate())
-        figures.earlier_download = shown.download_date;
-    const LocationTable& table = session.place_table();
-    const auto found = table.find(city_label.toStdString());
-    if (found != table.end()) {
-        figures.region = QString::fromUtf8(found->second.region);
-        if (online_place && figures.region.isEmpty())
-            figures.region = QString::fromUtf8(found->second.province);
-    }
-    word_result(shown, figures);
+    shown.downloaded_earlier = shown.download_date != QDate::currentDate();
+    word_result(shown, fill_report_figures(shown));
     show(shown);
 }
 

@@ -86,8 +86,7 @@ private:
     // The estimate of valid inputs: the offline model, a kept climate or a fetch.
     void decide();
     // The result of a place's climate, downloaded now or earlier.
-    void show_climate(const QString& city_label, const ClimateFetchData& climate,
-                      bool online_place);
+    void show_climate(const QString& city_label, const ClimateFetchData& climate);
     void locate(const QString& label, const LocationRecord& record);
     ReportData result_for(const QString& label, ReportSource source) const;
     void show(const ReportData& shown);
@@ -98,8 +97,7 @@ private:
     std::optional<ReportData> result;
     struct PendingFetch {
         int id = 0;
-        double kwh = 0;            // the offline figure for the fall-back
-        bool online_place = false; // a place of the last search, not of the table
+        double kwh = 0; // the offline figure for the fall-back
     };
     std::optional<PendingFetch> pending;
 };

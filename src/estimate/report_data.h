@@ -29,6 +29,7 @@ struct ReportData {
     // (after a failed download its figures are the offline ones).
     bool online_place = false;
     std::optional<double> latitude, longitude;
+    QString station; // a table place: the measuring station its figure comes from, "" for none
 
     // The inputs.
     int kw = 2;             // turbine size, 1, 2 or 3 kW; also the solar plant's kWp
@@ -38,6 +39,9 @@ struct ReportData {
     // not come with the downloaded climate.
     bool solar_offline = false;
     QDate download_date; // online: the day the climate was downloaded
+    // Online: the climate was downloaded on a day before the estimate's, kept since; the details
+    // then say when.
+    bool downloaded_earlier = false;
 
     // The figures, unrounded (shown as whole kWh, ties to even, as every kWh figure).
     int single_turbine = 0; // kWh a year of one turbine

@@ -1,7 +1,8 @@
 #pragma once
 // The facts several parts of the program read: the location tables, the chosen country,
 // region, province and place, the current results and the theme. The window owns the one
-// Session and writes it; each part is handed it and reads it (const where it only reads).
+// Session; the PlaceController writes the country, the filter and the place, the other parts what
+// is theirs; each part is handed it and reads it (const where it only reads).
 
 #include "model/locations.h"
 #include "model/production.h"
@@ -24,9 +25,9 @@ struct Session {
     LocationTable online_locations;              // the places of the last online search
     std::map<std::string, double> province_wind; // province code -> peak 1 kW figure
 
-    // The chosen country and the chosen place (its label, as the place list shows it): one value
-    // each, held here. The drop-downs are bound to them; the estimate, the maps' marker and the
-    // exports follow them.
+    // The chosen country and the chosen place (its label, as the place list shows it; empty for
+    // none): one value each, held here. The drop-downs are bound to them; the estimate, the maps'
+    // marker and the exports follow them.
     Var<Country> selected_country{Country::online};
     Var<QString> location;
     std::optional<QString> selected_region, selected_province;

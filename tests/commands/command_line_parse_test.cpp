@@ -4,6 +4,7 @@
 #include "commands/command_line.h"
 #include "commands/command_output.h"
 #include "commands/installation.h"
+#include "commands/output_formats.h"
 #include "commands/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,24 @@ TEST(ParseCommandLine, HelpGivesDefaultsAndExamplesAndNoQtOption) {
     // No line wider than a terminal's 80 columns.
     for (const QString& line : help.split(QLatin1Char('\n')))
         EXPECT_LE(line.size(), 80) << line.toStdString();
+}
+
+// The formats in the help come from the table of formats, in the help's own words and columns,
+// between --top and the examples.
+TEST(ParseCommandLine, HelpNamesTheFormatsOfTheTable) {
+    EXPECT_TRUE(command_line_help().contains(QStringLiteral(
+        "                          predefinito tutte\n"
+        "  --format FORMATO        text, json o csv; con --estimate anche pdf, il report\n"
+        "                          di una pagina della finestra; predefinito text\n"
+        "  --output FILE           scrive in FILE invece che sullo standard output\n"
+        "                          (necessario con pdf)\n"
+        "\n"
+        "Esempi:\n")))
+        << command_line_help().toStdString();
+    EXPECT_EQ(format_option_help(), QStringLiteral("text, json o csv; con --estimate anche pdf, "
+                                                   "il report di una pagina della finestra; "
+                                                   "predefinito text"));
+    EXPECT_EQ(output_option_note(), QStringLiteral("necessario con pdf"));
 }
 
 } // namespace

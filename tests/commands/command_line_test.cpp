@@ -7,6 +7,7 @@
 #include "commands/command_output.h"
 #include "commands/estimate_command.h"
 #include "commands/installation.h"
+#include "commands/output_formats.h"
 #include "commands/qt_print.h"
 #include "commands/report_export.h"
 #include "commands/shipped_table.h"
@@ -326,7 +327,7 @@ TEST(CommandLine, OutputGoesToAFile) {
     // The window's CSV of the same estimate, byte for byte.
     const ReportData data = offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 2, 4);
     const QString window_csv = folder.filePath(QStringLiteral("finestra.csv"));
-    ASSERT_EQ(write_estimate_csv(data, window_csv), QString());
+    ASSERT_EQ(write_estimate_file(data, OutputFormat::csv, window_csv), QString());
     ASSERT_EQ(run_program({"--estimate", "Roma (RM)", "--format", "csv", "--quantity", "4",
                            "--output", path})
                   .status,
@@ -364,8 +365,9 @@ TEST(CommandLine, PdfReportIsTheWindowsReport) {
     install_fonts(QStringLiteral(SOFFIORA_DATA_DIR));
     set_program_folder(SOFFIORA_DATA_DIR);
     const QString in_process = folder.filePath(QStringLiteral("finestra.pdf"));
-    const QString failure = write_report_pdf(
-        offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 3, 2), in_process);
+    const QString failure =
+        write_estimate_file(offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 3, 2),
+                            OutputFormat::pdf, in_process);
     set_program_folder(".");
     ASSERT_EQ(failure, QString());
     // The same text and the same page, pixel for pixel.

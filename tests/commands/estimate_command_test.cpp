@@ -3,6 +3,7 @@
 
 #include "commands/command_output.h"
 #include "commands/estimate_command.h"
+#include "commands/output_formats.h"
 #include "commands/qt_print.h"
 #include "commands/shipped_table.h"
 #include "common/test_support.h"
@@ -12,7 +13,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -360,6 +363,64 @@ TEST(EstimateCommand, JsonAndCsvCarryTheFigures) {
     EXPECT_EQ(csv.out, estimate_csv(data));
     EXPECT_TRUE(csv.out.contains(
         QStringLiteral("\r\nProduzione attesa (kWh/anno);%1\r\n").arg(figure_of(result[2]))));
+}
+
+// The table of formats drives --format: each name is taken, in any case and with blanks around,
+// by the commands that write it, and what they write is the row's writer's; a format that needs
+// a file is refused without one, and --rank refuses a format it does not write with the names
+// it takes.
+TEST(OutputFormats, TheTableDrivesFormat) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const ReportData data =
+        offline_estimate("Alba (CN) - Alba Est", small_table().at("Alba (CN) - Alba Est"), 3, 2);
+    const std::vector<RankedPlace> ranked = rank_places(small_table(), 3, {});
+    QStringList names;
+    for (const OutputFormatRow& row : output_formats()) {
+        SCOPED_TRACE(row.name.toStdString());
+        names.append(row.name);
+        EXPECT_EQ(output_format(row.format).name, row.name);
+        const QString typed = QStringLiteral(" %1 ").arg(row.name.toUpper());
+        EXPECT_EQ(parse_format(typed), row.format);
+
+        const CommandResult out =
+            run_estimate(small_table(), {"Alba (CN) - Alba Est", "3", "2", typed});
+        const QString file = folder.filePath(row.name);
+        const CommandResult to_file =
+            run_estimate(small_table(), {"Alba (CN) - Alba Est", "3", "2", typed, file});
+        ASSERT_EQ(to_file.exit_code, EXIT_DONE) << to_file.err.toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.startsWith(row.file_start));
+        if (row.file_only) {
+            EXPECT_EQ(out.exit_code, EXIT_USAGE);
+            EXPECT_EQ(out.err, QStringLiteral("soffiora: il formato %1 va scritto in un file: "
+                                              "aggiungi --output FILE\n")
+                                   .arg(row.name));
+            EXPECT_GT(bytes.size(), 1000);
+        } else {
+            ASSERT_EQ(out.exit_code, EXIT_DONE) << out.err.toStdString();
+            EXPECT_EQ(out.out.toUtf8(), row.estimate(data));
+            EXPECT_EQ(bytes, row.file_start + row.estimate(data));
+        }
+
+        const CommandResult rank = run_rank(small_table(), {{}, {}, "3", {}, typed});
+        if (row.rank) {
+            ASSERT_EQ(rank.exit_code, EXIT_DONE) << rank.err.toStdString();
+            EXPECT_EQ(rank.out, row.rank(ranked, 3));
+        } else {
+            EXPECT_EQ(rank.exit_code, EXIT_USAGE);
+            EXPECT_EQ(rank.err, QStringLiteral("soffiora: formato non valido per --format: \"%1\" "
+                                               "(scegli text, json o csv)\n")
+                                    .arg(typed));
+        }
+    }
+    EXPECT_EQ(names, QStringList({"text", "json", "csv", "pdf"}));
+    EXPECT_EQ(parse_format(QStringLiteral("yaml")), std::nullopt);
+    EXPECT_EQ(run_estimate(small_table(), {"Alba (CN) - Alba Est", "3", "2", "yaml"}).err,
+              QStringLiteral("soffiora: formato non valido per --format: \"yaml\" (scegli text, "
+                             "json, csv o pdf)\n"));
 }
 
 TEST(Rank, OrderTiesFiltersAndTop) {
