@@ -34,7 +34,7 @@ std::unique_ptr<WindProductionTool> window_on_a_comune() {
     auto window = std::make_unique<WindProductionTool>(soffiora::bench::closed_endpoints());
     if (!run_until_started(*window))
         return nullptr;
-    window->places().choose_country(Country::italy);
+    window->places().choose_country(soffiora::Country::italy);
     window->session().location.set(window->places().country_places().value(100));
     return window;
 }

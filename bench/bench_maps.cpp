@@ -24,7 +24,7 @@ WindProductionTool* window() {
     std::unique_ptr<WindProductionTool>& tool = soffiora::bench::shared_window();
     if (!tool) {
         tool = soffiora::bench::started_window();
-        tool->places().choose_country(Country::italy);
+        tool->places().choose_country(soffiora::Country::italy);
         // A tab's page is laid out only once shown: show each map once, particles off.
         tool->map_area().wind_animation().animate_wind_var().set(false);
         for (int tab : {2, 1, 0}) {
