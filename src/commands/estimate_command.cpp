@@ -107,7 +107,7 @@ QString estimate_json(const ReportData& data) {
         months.append(QString::fromUtf8(key));
 
     const QJsonObject root{{QStringLiteral("place"), place},
-                           {QStringLiteral("source"), data.source == ReportSource::online_climate
+                           {QStringLiteral("source"), data.source == DataSource::online_climate
                                                           ? QStringLiteral("online")
                                                           : QStringLiteral("offline")},
                            {QStringLiteral("kw"), data.kw},
@@ -264,8 +264,8 @@ QStringList closest_names(const QStringList& names, const QString& text, int lim
 
 // ---------------------------------------------------------------- ranking
 
-std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const RankFilter& filter,
-                                     int top) {
+std::vector<RankedPlace> rank_places(const LocationTable& table, const EstimateInputs& inputs,
+                                     const RankFilter& filter, int top) {
     const QString region = fold_name(filter.region);
     const QString province = fold_name(filter.province);
     // A region or province text recurs from place to place: each one is folded once.
@@ -285,16 +285,13 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const R
         if (!record.kwh_1kw || !passes(regions, record.region, region) ||
             !passes(provinces, record.province, province))
             continue;
-        // The detail refresh's figures for a quantity of one; the rose plays no part in them.
-        ReportData data;
-        data.kw = kw;
-        data.distribution = calculate_monthly_wind_distribution(*record.kwh_1kw, record.latitude,
-                                                                record.longitude, record.region);
-        data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
-        const EstimateFigures f = report_figures(data);
-        const EstimateTotals totals = estimate_totals(f);
-        ranked.push_back(
-            {std::string(label), record, f.single_turbine, totals.wind.expected, totals.pv_chosen});
+        // The place's offline estimate, as the window shows it.
+        const ReportData data = estimate({QString::fromUtf8(label), record, false},
+                                         {inputs.kw, inputs.quantity});
+        const size_t chosen = size_t(std::clamp(inputs.kw - TURBINE_SIZES.front(), 0,
+                                                int(data.pv_kwp.size()) - 1));
+        ranked.push_back({std::string(label), record, data.single_turbine, data.wind_expected,
+                          data.pv_kwp[chosen]});
     }
     // The table is in label order; a stable sort keeps it among equal figures.
     std::stable_sort(ranked.begin(), ranked.end(), [](const RankedPlace& a, const RankedPlace& b) {
@@ -442,7 +439,7 @@ CommandResult missing_table(const QString& table_problem, bool table_empty) {
         message += QStringLiteral(" (%1)").arg(problems.join(QStringLiteral("; ")));
     // The window's own advice: which columns such a file needs.
     return {EXIT_FAILED, QString(),
-            error_text(message, (table_empty ? EMPTY_DATA_MESSAGE : NO_DATA_MESSAGE)
+            error_text(message, problem_text(table_empty ? Problem::empty_data : Problem::no_data)
                                     .section(QLatin1Char('\n'), 1))};
 }
 
@@ -461,8 +458,8 @@ std::variant<CommonValues, CommandResult> common_values(const QString& format_te
                                               : QStringLiteral("text, json o csv")));
     const std::optional<int> kw = parse_kw(kw_text);
     if (!kw)
-        return usage_failure(QStringLiteral("potenza non valida per --kw: %1 (scegli 1, 2 o 3)")
-                                 .arg(quoted(kw_text)));
+        return usage_failure(QStringLiteral("potenza non valida per --kw: %1 (scegli %2)")
+                                 .arg(quoted(kw_text), turbine_sizes_text()));
     return CommonValues{*format, *kw};
 }
 
@@ -514,7 +511,7 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
     // The calculation's own checks, in its order.
     const std::optional<long long> quantity = parse_quantity(request.quantity);
     if (!quantity) {
-        const QString rule = check_quantity(request.quantity) == QuantityCheck::too_large
+        const QString rule = quantity_problem(request.quantity) == Problem::quantity_too_large
                                  ? QStringLiteral("le stime restano esatte fino a %1 unità")
                                        .arg(kwh_text(double(MAX_EXACT_QUANTITY)))
                                  : QStringLiteral("un numero intero maggiore di zero");
@@ -642,7 +639,7 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                 QStringLiteral("numero non valido per --top: %1 (%2)")
                     .arg(quoted(*request.top),
                          // A whole number past 64 bits is a number all the same.
-                         check_quantity(*request.top) == QuantityCheck::too_large
+                         quantity_problem(*request.top) == Problem::quantity_too_large
                              ? QStringLiteral("troppo grande")
                              : QStringLiteral("un numero intero maggiore di zero")));
         top = static_cast<int>(std::min<long long>(*n, std::numeric_limits<int>::max()));
@@ -678,7 +675,7 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
         given.append(QStringLiteral("--province ") + quoted(*request.province));
     }
 
-    const std::vector<RankedPlace> ranked = rank_places(table, kw, filter, top);
+    const std::vector<RankedPlace> ranked = rank_places(table, {kw, 1}, filter, top);
     if (ranked.empty())
         return {EXIT_FAILED, QString(),
                 error_text(given.isEmpty() ? QStringLiteral("nessuna località da elencare")

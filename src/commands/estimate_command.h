@@ -5,6 +5,7 @@
 // disagree.
 
 #include "commands/report_export.h"
+#include "estimate/estimate.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
 #include "model/production.h"
@@ -60,7 +61,7 @@ struct RankedPlace {
     std::string label;
     LocationRecord record;  // views into the ranked table
     int single_turbine = 0; // kWh a year of one turbine of the chosen size
-    double expected = 0;    // one turbine's expected kWh a year (after the correction)
+    double expected = 0;    // the turbines' expected kWh a year (after the correction)
     int solar = 0;          // kWh a year of a plant of kw kWp
 };
 
@@ -69,11 +70,11 @@ struct RankFilter {
     QString province; // "" for every province; else the code, compared folded
 };
 
-// The places of the table that pass the filter and have a 1 kW figure, by expected wind
-// production for a turbine of kw kW, largest first; equal figures in label (code-point) order.
-// top > 0 keeps only the first top places.
-std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const RankFilter& filter,
-                                     int top = 0);
+// The places of the table that pass the filter and have a 1 kW figure, by the expected wind
+// production of their offline estimate for the inputs' turbine size and quantity, largest
+// first; equal figures in label (code-point) order. top > 0 keeps only the first top places.
+std::vector<RankedPlace> rank_places(const LocationTable& table, const EstimateInputs& inputs,
+                                     const RankFilter& filter, int top = 0);
 
 // The ranking's column headings, in the order of every format's columns.
 QStringList rank_headings(int kw);

@@ -75,7 +75,7 @@ QString csv_line(const QStringList& cells, const std::vector<bool>& numeric) {
 namespace {
 
 bool online(const ReportData& data) {
-    return data.source == ReportSource::online_climate;
+    return data.source == DataSource::online_climate;
 }
 
 // Where the place's rows come from: an online place names its country, a table place its
@@ -418,9 +418,10 @@ void paint_report(ReportPainter& r, const ReportData& data) {
 
     // The inputs.
     {
-        const QStringList captions = {QStringLiteral("Turbina eolica"), QStringLiteral("Quantità"),
+        const QStringList captions = {input_row(InputKind::turbine_kw).report_caption,
+                                      input_row(InputKind::quantity).report_caption,
                                       QStringLiteral("Impianto solare"),
-                                      QStringLiteral("Sorgente dati")};
+                                      input_row(InputKind::data_source).report_caption};
         QString source = online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
                                             .arg(date_text(data.download_date))
                                       : QStringLiteral("Offline (Stime)");

@@ -364,7 +364,7 @@ TEST(EstimateCommand, JsonAndCsvCarryTheFigures) {
 
 TEST(Rank, OrderTiesFiltersAndTop) {
     const LocationTable& table = shipped_table();
-    const std::vector<RankedPlace> all = rank_places(table, 2, {});
+    const std::vector<RankedPlace> all = rank_places(table, {2, 1}, {});
     ASSERT_EQ(all.size(), table.size());
     std::set<std::string> labels;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -388,19 +388,19 @@ TEST(Rank, OrderTiesFiltersAndTop) {
         EXPECT_EQ(p.solar, data.pv_kwp[1]) << p.label;
     }
 
-    const std::vector<RankedPlace> lazio = rank_places(table, 1, {QStringLiteral("lazio"), {}});
+    const std::vector<RankedPlace> lazio = rank_places(table, {1, 1}, {QStringLiteral("lazio"), {}});
     EXPECT_EQ(lazio.size(), 378u); // as data/README.md counts them
     for (const RankedPlace& p : lazio)
         EXPECT_EQ(p.record.region, "Lazio");
-    const std::vector<RankedPlace> rm = rank_places(table, 3, {{}, QStringLiteral("rm")}, 4);
+    const std::vector<RankedPlace> rm = rank_places(table, {3, 1}, {{}, QStringLiteral("rm")}, 4);
     ASSERT_EQ(rm.size(), 4u);
     for (const RankedPlace& p : rm)
         EXPECT_EQ(p.record.province, "RM");
-    EXPECT_EQ(rank_places(table, 3, {{}, QStringLiteral("RM")}).front().label, rm.front().label);
-    EXPECT_EQ(rank_places(table, 2, {QStringLiteral("Vaticano"), {}}).size(), 1u);
+    EXPECT_EQ(rank_places(table, {3, 1}, {{}, QStringLiteral("RM")}).front().label, rm.front().label);
+    EXPECT_EQ(rank_places(table, {2, 1}, {QStringLiteral("Vaticano"), {}}).size(), 1u);
 
     // Equal figures: Bra and Ugualina share their numbers, so label order decides.
-    const std::vector<RankedPlace> small = rank_places(small_table(), 2, {});
+    const std::vector<RankedPlace> small = rank_places(small_table(), {2, 1}, {});
     ASSERT_EQ(small.size(), 4u); // Senzadati has no figure
     EXPECT_EQ(small[0].label, "Torino (TO)");
     EXPECT_EQ(small[2].label, "Bra (CN)");
@@ -415,7 +415,7 @@ TEST(Rank, FormsAndErrors) {
     const QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Posizione  Località")));
-    const std::vector<RankedPlace> top = rank_places(table, 1, {"Sardegna", ""}, 3);
+    const std::vector<RankedPlace> top = rank_places(table, {1, 1}, {"Sardegna", ""}, 3);
     for (int i = 0; i < 3; ++i) {
         const QStringList cells = lines[i + 1].trimmed().split(QRegularExpression(" {2,}"));
         EXPECT_EQ(cells,
@@ -431,7 +431,7 @@ TEST(Rank, FormsAndErrors) {
     EXPECT_EQ(csv_lines[0],
               QStringLiteral("Posizione;Località;Provincia;Regione;Turbina 2 kW (kWh/anno);"
                              "Produzione attesa (kWh/anno);Solare 2 kWp (kWh/anno)"));
-    const std::vector<RankedPlace> ca = rank_places(table, 2, {"", "CA"});
+    const std::vector<RankedPlace> ca = rank_places(table, {2, 1}, {"", "CA"});
     ASSERT_EQ(csv_lines.size(), qsizetype(ca.size() + 1));
     const QStringList first = csv_lines[1].split(';');
     EXPECT_EQ(first[1], QString::fromStdString(ca[0].label));
@@ -443,7 +443,7 @@ TEST(Rank, FormsAndErrors) {
     ASSERT_EQ(json.exit_code, 0);
     const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
     const QJsonArray places = root["places"].toArray();
-    const std::vector<RankedPlace> best = rank_places(table, 3, {}, 2);
+    const std::vector<RankedPlace> best = rank_places(table, {3, 1}, {}, 2);
     ASSERT_EQ(places.size(), 2);
     EXPECT_EQ(root["kw"].toInt(), 3);
     EXPECT_EQ(places[0].toObject()["label"].toString(), QString::fromStdString(best[0].label));

@@ -741,7 +741,7 @@ TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
     EXPECT_EQ(shown->region, "Piemonte");
     EXPECT_TRUE(shown->latitude.has_value());
     EXPECT_EQ(shown->kw, window->input_panel().turbine_kw());
-    EXPECT_EQ(shown->source, ReportSource::offline_model);
+    EXPECT_EQ(shown->source, DataSource::offline_model);
     EXPECT_FALSE(shown->download_date.isValid());
     EXPECT_EQ(shown->result, window->input_panel().result_text());
     EXPECT_EQ(shown->details, window->input_panel().details_text());

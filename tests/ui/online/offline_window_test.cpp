@@ -193,7 +193,7 @@ TEST_F(OfflineWindow, AKeptClimateIsNotUsed) {
     settle();
     EXPECT_EQ(counter.connections(), 0);
     ASSERT_TRUE(window->estimator().current_result());
-    EXPECT_EQ(window->estimator().current_result()->source, ReportSource::offline_model);
+    EXPECT_EQ(window->estimator().current_result()->source, DataSource::offline_model);
     EXPECT_NE(window->estimator().current_result()->distribution, kept.distribution);
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));

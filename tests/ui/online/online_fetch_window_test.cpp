@@ -333,7 +333,7 @@ TEST_F(OnlineFetch, AbsurdFiguresFallBackWithTheUnusableDataMessage) {
         ASSERT_NO_FATAL_FAILURE(expect_unusable_data_fallback());
         const ReportData* shown = window->exportable_result();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->source, ReportSource::offline_model);
+        EXPECT_EQ(shown->source, DataSource::offline_model);
         EXPECT_GT(shown->single_turbine, 0);
         EXPECT_GT(shown->pv_kwp[0], 0);
         EXPECT_LT(shown->pv_kwp[2], 100000);
@@ -450,7 +450,7 @@ TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(window->analysis_panel().export_pdf_button()->isEnabled());
-    EXPECT_EQ(shown->source, ReportSource::online_climate);
+    EXPECT_EQ(shown->source, DataSource::online_climate);
     EXPECT_EQ(shown->download_date, QDate::currentDate());
     EXPECT_EQ(shown->city, "Roma");
     EXPECT_EQ(shown->province, "Italy");
@@ -495,7 +495,7 @@ TEST_F(OnlineExport, TheOfflineFallBackIsExportedAsTheOfflineModel) {
     ASSERT_TRUE(settle());
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->source, ReportSource::offline_model);
+    EXPECT_EQ(shown->source, DataSource::offline_model);
     EXPECT_FALSE(shown->download_date.isValid());
     EXPECT_EQ(shown->result, window->input_panel().result_text());
 }
@@ -508,7 +508,7 @@ TEST_F(OnlineExport, TheFallBackOfAnOnlinePlaceExportsAsAnOnlinePlace) {
     choose_online_place(bern, online_place("Bern", "Switzerland", "CH", 46.9481, 7.4474));
     ASSERT_TRUE(settle());
     ASSERT_NE(window->exportable_result(), nullptr);
-    ASSERT_EQ(window->exportable_result()->source, ReportSource::offline_model);
+    ASSERT_EQ(window->exportable_result()->source, DataSource::offline_model);
 
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
