@@ -2,6 +2,7 @@
 
 #include "commands/command_output.h"
 #include "commands/installation.h"
+#include "estimate/inputs.h"
 #include "online/debug_log.h"
 #include "online/table_load.h"
 
@@ -216,6 +217,11 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         const auto it = given.find(QLatin1String(name));
         return it == given.end() ? std::nullopt : std::optional<QString>(it->second);
     };
+    // An estimate's input, by its option in the table of inputs.
+    const auto input_value = [&given](InputKind kind) -> std::optional<QString> {
+        const auto it = given.find(input_row(kind).option);
+        return it == given.end() ? std::nullopt : std::optional<QString>(it->second);
+    };
 
     CommandLine command;
     command.offline = is_set("offline");
@@ -252,8 +258,8 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         command.action = CommandLine::Action::estimate;
         EstimateRequest& request = command.estimate;
         request.place = *value("estimate");
-        request.kw = value("kw").value_or(request.kw);
-        request.quantity = value("quantity").value_or(request.quantity);
+        request.kw = input_value(InputKind::turbine_kw).value_or(request.kw);
+        request.quantity = input_value(InputKind::quantity).value_or(request.quantity);
         request.format = value("format").value_or(request.format);
         request.output = value("output").value_or(QString());
         request.output_name = given_bytes[QStringLiteral("output")];
@@ -262,7 +268,7 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         RankRequest& request = command.rank;
         request.region = value("region");
         request.province = value("province");
-        request.kw = value("kw").value_or(request.kw);
+        request.kw = input_value(InputKind::turbine_kw).value_or(request.kw);
         request.top = value("top");
         request.format = value("format").value_or(request.format);
         request.output = value("output").value_or(QString());

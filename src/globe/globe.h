@@ -48,12 +48,12 @@ public:
     void clear_current_place() override {} // the target is drawn with the globe
 
     // The place of the current estimate: its marker (with its name over it) is drawn on the
-    // globe, which turns to face it when the current place is shown; none without both
-    // coordinates.
+    // globe, which turns to face it when the current place is shown; nothing is drawn without
+    // both coordinates.
     void set_marker(std::optional<double> lat, std::optional<double> lon, const QString& name);
     void clear_marker() { marker.reset(); }
     struct Marker {
-        double lat = 0, lon = 0; // degrees
+        std::optional<double> lat, lon; // degrees
         QString name;
     };
     const std::optional<Marker>& current_marker() const { return marker; }

@@ -18,15 +18,12 @@ void Globe::set_canvases(Canvas* click, Canvas* active) {
 }
 
 void Globe::show_current_place() {
-    if (marker)
-        center_on(marker->lat, marker->lon);
+    if (marker && marker->lat && marker->lon)
+        center_on(*marker->lat, *marker->lon);
 }
 
 void Globe::set_marker(std::optional<double> lat, std::optional<double> lon, const QString& name) {
-    if (lat && lon)
-        marker = Marker{*lat, *lon, name};
-    else
-        marker.reset();
+    marker = Marker{lat, lon, name};
 }
 
 void Globe::set_center(double lat, double lon) {

@@ -100,8 +100,8 @@ void Globe::_draw_3d_globe(Canvas* canvas) {
                    {globe_style::TAG, globe_style::TAG_FALLBACK});
     }
 
-    if (marker) {
-        const ProjectedPoint p = project(marker->lat * DEG, marker->lon * DEG);
+    if (marker && marker->lat && marker->lon) {
+        const ProjectedPoint p = project(*marker->lat * DEG, *marker->lon * DEG);
         if (p.z >= 0) { // the marker needs the visible hemisphere proper
             const QStringList tags{globe_style::TAG, globe_style::TAG_TARGET};
             canvas->create_oval(QRectF(QPointF(p.x - 10, p.y - 10), QPointF(p.x + 10, p.y + 10)),
