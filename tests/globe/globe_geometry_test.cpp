@@ -282,5 +282,15 @@ TEST(GlobePointInRing, Table) {
     EXPECT_FALSE(is_point_in_polygon(0, 0, {}));
 }
 
+TEST(GlobeClick, OnlyAShortPressAndReleaseIsAGlobeClick) {
+    const struct {
+        QPointF release;
+        bool click;
+    } cases[] = {{{100, 100}, true}, {{104, 100}, true}, {{105, 100}, false}, {{103, 104}, false},
+                 {{103, 103}, true}, {{96, 98}, true},   {{96, 97}, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(is_globe_click(QPointF(100, 100), c.release), c.click) << c.release.x();
+}
+
 } // namespace
 } // namespace soffiora

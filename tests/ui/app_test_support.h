@@ -37,7 +37,7 @@
 #include <memory>
 #include <vector>
 
-namespace soffiora::testing {
+namespace soffiora {
 
 // Where the current estimate stands: the globe's marker, fed by the window.
 inline std::optional<QString> target_name(WindProductionTool& w) {
@@ -65,6 +65,11 @@ inline std::optional<SolarData> shown_solar(WindProductionTool& w) {
     const auto& r = w.estimator().current_result();
     return r ? std::optional<SolarData>(r->solar) : std::nullopt;
 }
+
+} // namespace soffiora
+
+namespace soffiora::testing {
+
 
 class AppWindowTest : public ::testing::Test {
 protected:

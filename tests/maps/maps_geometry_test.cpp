@@ -1,7 +1,6 @@
 // The flat maps' free functions: reading map files, bounds, fit, projection, zoom, marker,
 // nearest place, hover texts and the wind particles.
 #include "common/test_support.h"
-#include "globe/globe_geometry.h"
 #include "maps/geo_map.h"
 #include "maps/map_style.h"
 #include "maps/projection.h"
@@ -105,16 +104,6 @@ TEST(MapsZoom, KeepsThePointUnderThePivotInPlace) {
     const QPointF again = project(step->params, under.lng, under.lat);
     EXPECT_NEAR(again.x(), pivot.x(), 1e-9);
     EXPECT_NEAR(again.y(), pivot.y(), 1e-9);
-}
-
-TEST(MapsClick, OnlyAShortPressAndReleaseIsAGlobeClick) {
-    const struct {
-        QPointF release;
-        bool click;
-    } cases[] = {{{100, 100}, true}, {{104, 100}, true}, {{105, 100}, false}, {{103, 104}, false},
-                 {{103, 103}, true}, {{96, 98}, true},   {{96, 97}, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(is_globe_click(QPointF(100, 100), c.release), c.click) << c.release.x();
 }
 
 TEST(MapsMarker, IsAFourteenPixelDiscAroundASixPixelDot) {
