@@ -5,7 +5,7 @@
 #include "app/services.h"
 #include "app/settings.h"
 #include "app/wind_production_tool.h"
-#include "commands/report_export.h"
+#include "commands/output_formats.h"
 
 #include <QDir>
 
@@ -13,34 +13,16 @@ namespace soffiora {
 
 namespace {
 
-// What sets the two exports apart.
-struct ExportKind {
-    QString title, extension, filter;
-    QString saved;  // %1: the file saved
-    QString failed; // %1: why not
-    QString (*write)(const ReportData&, const QString&);
-};
-
-const ExportKind PDF_EXPORT{QStringLiteral("Salva report PDF"),
-                            QStringLiteral(".pdf"),
-                            QStringLiteral("Documento PDF (*.pdf)"),
-                            QStringLiteral("Report salvato con successo: %1"),
-                            QStringLiteral("Impossibile salvare il report: %1"),
-                            write_report_pdf};
-const ExportKind CSV_EXPORT{QStringLiteral("Salva dati CSV"),
-                            QStringLiteral(".csv"),
-                            QStringLiteral("File CSV (*.csv)"),
-                            QStringLiteral("File CSV salvato con successo: %1"),
-                            QStringLiteral("Impossibile salvare il file CSV: %1"),
-                            write_estimate_csv};
-
-// Asks where to save the result and writes it, saying how that went; a cancel says nothing.
-void export_result(QWidget* parent, const ReportData& data, const ExportKind& kind) {
-    const QString path = ask_save_file_name(
-        parent, kind.title, report_file_name(data, kind.extension), kind.extension, kind.filter);
+// Asks where to save the result in a format the window exports (its row of the table of output
+// formats) and writes it, saying how that went; a cancel says nothing.
+void export_result(QWidget* parent, const ReportData& data, OutputFormat format) {
+    const OutputFormatRow& row = output_format(format);
+    const WindowExport& kind = *row.window;
+    const QString path = ask_save_file_name(parent, kind.title, report_file_name(data, format),
+                                            row.extension, kind.filter);
     if (path.isEmpty())
         return;
-    const QString error = kind.write(data, path);
+    const QString error = write_estimate_file(data, format, path);
     if (error.isEmpty()) {
         remember_export_folder(path);
         show_saved_message(parent, QStringLiteral("Salvato"),
@@ -55,12 +37,12 @@ void export_result(QWidget* parent, const ReportData& data, const ExportKind& ki
 // asked for.
 void WindProductionTool::export_report_pdf() {
     if (exportable)
-        export_result(this, ReportData(*exportable), PDF_EXPORT);
+        export_result(this, ReportData(*exportable), OutputFormat::pdf);
 }
 
 void WindProductionTool::export_csv() {
     if (exportable)
-        export_result(this, ReportData(*exportable), CSV_EXPORT);
+        export_result(this, ReportData(*exportable), OutputFormat::csv);
 }
 
 } // namespace soffiora

@@ -360,16 +360,6 @@ QString rank_csv(const std::vector<RankedPlace>& ranked, int kw) {
 
 // ---------------------------------------------------------------- the commands
 
-std::optional<OutputFormat> parse_format(const QString& text) {
-    const QString format = text.trimmed().toLower();
-    for (const auto& [name, value] :
-         {std::pair{"text", OutputFormat::text}, std::pair{"json", OutputFormat::json},
-          std::pair{"csv", OutputFormat::csv}, std::pair{"pdf", OutputFormat::pdf}})
-        if (format == QLatin1String(name))
-            return value;
-    return std::nullopt;
-}
-
 std::vector<std::pair<QString, QString>> province_names() {
     std::map<QString, QStringList> names_of; // code -> every map area's name
     const QDir folder(QString::fromStdString(program_folder()));
@@ -449,13 +439,11 @@ struct CommonValues {
     int kw = 2;
 };
 std::variant<CommonValues, CommandResult> common_values(const QString& format_text,
-                                                        const QString& kw_text, bool pdf) {
+                                                        const QString& kw_text, FormatUse use) {
     const std::optional<OutputFormat> format = parse_format(format_text);
-    if (!format || (*format == OutputFormat::pdf && !pdf))
-        return usage_failure(
-            QStringLiteral("formato non valido per --format: %1 (scegli %2)")
-                .arg(quoted(format_text), pdf ? QStringLiteral("text, json, csv o pdf")
-                                              : QStringLiteral("text, json o csv")));
+    if (!format || !format_writes(output_format(*format), use))
+        return usage_failure(QStringLiteral("formato non valido per --format: %1 (scegli %2)")
+                                 .arg(quoted(format_text), format_names(use)));
     const std::optional<int> kw = parse_kw(kw_text);
     if (!kw)
         return usage_failure(QStringLiteral("potenza non valida per --kw: %1 (scegli %2)")
@@ -485,81 +473,78 @@ CommandResult write_output_file(const QString& output, const QByteArray& typed,
                                                PipeWait::for_reader));
 }
 
-// What a command made goes to the standard output, or to its file: whole or not at all, a CSV
-// file with the byte-order mark the window's CSV has.
-CommandResult deliver(const QString& text, OutputFormat format, const QString& output,
+// What a command made goes to the standard output, or to its file: whole or not at all, starting
+// as the format's files start (a CSV file with the byte-order mark the window's CSV has).
+CommandResult deliver(const QByteArray& bytes, OutputFormat format, const QString& output,
                       const QByteArray& output_name) {
+    const OutputFormatRow& row = output_format(format);
+    if (bytes.isEmpty() && !row.not_made.isEmpty())
+        return written_to(output, row.not_made);
     if (output.isEmpty())
-        return {EXIT_DONE, text, QString()};
-    QByteArray bytes = text.toUtf8();
-    if (format == OutputFormat::csv)
-        bytes.prepend(CSV_BYTE_ORDER_MARK);
-    return write_output_file(output, output_name, bytes);
+        return {EXIT_DONE, QString::fromUtf8(bytes), QString()};
+    return write_output_file(output, output_name, row.file_start + bytes);
+}
+
+// The quantity --quantity gives, as the calculation checks it.
+std::variant<long long, CommandResult> checked_quantity(const QString& text) {
+    const std::optional<long long> quantity = parse_quantity(text);
+    if (quantity)
+        return *quantity;
+    const QString rule = quantity_problem(text) == Problem::quantity_too_large
+                             ? QStringLiteral("le stime restano esatte fino a %1 unità")
+                                   .arg(kwh_text(double(MAX_EXACT_QUANTITY)))
+                             : QStringLiteral("un numero intero maggiore di zero");
+    return usage_failure(
+        QStringLiteral("quantità non valida per --quantity: %1 (%2)").arg(quoted(text), rule));
+}
+
+// The label of the place a text names, one with a figure to estimate from, or the failure that
+// suggests the closest.
+std::variant<std::string_view, CommandResult> estimated_place(const LocationTable& table,
+                                                              const QString& text) {
+    const PlaceMatch match = find_place(table, text);
+    if (!match.label) {
+        const QStringList suggestions = closest_labels(table, text);
+        return usage_failure(
+            (match.ambiguous ? QStringLiteral("località ambigua: %1")
+                             : QStringLiteral("località non trovata: %1"))
+                .arg(quoted(text)),
+            suggestions.isEmpty()
+                ? QStringLiteral("Usa \"soffiora --rank\" per l'elenco delle località.")
+                : suggestion_hint(suggestions));
+    }
+    if (!table.at(*match.label).kwh_1kw)
+        return usage_failure(QStringLiteral("la località %1 non ha una stima di produzione")
+                                 .arg(quoted(QString::fromUtf8(*match.label))));
+    return *match.label;
 }
 
 } // namespace
 
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
                            const QString& table_problem, bool table_empty) {
-    const auto common = common_values(request.format, request.kw, true);
+    const auto common = common_values(request.format, request.kw, FormatUse::estimate);
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
     const auto [format, kw] = std::get<CommonValues>(common);
-    if (format == OutputFormat::pdf && request.output.isEmpty())
+    if (output_format(format).file_only && request.output.isEmpty())
         return usage_failure(
-            QStringLiteral("il formato pdf va scritto in un file: aggiungi --output FILE"));
+            QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
+                .arg(output_format(format).name));
     // The calculation's own checks, in its order.
-    const std::optional<long long> quantity = parse_quantity(request.quantity);
-    if (!quantity) {
-        const QString rule = quantity_problem(request.quantity) == Problem::quantity_too_large
-                                 ? QStringLiteral("le stime restano esatte fino a %1 unità")
-                                       .arg(kwh_text(double(MAX_EXACT_QUANTITY)))
-                                 : QStringLiteral("un numero intero maggiore di zero");
-        return usage_failure(QStringLiteral("quantità non valida per --quantity: %1 (%2)")
-                                 .arg(quoted(request.quantity), rule));
-    }
+    const auto quantity = checked_quantity(request.quantity);
+    if (const auto* failed = std::get_if<CommandResult>(&quantity))
+        return *failed;
     if (table.empty())
         return missing_table(table_problem, table_empty);
-    const PlaceMatch match = find_place(table, request.place);
-    if (!match.label) {
-        const QStringList suggestions = closest_labels(table, request.place);
-        return usage_failure(
-            (match.ambiguous ? QStringLiteral("località ambigua: %1")
-                             : QStringLiteral("località non trovata: %1"))
-                .arg(quoted(request.place)),
-            suggestions.isEmpty()
-                ? QStringLiteral("Usa \"soffiora --rank\" per l'elenco delle località.")
-                : suggestion_hint(suggestions));
-    }
-    const LocationRecord& record = table.at(*match.label);
-    if (!record.kwh_1kw)
-        return usage_failure(QStringLiteral("la località %1 non ha una stima di produzione")
-                                 .arg(quoted(QString::fromUtf8(*match.label))));
-
-    ReportData data = offline_estimate(*match.label, record, kw, *quantity);
-    switch (format) {
-    case OutputFormat::pdf: {
-        const QByteArray pdf = report_pdf(data);
-        if (pdf.isEmpty())
-            return written_to(request.output, PDF_NOT_MADE);
-        return write_output_file(request.output, request.output_name, pdf);
-    }
-    case OutputFormat::json:
-        return deliver(estimate_json(data), format, request.output, request.output_name);
-    case OutputFormat::csv:
-        return deliver(estimate_csv(data), format, request.output, request.output_name);
-    case OutputFormat::text:
-        break;
-    }
-    // The texts name the region and the station: the table's bytes, never a terminal's command.
-    const QString station = QString::fromUtf8(record.station);
-    if (has_control_characters(data.region) || has_control_characters(station)) {
-        EstimateFigures figures = report_figures(data);
-        figures.region = printable(data.region);
-        figures.station = printable(station);
-        word_result(data, figures);
-    }
-    return deliver(estimate_text(data), format, request.output, request.output_name);
+    const auto place = estimated_place(table, request.place);
+    if (const auto* failed = std::get_if<CommandResult>(&place))
+        return *failed;
+    const std::string_view label = std::get<std::string_view>(place);
+    const ReportData data =
+        offline_estimate(label, table.at(label), kw, std::get<long long>(quantity));
+    return deliver(output_format(format).estimate(data), format, request.output,
+                   request.output_name);
 }
 
 namespace {
@@ -627,7 +612,7 @@ std::variant<QString, CommandResult> known_province(const QStringList& codes, co
 
 CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                        const QString& table_problem, bool table_empty) {
-    const auto common = common_values(request.format, request.kw, false);
+    const auto common = common_values(request.format, request.kw, FormatUse::rank);
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
     const auto [format, kw] = std::get<CommonValues>(common);
@@ -681,16 +666,138 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                 error_text(given.isEmpty() ? QStringLiteral("nessuna località da elencare")
                                            : QStringLiteral("nessuna località da elencare con %1")
                                                  .arg(given.join(QStringLiteral(" e "))))};
-    switch (format) {
-    case OutputFormat::json:
-        return deliver(rank_json(ranked, kw), format, request.output, request.output_name);
-    case OutputFormat::csv:
-        return deliver(rank_csv(ranked, kw), format, request.output, request.output_name);
-    case OutputFormat::text:
-    case OutputFormat::pdf:
-        break;
+    return deliver(output_format(format).rank(ranked, kw).toUtf8(), format, request.output,
+                   request.output_name);
+}
+
+// ---------------------------------------------------------------- places side by side
+
+namespace {
+
+// The key a row of figures has in the JSON; none for a text row.
+QString json_key(ComparisonRowKind kind) {
+    switch (kind) {
+    case ComparisonRowKind::wind_gross:
+        return QStringLiteral("wind_gross_kwh");
+    case ComparisonRowKind::wind_expected:
+        return QStringLiteral("wind_expected_kwh");
+    case ComparisonRowKind::pv_gross:
+        return QStringLiteral("solar_gross_kwh");
+    case ComparisonRowKind::pv_expected:
+        return QStringLiteral("solar_expected_kwh");
+    case ComparisonRowKind::mean_speed:
+        return QStringLiteral("mean_wind_speed_kmh");
+    case ComparisonRowKind::windy_days:
+        return QStringLiteral("windy_days_percent");
+    default:
+        return {};
     }
-    return deliver(rank_text(ranked, kw), format, request.output, request.output_name);
+}
+
+// A figure as the table shows it: whole, or with its decimals.
+double shown_figure(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return whole(value * scale) / scale;
+}
+
+} // namespace
+
+QString comparison_text(const Comparison& comparison) {
+    const QString mark = QStringLiteral(" *");
+    QStringList headings{comparison_place_heading()};
+    for (const ReportData& place : comparison.places)
+        headings.append(printable(place.label));
+    std::vector<QStringList> rows;
+    bool marked = false;
+    for (const ComparisonRow& row : comparison.rows) {
+        QStringList cells{row.heading};
+        for (qsizetype p = 0; p < row.cells.size(); ++p) {
+            const bool best = row.best[size_t(p)];
+            marked = marked || best;
+            cells.append(printable(row.cells[p]) + (best ? mark : QString()));
+        }
+        rows.push_back(cells);
+    }
+    QString out = aligned_table(headings, rows, std::vector<bool>(size_t(headings.size()), true));
+    if (marked)
+        out += QStringLiteral("\n* il valore migliore della riga\n");
+    return out;
+}
+
+QString comparison_json(const Comparison& comparison) {
+    QJsonArray places;
+    for (std::size_t p = 0; p < comparison.places.size(); ++p) {
+        const ReportData& data = comparison.places[p];
+        const bool online = data.source == DataSource::online_climate;
+        QJsonObject place{{QStringLiteral("label"), data.label},
+                          {QStringLiteral("city"), data.city},
+                          {QStringLiteral("province"), data.province},
+                          {QStringLiteral("region"), data.region},
+                          {QStringLiteral("source"),
+                           online ? QStringLiteral("online") : QStringLiteral("offline")},
+                          {QStringLiteral("download_date"),
+                           online && data.download_date.isValid()
+                               ? QJsonValue(data.download_date.toString(Qt::ISODate))
+                               : QJsonValue(QJsonValue::Null)},
+                          {QStringLiteral("kw"), data.kw},
+                          {QStringLiteral("quantity"), data.quantity}};
+        QJsonArray best;
+        for (const ComparisonRow& row : comparison.rows) {
+            const QString key = json_key(row.kind);
+            if (key.isEmpty())
+                continue;
+            place.insert(key, shown_figure(row.values[p], row.decimals));
+            if (row.best[p])
+                best.append(key);
+        }
+        QJsonArray months;
+        for (double month : comparison.monthly_expected[p])
+            months.append(whole(month));
+        place.insert(QStringLiteral("monthly_wind_expected_kwh"), months);
+        place.insert(QStringLiteral("best"), best);
+        places.append(place);
+    }
+    QJsonArray month_keys;
+    for (const char* key : MONTH_KEYS)
+        month_keys.append(QString::fromUtf8(key));
+    const QJsonObject root{{QStringLiteral("months"), month_keys},
+                           {QStringLiteral("places"), places}};
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+CommandResult run_compare(const LocationTable& table, const CompareRequest& request,
+                          const QString& table_problem, bool table_empty) {
+    if (request.places.isEmpty())
+        return usage_failure(QStringLiteral("manca il valore dell'opzione --compare"));
+    if (request.places.size() > qsizetype(MAX_COMPARED_PLACES))
+        return usage_failure(
+            QStringLiteral("troppe località per --compare: %1 (al massimo %2)")
+                .arg(request.places.size())
+                .arg(MAX_COMPARED_PLACES));
+    const auto common = common_values(request.format, request.kw, FormatUse::compare);
+    if (const auto* failed = std::get_if<CommandResult>(&common))
+        return *failed;
+    const auto [format, kw] = std::get<CommonValues>(common);
+    if (output_format(format).file_only && request.output.isEmpty())
+        return usage_failure(
+            QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
+                .arg(output_format(format).name));
+    const auto quantity = checked_quantity(request.quantity);
+    if (const auto* failed = std::get_if<CommandResult>(&quantity))
+        return *failed;
+    if (table.empty())
+        return missing_table(table_problem, table_empty);
+    std::vector<ReportData> places;
+    for (const QString& text : request.places) {
+        const auto place = estimated_place(table, text);
+        if (const auto* failed = std::get_if<CommandResult>(&place))
+            return *failed;
+        const std::string_view label = std::get<std::string_view>(place);
+        places.push_back(
+            offline_estimate(label, table.at(label), kw, std::get<long long>(quantity)));
+    }
+    return deliver(output_format(format).compare(compare_places(std::move(places))), format,
+                   request.output, request.output_name);
 }
 
 } // namespace soffiora

@@ -4,7 +4,9 @@
 // come from the estimate's own rules (src/estimate), the same the window shows, so the two cannot
 // disagree.
 
+#include "commands/output_formats.h"
 #include "commands/report_export.h"
+#include "estimate/comparison.h"
 #include "estimate/estimate.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
@@ -82,12 +84,17 @@ QString rank_text(const std::vector<RankedPlace>& ranked, int kw);
 QString rank_json(const std::vector<RankedPlace>& ranked, int kw);
 QString rank_csv(const std::vector<RankedPlace>& ranked, int kw);
 
-// --- The commands ---
+// --- Places side by side ---
 
-// The output formats. The PDF report exists for one place only, and only as a file.
-enum class OutputFormat { text, json, csv, pdf };
-// "text", "json", "csv" or "pdf", in any case and with blanks around.
-std::optional<OutputFormat> parse_format(const QString& text);
+// The comparison as text: its table aligned in columns, the headings first and a column a place,
+// the best figure of a row followed by " *", then a line that says what the star means.
+QString comparison_text(const Comparison& comparison);
+// The comparison as JSON: the inputs, and one object a place with its place, source, figures
+// (whole kWh, speed and share with one decimal, as shown), its expected wind production month
+// by month and the rows whose best figure it holds ("best").
+QString comparison_json(const Comparison& comparison);
+
+// --- The commands ---
 
 // What a command printed and how it ended (EXIT_DONE, EXIT_FAILED for no location table or a
 // file that could not be written, EXIT_USAGE for invalid values or an unknown place, region or
@@ -141,6 +148,19 @@ struct RankRequest {
 };
 CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                        const QString& table_problem = {}, bool table_empty = false);
+
+struct CompareRequest {
+    QStringList places; // as people type them, each found as --estimate finds its place
+    QString kw = QStringLiteral("2");
+    QString quantity = QStringLiteral("1");
+    QString format = QStringLiteral("text");
+    QString output = {};         // as for EstimateRequest
+    QByteArray output_name = {}; // as for EstimateRequest
+};
+// Runs the comparison of the places' offline estimates, each for the same size and quantity:
+// up to MAX_COMPARED_PLACES places.
+CommandResult run_compare(const LocationTable& table, const CompareRequest& request,
+                          const QString& table_problem = {}, bool table_empty = false);
 
 // The provinces' names by code ("Nuoro" -> "NU"), from the province maps of the program folder;
 // "Bolzano/Bozen" gives both names. A code that several map areas share (San Marino's

@@ -1,5 +1,7 @@
 #include "commands/report_export.h"
 
+#include "estimate/comparison.h"
+
 #include "estimate/chart_kinds.h"
 #include "estimate/chart_picture.h"
 #include "estimate/estimate_rules.h"
@@ -28,17 +30,6 @@ QString file_name_safe(QString text) {
         if (c.unicode() < 0x20 || refused.contains(c))
             c = QLatin1Char('_');
     return text.trimmed();
-}
-
-QString report_file_name(const ReportData& data, const QString& extension) {
-    QString place = data.city;
-    if (!data.province.isEmpty())
-        place += QStringLiteral(" (%1)").arg(data.province);
-    // The CSV holds the estimate's figures; the PDF is the report.
-    const QString kind = extension.compare(QStringLiteral(".csv"), Qt::CaseInsensitive) == 0
-                             ? QStringLiteral("Stima_")
-                             : QStringLiteral("Report_");
-    return kind + file_name_safe(place) + extension;
 }
 
 QString plain_kwh(double value) {
@@ -85,8 +76,7 @@ bool online_place(const ReportData& data) {
 }
 
 QString source_name(const ReportData& data) {
-    // The data-source choice as the input panel names it.
-    return online(data) ? QStringLiteral("Online (Meteoblue)") : QStringLiteral("Offline (Stime)");
+    return data_source_name(data.source);
 }
 
 // Online wind figures with offline solar ones: the cloud cover did not come.
@@ -161,10 +151,6 @@ QString write_file_atomically(const QString& path, const QByteArray& bytes) {
     return write_named_file(QFile::encodeName(path), bytes);
 }
 
-QString write_estimate_csv(const ReportData& data, const QString& path) {
-    return write_file_atomically(path, CSV_BYTE_ORDER_MARK + estimate_csv(data).toUtf8());
-}
-
 QString report_note(const ReportData& data) {
     if (solar_offline(data))
         return QStringLiteral(
@@ -199,6 +185,11 @@ QString report_note(const ReportData& data) {
 }
 
 // ---------------------------------------------------------------- the PDF report
+
+ReportResultLines report_result_lines(const ReportData& data) {
+    const EstimateLines lines = estimate_lines(worded_figures(data));
+    return {lines.result, lines.details, lines.pv_details + lines.pv_result};
+}
 
 namespace {
 
@@ -459,18 +450,16 @@ void paint_report(ReportPainter& r, const ReportData& data) {
     // The results, side by side.
     {
         const double gap = 12, w = (CONTENT_W - gap) / 2;
-        const QStringList wind_lines = data.result.split(QLatin1Char('\n'));
-        QStringList solar_lines = data.pv_details.split(QLatin1Char('\n'));
-        solar_lines += data.pv_result.split(QLatin1Char('\n'));
+        const ReportResultLines lines = report_result_lines(data);
         const QString wind_heading = QStringLiteral("Impianto eolico");
         const QString solar_heading = QStringLiteral("Impianto solare FV");
         // Both boxes as tall as the fuller one.
-        const double h = std::max(
-            result_box(r, QRectF(MARGIN, y, w, 0), wind_heading, wind_lines, data.details, false),
-            result_box(r, QRectF(MARGIN + w + gap, y, w, 0), solar_heading, solar_lines, {},
-                       false));
-        result_box(r, QRectF(MARGIN, y, w, h), wind_heading, wind_lines, data.details, true);
-        result_box(r, QRectF(MARGIN + w + gap, y, w, h), solar_heading, solar_lines, {}, true);
+        const double h = std::max(result_box(r, QRectF(MARGIN, y, w, 0), wind_heading, lines.wind,
+                                             lines.wind_note, false),
+                                  result_box(r, QRectF(MARGIN + w + gap, y, w, 0), solar_heading,
+                                             lines.solar, {}, false));
+        result_box(r, QRectF(MARGIN, y, w, h), wind_heading, lines.wind, lines.wind_note, true);
+        result_box(r, QRectF(MARGIN + w + gap, y, w, h), solar_heading, lines.solar, {}, true);
         y += h + 12;
     }
 
@@ -557,13 +546,6 @@ QByteArray report_pdf(const ReportData& data) {
         painter.end();
     }
     return pdf;
-}
-
-QString write_report_pdf(const ReportData& data, const QString& path) {
-    const QByteArray pdf = report_pdf(data);
-    if (pdf.isEmpty())
-        return PDF_NOT_MADE;
-    return write_file_atomically(path, pdf);
 }
 
 } // namespace soffiora

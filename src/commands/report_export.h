@@ -13,11 +13,6 @@
 
 namespace soffiora {
 
-// The name the save dialog proposes for an export: "Report_{city} ({province}).pdf" for the
-// report, "Stima_{city} ({province}).csv" for the figures, e.g. "Report_Roma (RM).pdf" or, online,
-// "Stima_Sydney (Australia).csv". Characters that some file system refuses
-// (/ \ : * ? " < > | and control characters) become '_'.
-QString report_file_name(const ReportData& data, const QString& extension);
 // A text made fit to stand in a file name on every system: control characters and
 // / \ : * ? " < > | become "_", outer blanks go.
 QString file_name_safe(QString text);
@@ -49,20 +44,25 @@ QString write_named_file(const QByteArray& name, const QByteArray& bytes,
 // The same for a name as the window has it (QFile::encodeName gives its bytes).
 QString write_file_atomically(const QString& path, const QByteArray& bytes);
 
-// Writes the CSV as write_file_atomically does, UTF-8 with a byte-order mark so that
-// spreadsheets read the accents right. Returns the failure's message, or "" on success.
-QString write_estimate_csv(const ReportData& data, const QString& path);
-
 // The note on what the figures are, for the data source.
 QString report_note(const ReportData& data);
+
+// The lines of the report's two result boxes, each built from the report's figures, inputs and
+// place by the rule that words the window's texts (estimate_lines): the wind box's lines, its
+// note in small print (the details line) and the solar box's lines. The last line of each box,
+// the expected production, is set in bold.
+struct ReportResultLines {
+    QStringList wind;
+    QString wind_note;
+    QStringList solar;
+};
+ReportResultLines report_result_lines(const ReportData& data);
 
 // The one-page A4 report as PDF, in the light theme's colours: title and logo, the place, the
 // inputs, the wind and solar results, the monthly table, the three charts painted as vectors
 // from the same pictures the window's canvases show, and the note. Needs a QGuiApplication
 // (fonts), no widget. Empty when the PDF could not be made.
 QByteArray report_pdf(const ReportData& data);
-// Writes it as write_file_atomically does. Returns the failure's message, or "" on success.
-QString write_report_pdf(const ReportData& data, const QString& path);
 // The message for a PDF that could not be made.
 inline const QString PDF_NOT_MADE = QStringLiteral("impossibile creare il PDF");
 

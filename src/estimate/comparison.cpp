@@ -22,7 +22,7 @@ QString area_text(const ReportData& place) {
 
 QString date_text(const ReportData& place) {
     if (place.source != DataSource::online_climate || !place.download_date.isValid())
-        return QStringLiteral("-");
+        return QString();
     return place.download_date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 

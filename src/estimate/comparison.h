@@ -22,7 +22,7 @@ inline constexpr std::size_t MAX_COMPARED_PLACES = 6;
 enum class ComparisonRowKind {
     area,          // province and region, or an online place's country
     data_source,   // the data source as the input panel names it
-    download_date, // the day the climate was downloaded; "-" offline
+    download_date, // the day the climate was downloaded; "" offline
     turbines,      // "turbina 2 kW", "3 × turbina 2 kW"
     wind_gross,    // kWh a year
     wind_expected, // kWh a year

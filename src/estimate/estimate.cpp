@@ -46,7 +46,7 @@ ReportData estimate(const EstimatePlace& place, const EstimateInputs& inputs,
         EstimateFigures figures = fill_report_figures(data);
         figures.region = region;
         if (table_place)
-            figures.station = QString::fromUtf8(record.station);
+            figures.station = data.station = QString::fromUtf8(record.station);
         word_result(data, figures);
         return data;
     }

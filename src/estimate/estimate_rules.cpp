@@ -27,24 +27,22 @@ EstimateTotals estimate_totals(const EstimateFigures& f) {
     return totals;
 }
 
-EstimateTexts estimate_texts(const EstimateFigures& f) {
-    EstimateTexts t;
+EstimateLines estimate_lines(const EstimateFigures& f) {
+    EstimateLines t;
     const QString kw = QString::number(f.kw);
     const EstimateTotals totals = estimate_totals(f);
 
-    t.pv_details = QStringLiteral("Stima produzione solare per %1:\n"
-                                  "• 1 kWp: %2 kWh/anno\n"
-                                  "• 2 kWp: %3 kWh/anno\n"
-                                  "• 3 kWp: %4 kWh/anno")
-                       .arg(solar_plant_text(f.kw, f.quantity), kwh_text(f.pv_kwp[0]),
-                            kwh_text(f.pv_kwp[1]), kwh_text(f.pv_kwp[2]));
+    t.pv_details = {
+        QStringLiteral("Stima produzione solare per %1:").arg(solar_plant_text(f.kw, f.quantity)),
+        QStringLiteral("• 1 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[0])),
+        QStringLiteral("• 2 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[1])),
+        QStringLiteral("• 3 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[2]))};
     if (f.solar_offline)
-        t.pv_details += QLatin1Char('\n') + SOLAR_OFFLINE_TEXT;
-    t.pv_result = QStringLiteral("Produzione Solare Lorda: %1 kWh/anno\n"
-                                 "Coeff. di Correzione: %2%\n"
-                                 "Produzione Solare Attesa: %3 kWh/anno")
-                      .arg(kwh_text(totals.pv.gross), QString::number(CORRECTION_PERCENTAGE),
-                           kwh_text(totals.pv.expected));
+        t.pv_details.append(SOLAR_OFFLINE_TEXT);
+    t.pv_result = {
+        QStringLiteral("Produzione Solare Lorda: %1 kWh/anno").arg(kwh_text(totals.pv.gross)),
+        QStringLiteral("Coeff. di Correzione: %1%").arg(QString::number(CORRECTION_PERCENTAGE)),
+        QStringLiteral("Produzione Solare Attesa: %1 kWh/anno").arg(kwh_text(totals.pv.expected))};
 
     t.details = QStringLiteral("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
                     .arg(f.region, kw, kwh_text(f.single_turbine));
@@ -53,22 +51,45 @@ EstimateTexts estimate_texts(const EstimateFigures& f) {
         if (f.earlier_download.isValid())
             t.details += QStringLiteral(" - scaricato il ") +
                          f.earlier_download.toString(QStringLiteral("dd/MM/yyyy"));
-    }
-    else if (!f.station.isEmpty())
+    } else if (!f.station.isEmpty())
         t.details += QStringLiteral(" - centralina: ") + f.station;
-    t.result = QStringLiteral("Produzione da tabella %1: %2 kWh/anno\n"
-                              "Coefficiente di correzione: %3%\n"
-                              "Produzione attesa: %4 kWh/anno")
-                   .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"),
-                        kwh_text(totals.wind.gross), QString::number(CORRECTION_PERCENTAGE),
-                        kwh_text(totals.wind.expected));
+    t.result = {
+        QStringLiteral("Produzione da tabella %1: %2 kWh/anno")
+            .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"),
+                 kwh_text(totals.wind.gross)),
+        QStringLiteral("Coefficiente di correzione: %1%")
+            .arg(QString::number(CORRECTION_PERCENTAGE)),
+        QStringLiteral("Produzione attesa: %1 kWh/anno").arg(kwh_text(totals.wind.expected))};
     return t;
 }
 
-EstimateFigures report_figures(const ReportData& data) {
+EstimateTexts estimate_texts(const EstimateFigures& f) {
+    const EstimateLines lines = estimate_lines(f);
+    const QChar line_break = QLatin1Char('\n');
+    return {lines.details, lines.result.join(line_break), lines.pv_details.join(line_break),
+            lines.pv_result.join(line_break)};
+}
+
+EstimateFigures worded_figures(const ReportData& data) {
     EstimateFigures f;
+    f.region = data.region;
+    // A place of the online search names its country; by its code when the search gave one.
+    if (data.online_place && f.region.isEmpty())
+        f.region = data.province;
+    f.station = data.station;
     f.kw = data.kw;
     f.quantity = data.quantity;
+    f.single_turbine = data.single_turbine;
+    f.pv_kwp = data.pv_kwp;
+    f.online = data.source == DataSource::online_climate;
+    f.solar_offline = f.online && data.solar_offline;
+    if (f.online && data.downloaded_earlier)
+        f.earlier_download = data.download_date;
+    return f;
+}
+
+EstimateFigures report_figures(const ReportData& data) {
+    EstimateFigures f = worded_figures(data);
     for (int kwp = 1; kwp <= 3; ++kwp)
         f.pv_kwp[size_t(kwp - 1)] = calculate_solar_production(
             data.solar.sunny, data.solar.partly_cloudy, data.solar.overcast, kwp);

@@ -40,6 +40,15 @@ struct EstimateFigures {
 };
 // The line that says the solar figures come from the offline model when the wind figures do not.
 inline const QString SOLAR_OFFLINE_TEXT = QStringLiteral("Solare: stima offline");
+// The same texts line by line, as the PDF report sets them in its result boxes: each text of
+// estimate_texts is its lines joined by line breaks.
+struct EstimateLines {
+    QString details;        // one line
+    QStringList result;     // gross, correction, expected
+    QStringList pv_details; // the plant, the 1, 2 and 3 kWp figures, the solar offline line if any
+    QStringList pv_result;  // gross, correction, expected
+};
+EstimateLines estimate_lines(const EstimateFigures& figures);
 EstimateTexts estimate_texts(const EstimateFigures& figures);
 // The figures those texts show, unrounded: the turbines' gross and expected production, and the
 // chosen plant's (the one of kw kWp) single, gross and expected production.
@@ -55,13 +64,18 @@ QString kwh_text(double value); // format_kwh as a QString
 // of more than one (the quantity's thousands grouped as a kWh figure's are).
 QString solar_plant_text(int kw, long long quantity);
 
-// The figures the text rules word, from a report's distribution, solar data, kw and quantity;
-// the region, the station and the online flag are the caller's to add.
+// The figures a report's texts word, read from the report alone: its figures (one turbine, the
+// 1, 2 and 3 kWp plants), its inputs, its source (online, solar offline, a download of an earlier
+// day) and its place: the region, or for a place of the online search without a country code
+// the country's name; a table place's station.
+EstimateFigures worded_figures(const ReportData& data);
+// The same, with one turbine's and the plants' figures worked out from the report's
+// distribution, solar data and kw rather than read from it.
 EstimateFigures report_figures(const ReportData& data);
 // Fills a report's figures from its distribution, solar data, kw and quantity: one turbine's
 // production from the distribution, the 1, 2 and 3 kWp plants from the solar data, gross and
 // expected for the quantity. Serves the offline and the online data alike. Returns the figures
-// it worked from, for the texts.
+// it worked from, for the texts (the report's place and source already set).
 EstimateFigures fill_report_figures(ReportData& data);
 // Puts the four texts of the figures into the report.
 void word_result(ReportData& data, const EstimateFigures& figures);

@@ -26,11 +26,15 @@ struct ReportData : EstimateInputs {
     // (after a failed download its figures are the offline ones).
     bool online_place = false;
     std::optional<double> latitude, longitude;
+    QString station; // a table place: the measuring station its figure comes from, "" for none
 
     // Online wind figures whose solar figures come from the offline model: the cloud cover did
     // not come with the downloaded climate.
     bool solar_offline = false;
     QDate download_date; // online: the day the climate was downloaded
+    // Online: the climate was downloaded on a day before the estimate's, kept since; the details
+    // then say when.
+    bool downloaded_earlier = false;
 
     // The figures, unrounded (shown as whole kWh, ties to even, as every kWh figure).
     int single_turbine = 0; // kWh a year of one turbine

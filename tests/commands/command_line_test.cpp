@@ -7,6 +7,7 @@
 #include "commands/command_output.h"
 #include "commands/estimate_command.h"
 #include "commands/installation.h"
+#include "commands/output_formats.h"
 #include "commands/qt_print.h"
 #include "commands/report_export.h"
 #include "commands/shipped_table.h"
@@ -126,6 +127,30 @@ TEST(CommandLine, EstimatesWithoutADisplay) {
     }
 }
 
+TEST(CommandLine, ComparesWithoutADisplay) {
+    struct Case {
+        QStringList arguments;
+        CompareRequest request;
+    };
+    const Case cases[] = {
+        {{"--compare", "Desulo (NU)", "Cagliari (CA)", "forli"},
+         {{"Desulo (NU)", "Cagliari (CA)", "Forlì (FC)"}}},
+        {{"--kw", "3", "--compare=roma", "Desulo (NU)", "--quantity", "5", "--format", "json"},
+         {{"Roma (RM)", "Desulo (NU)"}, "3", "5", "json"}},
+        {{"--compare", "Roma (RM)", "--format", "csv", "--offline"},
+         {{"Roma (RM)"}, "2", "1", "csv"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run = run_program(c.arguments, showing_plugins());
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const CommandResult expected = run_compare(shipped_table(), c.request);
+        ASSERT_EQ(expected.exit_code, 0);
+        EXPECT_EQ(run.out, expected.out);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
 TEST(CommandLine, RanksWithoutADisplay) {
     const ProgramRun run =
         run_program({"--rank", "--region", "puglia", "--kw", "1", "--top", "10", "--format", "csv"},
@@ -215,7 +240,12 @@ TEST(CommandLine, EveryErrorIsOneLineAndAHint) {
          2,
          "soffiora: l'opzione --top vale solo con --rank",
          help},
-        {{"--kw", "2"}, 2, "soffiora: l'opzione --kw vale solo con --estimate o --rank", help},
+        {{"--kw", "2"}, 2, "soffiora: l'opzione --kw vale solo con --estimate, --rank o --compare", help},
+        {{"--compare", "Roma (RM)", "Desulo (NU)", "Bari (BA)", "Bra (CN)", "Alba (CN)",
+          "Asti (AT)", "Nuoro (NU)"},
+         2,
+         "soffiora: troppe località per --compare: 7 (al massimo 6)",
+         ""},
         // The terminal gets the escapes, never the control characters.
         {{"--estimate", "Roma\x1b]2;titolo\x07\n(RM)"},
          2,
@@ -308,6 +338,9 @@ TEST(CommandLine, OutputGoesToAFile) {
         {{"--rank", "--region", "Molise"}, false},
         {{"--rank", "--format", "json", "--top", "4"}, false},
         {{"--rank", "--format", "CSV", "--province", "RM"}, true},
+        {{"--compare", "Roma (RM)", "Desulo (NU)"}, false},
+        {{"--compare", "Roma (RM)", "Desulo (NU)", "--format", "json"}, false},
+        {{"--compare", "Roma (RM)", "Desulo (NU)", "--format", "csv", "--kw", "3"}, true},
     };
     const QString path = folder.filePath(QStringLiteral("uscita"));
     for (const Case& c : cases) {
@@ -326,7 +359,7 @@ TEST(CommandLine, OutputGoesToAFile) {
     // The window's CSV of the same estimate, byte for byte.
     const ReportData data = offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 2, 4);
     const QString window_csv = folder.filePath(QStringLiteral("finestra.csv"));
-    ASSERT_EQ(write_estimate_csv(data, window_csv), QString());
+    ASSERT_EQ(write_estimate_file(data, OutputFormat::csv, window_csv), QString());
     ASSERT_EQ(run_program({"--estimate", "Roma (RM)", "--format", "csv", "--quantity", "4",
                            "--output", path})
                   .status,
@@ -364,8 +397,9 @@ TEST(CommandLine, PdfReportIsTheWindowsReport) {
     install_fonts(QStringLiteral(SOFFIORA_DATA_DIR));
     set_program_folder(SOFFIORA_DATA_DIR);
     const QString in_process = folder.filePath(QStringLiteral("finestra.pdf"));
-    const QString failure = write_report_pdf(
-        offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 3, 2), in_process);
+    const QString failure =
+        write_estimate_file(offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 3, 2),
+                            OutputFormat::pdf, in_process);
     set_program_folder(".");
     ASSERT_EQ(failure, QString());
     // The same text and the same page, pixel for pixel.

@@ -2,7 +2,9 @@
 // output forms, the hint for an unknown place, the ranking and every error with its status.
 
 #include "commands/command_output.h"
+#include "commands/comparison_export.h"
 #include "commands/estimate_command.h"
+#include "commands/output_formats.h"
 #include "commands/qt_print.h"
 #include "commands/shipped_table.h"
 #include "common/test_support.h"
@@ -12,7 +14,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +366,64 @@ TEST(EstimateCommand, JsonAndCsvCarryTheFigures) {
         QStringLiteral("\r\nProduzione attesa (kWh/anno);%1\r\n").arg(figure_of(result[2]))));
 }
 
+// The table of formats drives --format: each name is taken, in any case and with blanks around,
+// by the commands that write it, and what they write is the row's writer's; a format that needs
+// a file is refused without one, and --rank refuses a format it does not write with the names
+// it takes.
+TEST(OutputFormats, TheTableDrivesFormat) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const ReportData data =
+        offline_estimate("Alba (CN) - Alba Est", small_table().at("Alba (CN) - Alba Est"), 3, 2);
+    const std::vector<RankedPlace> ranked = rank_places(small_table(), {3, 1}, {});
+    QStringList names;
+    for (const OutputFormatRow& row : output_formats()) {
+        SCOPED_TRACE(row.name.toStdString());
+        names.append(row.name);
+        EXPECT_EQ(output_format(row.format).name, row.name);
+        const QString typed = QStringLiteral(" %1 ").arg(row.name.toUpper());
+        EXPECT_EQ(parse_format(typed), row.format);
+
+        const CommandResult out =
+            run_estimate(small_table(), {"Alba (CN) - Alba Est", "3", "2", typed});
+        const QString file = folder.filePath(row.name);
+        const CommandResult to_file =
+            run_estimate(small_table(), {"Alba (CN) - Alba Est", "3", "2", typed, file});
+        ASSERT_EQ(to_file.exit_code, EXIT_DONE) << to_file.err.toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.startsWith(row.file_start));
+        if (row.file_only) {
+            EXPECT_EQ(out.exit_code, EXIT_USAGE);
+            EXPECT_EQ(out.err, QStringLiteral("soffiora: il formato %1 va scritto in un file: "
+                                              "aggiungi --output FILE\n")
+                                   .arg(row.name));
+            EXPECT_GT(bytes.size(), 1000);
+        } else {
+            ASSERT_EQ(out.exit_code, EXIT_DONE) << out.err.toStdString();
+            EXPECT_EQ(out.out.toUtf8(), row.estimate(data));
+            EXPECT_EQ(bytes, row.file_start + row.estimate(data));
+        }
+
+        const CommandResult rank = run_rank(small_table(), {{}, {}, "3", {}, typed});
+        if (row.rank) {
+            ASSERT_EQ(rank.exit_code, EXIT_DONE) << rank.err.toStdString();
+            EXPECT_EQ(rank.out, row.rank(ranked, 3));
+        } else {
+            EXPECT_EQ(rank.exit_code, EXIT_USAGE);
+            EXPECT_EQ(rank.err, QStringLiteral("soffiora: formato non valido per --format: \"%1\" "
+                                               "(scegli text, json o csv)\n")
+                                    .arg(typed));
+        }
+    }
+    EXPECT_EQ(names, QStringList({"text", "json", "csv", "pdf"}));
+    EXPECT_EQ(parse_format(QStringLiteral("yaml")), std::nullopt);
+    EXPECT_EQ(run_estimate(small_table(), {"Alba (CN) - Alba Est", "3", "2", "yaml"}).err,
+              QStringLiteral("soffiora: formato non valido per --format: \"yaml\" (scegli text, "
+                             "json, csv o pdf)\n"));
+}
+
 TEST(Rank, OrderTiesFiltersAndTop) {
     const LocationTable& table = shipped_table();
     const std::vector<RankedPlace> all = rank_places(table, {2, 1}, {});
@@ -516,6 +578,204 @@ TEST(Rank, FormsAndErrors) {
     EXPECT_EQ(none.exit_code, 1);
     EXPECT_EQ(none.err, QStringLiteral("soffiora: nessuna località da elencare\n"));
     EXPECT_EQ(run_rank({}, {}).exit_code, 1);
+}
+
+} // namespace
+} // namespace soffiora::testing
+
+namespace soffiora::testing {
+namespace {
+
+// The places' own offline estimates, for the same inputs.
+std::vector<ReportData> own_estimates(const LocationTable& table,
+                                      const std::vector<const char*>& labels, int kw,
+                                      long long quantity) {
+    std::vector<ReportData> places;
+    for (const char* label : labels)
+        places.push_back(offline_estimate(label, table.at(label), kw, quantity));
+    return places;
+}
+
+TEST(CompareCommand, EveryFormatShowsThePlacesOwnEstimates) {
+    const std::vector<const char*> labels = {"Desulo (NU)", "Cagliari (CA)", "Forlì (FC)"};
+    const std::vector<ReportData> own = own_estimates(shipped_table(), labels, 3, 4);
+    const Comparison comparison = compare_places(own);
+    const auto run = [](const QString& format) {
+        CompareRequest request;
+        request.places = {"Desulo (NU)", "cagliari", "forli"}; // found as --estimate finds them
+        request.kw = QStringLiteral("3");
+        request.quantity = QStringLiteral("4");
+        request.format = format;
+        return run_compare(shipped_table(), request);
+    };
+
+    // Text: the headings, a column a place, the best figures starred.
+    const CommandResult text = run(QStringLiteral("text"));
+    ASSERT_EQ(text.exit_code, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.err.isEmpty());
+    EXPECT_EQ(text.out, comparison_text(comparison));
+    const QStringList lines = text.out.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Località")));
+    const qsizetype second_column = lines[0].indexOf(QStringLiteral("Desulo (NU)"));
+    ASSERT_GT(second_column, 0);
+    for (qsizetype r = 0; r < qsizetype(comparison.rows.size()); ++r) {
+        const ComparisonRow& row = comparison.rows[size_t(r)];
+        const QString& line = lines[r + 1];
+        EXPECT_TRUE(line.startsWith(row.heading)) << line.toStdString();
+        // Every column starts where its heading does.
+        EXPECT_EQ(line.mid(second_column).section(QStringLiteral("  "), 0, 0).trimmed(),
+                  row.cells[0] + (row.best[0] ? QStringLiteral(" *") : QString()));
+    }
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\n* il valore migliore della riga\n")));
+    EXPECT_TRUE(text.out.contains(kwh_text(own[1].wind_expected)));
+
+    // JSON: one object a place, its figures and the rows it is best in.
+    const CommandResult json = run(QStringLiteral("json"));
+    ASSERT_EQ(json.exit_code, 0);
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    const QJsonArray places = root["places"].toArray();
+    ASSERT_EQ(places.size(), 3);
+    for (qsizetype p = 0; p < 3; ++p) {
+        const QJsonObject place = places[p].toObject();
+        const ReportData& data = own[size_t(p)];
+        SCOPED_TRACE(data.label.toStdString());
+        EXPECT_EQ(place["label"].toString(), data.label);
+        EXPECT_EQ(place["kw"].toInt(), 3);
+        EXPECT_EQ(place["quantity"].toInt(), 4);
+        EXPECT_EQ(place["source"].toString(), "offline");
+        EXPECT_TRUE(place["download_date"].isNull());
+        EXPECT_EQ(place["wind_gross_kwh"].toDouble(), std::nearbyint(data.wind_gross));
+        EXPECT_EQ(place["wind_expected_kwh"].toDouble(), std::nearbyint(data.wind_expected));
+        EXPECT_EQ(place["solar_gross_kwh"].toDouble(), std::nearbyint(data.pv_gross));
+        EXPECT_EQ(place["solar_expected_kwh"].toDouble(), std::nearbyint(data.pv_expected));
+        EXPECT_NEAR(place["mean_wind_speed_kmh"].toDouble(),
+                    distribution_mean_speed(data.distribution), 0.05);
+        EXPECT_NEAR(place["windy_days_percent"].toDouble(),
+                    100 * windy_day_share(data.distribution), 0.05);
+        const QJsonArray months = place["monthly_wind_expected_kwh"].toArray();
+        ASSERT_EQ(months.size(), 12);
+        EXPECT_EQ(months[0].toDouble(), std::nearbyint(comparison.monthly_expected[size_t(p)][0]));
+        QStringList best;
+        for (const QJsonValue& key : place["best"].toArray())
+            best.append(key.toString());
+        const auto row = [&comparison](ComparisonRowKind kind) {
+            for (const ComparisonRow& r : comparison.rows)
+                if (r.kind == kind)
+                    return r;
+            return ComparisonRow{};
+        };
+        EXPECT_EQ(best.contains("wind_expected_kwh"),
+                  bool(row(ComparisonRowKind::wind_expected).best[size_t(p)]));
+        EXPECT_EQ(best.contains("mean_wind_speed_kmh"),
+                  bool(row(ComparisonRowKind::mean_speed).best[size_t(p)]));
+    }
+
+    // CSV: the window's export, byte for byte; plain figures, decimal commas.
+    const CommandResult csv = run(QStringLiteral("csv"));
+    ASSERT_EQ(csv.exit_code, 0);
+    EXPECT_EQ(csv.out, comparison_csv(comparison));
+    const QStringList rows = csv.out.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(rows[0], QStringLiteral("Località;Desulo (NU);Cagliari (CA);Forlì (FC)"));
+    EXPECT_EQ(rows[1], QStringLiteral("Provincia e regione (o paese);NU, Sardegna;CA, Sardegna;"
+                                      "FC, Emilia-Romagna"));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Produzione eolica attesa (kWh/anno);%1;%2;%3")
+                                  .arg(plain_kwh(own[0].wind_expected),
+                                       plain_kwh(own[1].wind_expected),
+                                       plain_kwh(own[2].wind_expected))));
+    EXPECT_TRUE(rows.contains(
+        QStringLiteral("Velocità media del vento (km/h);%1;%2;%3")
+            .arg(decimal_comma_text(distribution_mean_speed(own[0].distribution), 1),
+                 decimal_comma_text(distribution_mean_speed(own[1].distribution), 1),
+                 decimal_comma_text(distribution_mean_speed(own[2].distribution), 1))));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Voce;Valore migliore")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Gen;%1;%2;%3")
+                                  .arg(plain_kwh(comparison.monthly_expected[0][0]),
+                                       plain_kwh(comparison.monthly_expected[1][0]),
+                                       plain_kwh(comparison.monthly_expected[2][0]))));
+}
+
+TEST(CompareCommand, ErrorsAreThoseOfTheEstimate) {
+    // A place not found, ambiguous or without a figure: --estimate's own message and hint.
+    for (const char* text : {"Rmoa (RM)", "Samone", "Nowhere (XX)"}) {
+        SCOPED_TRACE(text);
+        CompareRequest request;
+        request.places = {"Roma (RM)", QString::fromUtf8(text)};
+        const CommandResult compared = run_compare(shipped_table(), request);
+        const CommandResult estimated = run_estimate(shipped_table(), {QString::fromUtf8(text)});
+        EXPECT_EQ(compared.exit_code, 2);
+        EXPECT_EQ(compared.err, estimated.err);
+        EXPECT_TRUE(compared.out.isEmpty());
+    }
+    const struct {
+        QStringList places;
+        QString kw, quantity, format;
+        QString err;
+    } cases[] = {
+        {{"Roma (RM)", "Bari (BA)", "Bra (CN)", "Alba (CN)", "Asti (AT)", "Nuoro (NU)",
+          "Desulo (NU)"},
+         "2", "1", "text",
+         "soffiora: troppe località per --compare: 7 (al massimo 6)\n"},
+        {{}, "2", "1", "text", "soffiora: manca il valore dell'opzione --compare\n"},
+        {{"Roma (RM)"}, "5", "1", "text",
+         "soffiora: potenza non valida per --kw: \"5\" (scegli 1, 2 o 3)\n"},
+        {{"Roma (RM)"}, "2", "0", "text",
+         "soffiora: quantità non valida per --quantity: \"0\" (un numero intero maggiore di "
+         "zero)\n"},
+        {{"Roma (RM)"}, "2", "1", "xml",
+         "soffiora: formato non valido per --format: \"xml\" (scegli text, json o csv)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err.toStdString());
+        CompareRequest request;
+        request.places = c.places;
+        request.kw = c.kw;
+        request.quantity = c.quantity;
+        request.format = c.format;
+        const CommandResult result = run_compare(shipped_table(), request);
+        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    // Six places are the most, and are compared.
+    CompareRequest six;
+    six.places = {"Roma (RM)", "Bari (BA)", "Bra (CN)", "Alba (CN)", "Asti (AT)", "Nuoro (NU)"};
+    six.format = QStringLiteral("json");
+    const CommandResult result = run_compare(shipped_table(), six);
+    ASSERT_EQ(result.exit_code, 0) << result.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(result.out.toUtf8())["places"].toArray().size(), 6);
+    // A place of a table without its figure.
+    CompareRequest no_figure;
+    no_figure.places = {"Torino (TO)", "Senzadati (PD)"};
+    EXPECT_EQ(run_compare(small_table(), no_figure).err,
+              QStringLiteral("soffiora: la località \"Senzadati (PD)\" non ha una stima di "
+                             "produzione\n"));
+}
+
+TEST(CompareCommand, TheFileIsTheWindowsCsv) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CompareRequest request;
+    request.places = {"alba", "Torino (TO)", "Bra (CN)"};
+    request.format = QStringLiteral("csv");
+    request.kw = QStringLiteral("1");
+    request.output = folder.filePath(QStringLiteral("confronto.csv"));
+    const CommandResult result = run_compare(small_table(), request);
+    ASSERT_EQ(result.exit_code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+    const Comparison comparison = compare_places(
+        own_estimates(small_table(), {"Alba (CN) - Alba Est", "Torino (TO)", "Bra (CN)"}, 1, 1));
+    const QString window = folder.filePath(QStringLiteral("finestra.csv"));
+    ASSERT_EQ(write_comparison_csv(comparison, window), QString());
+    QFile written(request.output), saved(window);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_EQ(bytes, saved.readAll());
+    EXPECT_EQ(bytes, QByteArray(CSV_BYTE_ORDER_MARK) + comparison_csv(comparison).toUtf8());
+    // Torino is the windiest of the three: the best of each production and wind row.
+    EXPECT_TRUE(bytes.contains("Produzione eolica attesa (kWh/anno);Torino (TO)\r\n"));
 }
 
 } // namespace

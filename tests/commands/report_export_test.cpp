@@ -118,14 +118,17 @@ TEST(CsvLine, QuotesAndFormulaGuard) {
 }
 
 TEST(ReportFileName, PlaceInTheNameWithoutRefusedCharacters) {
-    EXPECT_EQ(report_file_name(offline_report("Roma (RM)", 2, 1), ".pdf"), "Report_Roma (RM).pdf");
-    EXPECT_EQ(report_file_name(offline_report("Bolzano/Bozen (BZ)", 2, 1), ".csv"),
+    EXPECT_EQ(report_file_name(offline_report("Roma (RM)", 2, 1), OutputFormat::pdf),
+              "Report_Roma (RM).pdf");
+    EXPECT_EQ(report_file_name(offline_report("Bolzano/Bozen (BZ)", 2, 1), OutputFormat::csv),
               "Stima_Bolzano_Bozen (BZ).csv");
-    EXPECT_EQ(report_file_name(offline_report("Roma (RM)", 2, 1), ".csv"), "Stima_Roma (RM).csv");
-    EXPECT_EQ(report_file_name(online_report(), ".pdf"), "Report_Sydney (Australia).pdf");
+    EXPECT_EQ(report_file_name(offline_report("Roma (RM)", 2, 1), OutputFormat::csv),
+              "Stima_Roma (RM).csv");
+    EXPECT_EQ(report_file_name(online_report(), OutputFormat::pdf),
+              "Report_Sydney (Australia).pdf");
     ReportData odd;
     odd.city = QStringLiteral("a:b*c?\"d<e>f|g\\h\ti");
-    EXPECT_EQ(report_file_name(odd, ".pdf"), "Report_a_b_c__d_e_f_g_h_i.pdf");
+    EXPECT_EQ(report_file_name(odd, OutputFormat::pdf), "Report_a_b_c__d_e_f_g_h_i.pdf");
 }
 
 TEST(EstimateCsv, ReadBackOfflineAndOnline) {
@@ -238,7 +241,7 @@ TEST(EstimateCsv, WrittenWholeWithAByteOrderMark) {
     QTemporaryDir dir;
     const ReportData data = offline_report("Città del Vaticano (SCV)", 1, 1);
     const QString path = dir.filePath(QStringLiteral("stima.csv"));
-    ASSERT_EQ(write_estimate_csv(data, path), QString());
+    ASSERT_EQ(write_estimate_file(data, OutputFormat::csv, path), QString());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -247,7 +250,7 @@ TEST(EstimateCsv, WrittenWholeWithAByteOrderMark) {
     EXPECT_TRUE(bytes.contains("Città del Vaticano (SCV)"));
     // A folder that is not there: a message, and no file.
     const QString nowhere = dir.filePath(QStringLiteral("manca/stima.csv"));
-    EXPECT_FALSE(write_estimate_csv(data, nowhere).isEmpty());
+    EXPECT_FALSE(write_estimate_file(data, OutputFormat::csv, nowhere).isEmpty());
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 
@@ -287,7 +290,7 @@ protected:
     // Writes the report and returns pdftotext's reading of it (raw: in drawing order).
     QString written(const ReportData& data, const QString& name) {
         const QString path = dir.filePath(name);
-        EXPECT_EQ(write_report_pdf(data, path), QString());
+        EXPECT_EQ(write_estimate_file(data, OutputFormat::pdf, path), QString());
         const QString info = run_tool("pdfinfo", {path});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
             << info.toStdString();
@@ -394,7 +397,7 @@ TEST_F(ReportPdf, ALongPlaceAndTheLargestQuantityStayInsideTheirCards) {
                                 "Fortore (Australia) [lat: -33.8688, lon: 151.2093]");
     data.city = data.label.section(QStringLiteral(" ("), 0, 0);
     const QString path = dir.filePath(QStringLiteral("Report_lungo.pdf"));
-    ASSERT_EQ(write_report_pdf(data, path), QString());
+    ASSERT_EQ(write_estimate_file(data, OutputFormat::pdf, path), QString());
     const std::vector<PdfWord> words =
         pdf_words(run_tool("pdftotext", {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
     ASSERT_FALSE(words.empty());
@@ -473,9 +476,71 @@ TEST_F(ReportPdf, OnlineReportNamesTheDownload) {
     EXPECT_TRUE(flat.contains(QStringLiteral("33,8688° S, 151,2093° E")));
 }
 
+// The result boxes' lines are built from the figures by the rule of the window's texts: for an
+// offline table place (its station), an online place named by its country with a climate of an
+// earlier day, and one whose solar figures are the offline model's, the lines are the texts the
+// window shows for the same report, line by line.
+TEST(ReportResultLines, TheWindowsTextsLineByLine) {
+    const auto online = [](bool earlier, bool solar_offline) {
+        ReportData data = offline_report("Cagliari (CA)", 3, 2);
+        data.source = DataSource::online_climate;
+        data.online_place = true;
+        data.label = QStringLiteral("Sydney (Australia) [lat: -33.8688, lon: 151.2093]");
+        data.city = QStringLiteral("Sydney");
+        data.province = QStringLiteral("Australia");
+        data.region.clear(); // no country code: the details name the country
+        data.station.clear();
+        data.download_date = QDate(2026, 11, 30);
+        data.downloaded_earlier = earlier;
+        data.solar_offline = solar_offline;
+        word_result(data, fill_report_figures(data)); // as the window words a downloaded climate
+        return data;
+    };
+    struct Case {
+        const char* name;
+        ReportData data;
+        QString details_end;
+        bool solar_offline_line;
+    };
+    static const LocationTable with_station = parse_locations(
+        "luogo;provincia;regione;kwh_1kw_annui;kwh_2kw_annui;kwh_3kw_annui;centralina;ente;"
+        "latitude;longitude\n"
+        "Alba;CN;Piemonte;3100;6200;9300;Alba Est;ARPA;44.71;8.05\n");
+    const Case cases[] = {
+        {"offline",
+         offline_estimate("Alba (CN) - Alba Est", with_station.at("Alba (CN) - Alba Est"), 2, 3),
+         QString(), false},
+        {"earlier download", online(true, false),
+         QStringLiteral(" kWh/anno (Online Meteoblue) - scaricato il 30/11/2026"), false},
+        {"solar offline", online(false, true), QStringLiteral(" kWh/anno (Online Meteoblue)"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReportResultLines lines = report_result_lines(c.data);
+        EXPECT_EQ(lines.wind, c.data.result.split('\n'));
+        EXPECT_EQ(lines.wind_note, c.data.details);
+        EXPECT_EQ(lines.solar, c.data.pv_details.split('\n') + c.data.pv_result.split('\n'));
+        ASSERT_EQ(lines.wind.size(), 3);
+        EXPECT_TRUE(lines.wind[2].startsWith(QStringLiteral("Produzione attesa: ")));
+        ASSERT_EQ(lines.solar.size(), c.solar_offline_line ? 8 : 7);
+        EXPECT_EQ(lines.solar[4] == SOLAR_OFFLINE_TEXT, c.solar_offline_line);
+        if (!c.details_end.isEmpty()) {
+            EXPECT_TRUE(lines.wind_note.startsWith(QStringLiteral("Australia - ")));
+            EXPECT_TRUE(lines.wind_note.endsWith(c.details_end)) << lines.wind_note.toStdString();
+        }
+    }
+    // The offline place names its region and its station.
+    const QString note = report_result_lines(cases[0].data).wind_note;
+    EXPECT_TRUE(note.startsWith(QStringLiteral("Piemonte - "))) << note.toStdString();
+    EXPECT_TRUE(note.endsWith(QStringLiteral(" kWh/anno - centralina: Alba Est")))
+        << note.toStdString();
+}
+
 TEST_F(ReportPdf, FailedWriteLeavesNothing) {
     const QString path = dir.filePath(QStringLiteral("manca/Report.pdf"));
-    EXPECT_FALSE(write_report_pdf(offline_report("Roma (RM)", 1, 1), path).isEmpty());
+    EXPECT_FALSE(
+        write_estimate_file(offline_report("Roma (RM)", 1, 1), OutputFormat::pdf, path).isEmpty());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }

@@ -40,7 +40,7 @@ TEST(Comparison, ShowsEachPlacesOwnEstimate) {
         const auto cell = [&](K kind) { return row_of(c, kind).cells[qsizetype(i)]; };
         EXPECT_EQ(cell(K::area), own.province + ", " + own.region);
         EXPECT_EQ(cell(K::data_source), "Offline (Stime)");
-        EXPECT_EQ(cell(K::download_date), "-");
+        EXPECT_EQ(cell(K::download_date), "");
         EXPECT_EQ(cell(K::turbines), "4 × turbina 3 kW");
         EXPECT_EQ(cell(K::wind_gross), kwh_text(own.wind_gross));
         EXPECT_EQ(cell(K::wind_expected), kwh_text(own.wind_expected));

@@ -1,13 +1,14 @@
 // The command line's estimate against the real window's: for places all over the shipped table
 // and each turbine size, the text output must hold, line for line, the texts and the monthly
-// table the window shows after its offline calculation; its PDF report is the one the window's
-// "Esporta report PDF…" writes.
+// table the window shows after its offline calculation; its PDF report and its CSV are the ones
+// the window's export buttons write.
 
 #include "app/dialogs.h"
 #include "app/settings.h"
 #include "app/shell_rules.h"
 #include "app/wind_production_tool.h"
 #include "commands/estimate_command.h"
+#include "commands/output_formats.h"
 #include "commands/qt_print.h"
 #include "common/closed_endpoints.h"
 #include "common/pdf_reading.h"
@@ -19,6 +20,7 @@
 #include "panels/input_panel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -202,33 +204,65 @@ TEST_F(EstimateAgainstWindow, RankedFiguresAreTheWindows) {
     }
 }
 
-// The report the window exports for what it shows, and the one --format pdf writes for the same
-// place and plant, typed as a person types it: the same text, the same page.
-TEST_F(EstimateAgainstWindow, PdfReportIsTheWindowsExport) {
+// Each format the window exports (its row of the table of formats), written by the window's
+// button for what it shows and by --format for the same place and plant, typed as a person types
+// it: the same bytes, or for a painted report, which records when it was made, the same text and
+// the same page.
+TEST_F(EstimateAgainstWindow, EachExportIsTheCommandLines) {
     window_estimate(*window_, QStringLiteral("Italia"), QStringLiteral("Forlì (FC)"), 3,
                     QStringLiteral("4"));
-    const QString exported = work_->filePath(QStringLiteral("finestra.pdf"));
-    std::vector<MessageRecord> messages;
-    set_settings_folder(work_->path());
-    set_save_dialog_hook([&exported](const SaveRequest&) { return exported; });
-    set_message_hook([&messages](const MessageRecord& m) { messages.push_back(m); });
-    window_->export_report_pdf();
-    set_save_dialog_hook({});
-    set_message_hook({});
-    set_settings_folder(QString());
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Report salvato con successo: %1")
-                                    .arg(QDir::toNativeSeparators(exported)));
+    int exported_formats = 0;
+    for (const OutputFormatRow& row : output_formats()) {
+        if (!row.window)
+            continue;
+        SCOPED_TRACE(row.name.toStdString());
+        ++exported_formats;
+        const QString exported = work_->filePath(QStringLiteral("finestra") + row.extension);
+        std::vector<MessageRecord> messages;
+        std::vector<SaveRequest> asked;
+        set_settings_folder(work_->path());
+        set_save_dialog_hook([&](const SaveRequest& request) {
+            asked.push_back(request);
+            return exported;
+        });
+        set_message_hook([&messages](const MessageRecord& m) { messages.push_back(m); });
+        if (row.format == OutputFormat::pdf)
+            window_->export_report_pdf();
+        else
+            window_->export_csv();
+        set_save_dialog_hook({});
+        set_message_hook({});
+        set_settings_folder(QString());
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, row.window->title);
+        EXPECT_EQ(asked[0].filter, row.window->filter);
+        EXPECT_EQ(asked[0].default_suffix, row.extension);
+        EXPECT_EQ(asked[0].default_name,
+                  row.window->name_start + QStringLiteral("Forlì (FC)") + row.extension);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, row.window->saved.arg(QDir::toNativeSeparators(exported)));
 
-    const QString written = work_->filePath(QStringLiteral("riga di comando.pdf"));
-    const CommandResult run = run_estimate(*table_, {" forli ", "3", "4", "PDF", written});
-    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.isEmpty());
-    // The same text and the same page, pixel for pixel.
-    const PdfReading window_pdf = read_pdf(exported);
-    EXPECT_TRUE(window_pdf.text.contains(QStringLiteral("Forlì (FC)")));
-    EXPECT_GT(window_pdf.page.size(), 1000);
-    EXPECT_TRUE(read_pdf(written) == window_pdf);
+        const QString written = work_->filePath(QStringLiteral("riga di comando") + row.extension);
+        const CommandResult run =
+            run_estimate(*table_, {" forli ", "3", "4", row.name.toUpper(), written});
+        ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        if (row.painted) {
+            // The same text and the same page, pixel for pixel.
+            const PdfReading window_pdf = read_pdf(exported);
+            EXPECT_TRUE(window_pdf.text.contains(QStringLiteral("Forlì (FC)")));
+            EXPECT_GT(window_pdf.page.size(), 1000);
+            EXPECT_TRUE(read_pdf(written) == window_pdf);
+        } else {
+            QFile window_file(exported), command_file(written);
+            ASSERT_TRUE(window_file.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(command_file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = window_file.readAll();
+            EXPECT_TRUE(bytes.contains("Forlì (FC)"));
+            EXPECT_EQ(command_file.readAll(), bytes);
+        }
+    }
+    EXPECT_EQ(exported_formats, 2); // the report and the CSV
 }
 
 } // namespace

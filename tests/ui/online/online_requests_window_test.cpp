@@ -2,6 +2,7 @@
 // cache folder with its date, nothing sent for a key that changes no text, superseded downloads
 // abandoned, threads and connections bounded in a burst, a deadline for every answer, and the
 // solar figures labelled when they come from the offline model.
+#include "commands/output_formats.h"
 #include "commands/report_export.h"
 #include "estimate/estimator.h"
 #include "online/climate_cache.h"
@@ -280,7 +281,7 @@ TEST_F(OnlineRequests, OfflineSolarFiguresAreLabelledWhereverTheyAreShown) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     const QString pdf = out.filePath(QStringLiteral("report.pdf"));
-    ASSERT_EQ(write_report_pdf(*shown, pdf), QString());
+    ASSERT_EQ(write_estimate_file(*shown, OutputFormat::pdf, pdf), QString());
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is needed (scripts/setup.sh)";
     QProcess process;
