@@ -84,7 +84,8 @@ const std::array<OutputFormatRow, 4>& rows() {
                                 .saved = QStringLiteral("Report salvato con successo: %1"),
                                 .failed = QStringLiteral("Impossibile salvare il report: %1")},
          .estimate = report_pdf,
-         .not_made = PDF_NOT_MADE},
+         .not_made = PDF_NOT_MADE,
+         .compare = comparison_pdf},
     }};
     return FORMATS;
 }

@@ -4,6 +4,7 @@
 // write that fails is never a silent success.
 
 #include "commands/command_line.h"
+#include "commands/comparison_export.h"
 #include "commands/command_output.h"
 #include "commands/estimate_command.h"
 #include "commands/installation.h"
@@ -406,6 +407,44 @@ TEST(CommandLine, PdfReportIsTheWindowsReport) {
     const PdfReading written = read_pdf(path);
     EXPECT_TRUE(written.text.contains(QStringLiteral("Roma (RM)")));
     EXPECT_GT(written.page.size(), 1000);
+    EXPECT_TRUE(written == read_pdf(in_process));
+}
+
+// The comparison's page: landscape, the places, the table's rows and the sources, the same as
+// the window's export of the same places writes.
+TEST(CommandLine, ComparisonPdfIsTheWindowsPage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("confronto.pdf"));
+    const ProgramRun run = run_program({"--compare", "Desulo (NU)", "cagliari", "forli", "--kw",
+                                        "3", "--format", "pdf", "--output", path});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    install_fonts(QStringLiteral(SOFFIORA_DATA_DIR));
+    set_program_folder(SOFFIORA_DATA_DIR);
+    std::vector<ReportData> places;
+    for (const char* label : {"Desulo (NU)", "Cagliari (CA)", "Forlì (FC)"})
+        places.push_back(offline_estimate(label, shipped_table().at(label), 3, 1));
+    const Comparison comparison = compare_places(places);
+    const QString in_process = folder.filePath(QStringLiteral("finestra.pdf"));
+    const QString failure = write_comparison_pdf(comparison, in_process);
+    set_program_folder(".");
+    ASSERT_EQ(failure, QString());
+    const PdfReading written = read_pdf(path);
+    for (const QString& part :
+         {QStringLiteral("Confronto tra località"), QStringLiteral("Desulo (NU)"),
+          QStringLiteral("Forlì (FC)"), QStringLiteral("Produzione eolica attesa (kWh/anno)"),
+          QStringLiteral("Velocità media del vento (km/h)"), QStringLiteral("Rosa dei venti"),
+          QStringLiteral("Fonti dei dati"), kwh_text(places[0].wind_expected)})
+        EXPECT_TRUE(written.text.contains(part)) << part.toStdString();
+    // A landscape page: the grey image's header gives its width, then its height.
+    const QList<QByteArray> header = written.page.left(32).split('\n');
+    ASSERT_GE(header.size(), 2);
+    const QList<QByteArray> size = header[1].split(' ');
+    ASSERT_EQ(size.size(), 2);
+    EXPECT_GT(size[0].toInt(), size[1].toInt());
     EXPECT_TRUE(written == read_pdf(in_process));
 }
 

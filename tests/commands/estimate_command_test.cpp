@@ -724,7 +724,9 @@ TEST(CompareCommand, ErrorsAreThoseOfTheEstimate) {
          "soffiora: quantità non valida per --quantity: \"0\" (un numero intero maggiore di "
          "zero)\n"},
         {{"Roma (RM)"}, "2", "1", "xml",
-         "soffiora: formato non valido per --format: \"xml\" (scegli text, json o csv)\n"},
+         "soffiora: formato non valido per --format: \"xml\" (scegli text, json, csv o pdf)\n"},
+        {{"Roma (RM)"}, "2", "1", "pdf",
+         "soffiora: il formato pdf va scritto in un file: aggiungi --output FILE\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err.toStdString());

@@ -2,6 +2,7 @@
 // figure of a row, and shares each place's expected wind production out over the months.
 #include "commands/shipped_table.h"
 #include "estimate/comparison.h"
+#include "estimate/comparison_chart.h"
 #include "estimate/estimate.h"
 #include "estimate/estimate_rules.h"
 
@@ -136,6 +137,54 @@ TEST(Comparison, NamesAnOnlinePlacesCountryAndDownload) {
     for (const auto& months : c.monthly_expected)
         for (double month : months)
             EXPECT_EQ(month, 0);
+}
+
+TEST(ComparisonChart, ScaleStepsAreRound) {
+    const struct {
+        double largest, step, top;
+    } cases[] = {{0, 1, 1},         {-5, 1, 1},         {9, 2, 10},
+                 {1234, 500, 1500}, {4999, 1000, 5000}, {5001, 2000, 6000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.largest);
+        const BarScale scale = bar_scale(c.largest);
+        EXPECT_DOUBLE_EQ(scale.step, c.step);
+        EXPECT_DOUBLE_EQ(scale.top, c.top);
+    }
+}
+
+TEST(ComparisonChart, ABarAPlaceAMonthInItsColourWithTheLegend) {
+    std::vector<BarSeries> series(3);
+    for (int s = 0; s < 3; ++s) {
+        series[size_t(s)].name = QStringLiteral("Luogo %1").arg(s);
+        for (int m = 0; m < 12; ++m)
+            series[size_t(s)].values[size_t(m)] = 100.0 * (s + 1) + m;
+    }
+    series[1].values[4] = 0; // no bar for nothing
+    const ChartPicture picture = grouped_bars_picture(760, 400, series);
+    std::vector<const ChartItem*> bars, legend;
+    for (const ChartItem& item : picture) {
+        if (item.tags.contains(QStringLiteral("bar")))
+            bars.push_back(&item);
+        if (item.tags.contains(QStringLiteral("legend")) && item.kind == ChartItem::Kind::text)
+            legend.push_back(&item);
+    }
+    ASSERT_EQ(bars.size(), 35u);
+    ASSERT_EQ(legend.size(), 3u);
+    for (size_t s = 0; s < 3; ++s)
+        EXPECT_EQ(legend[s]->text, series[s].name);
+    // Heights in proportion to the figures, on one foot; the series' colours in order.
+    const auto height = [](const ChartItem& bar) { return bar.points[1].y() - bar.points[0].y(); };
+    const ChartItem& first = *bars[0]; // Luogo 0 in January: 100
+    for (const ChartItem* bar : bars) {
+        EXPECT_DOUBLE_EQ(bar->points[1].y(), first.points[1].y());
+        const int s = bar->tags.last().mid(6).toInt();
+        const int m =
+            int(std::find(MONTH_KEYS.begin(), MONTH_KEYS.end(), bar->tags[1].toStdString()) -
+                MONTH_KEYS.begin());
+        EXPECT_EQ(bar->fill, QString::fromLatin1(COMPARISON_COLORS[size_t(s)]));
+        EXPECT_NEAR(height(*bar) / height(first), series[size_t(s)].values[size_t(m)] / 100.0,
+                    1e-9);
+    }
 }
 
 } // namespace
