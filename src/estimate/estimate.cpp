@@ -57,9 +57,9 @@ ReportData estimate(const EstimatePlace& place, const EstimateInputs& inputs,
     // The offline model stands in when no usable cloud chart came, with the place's label in
     // the place of a region name; the texts and the exports then say so.
     data.solar_offline = !climate->solar;
-    data.solar = climate->solar ? *climate->solar
-                                : calculate_offline_solar_data(record.latitude, record.longitude,
-                                                               key);
+    data.solar = climate->solar
+                     ? *climate->solar
+                     : calculate_offline_solar_data(record.latitude, record.longitude, key);
     EstimateFigures figures = fill_report_figures(data);
     figures.online = true;
     figures.solar_offline = data.solar_offline;
@@ -71,8 +71,7 @@ ReportData estimate(const EstimatePlace& place, const EstimateInputs& inputs,
 }
 
 ReportData model_preview(const QString& label, const LocationRecord* record) {
-    const double kwh =
-        record && record->kwh_1kw ? *record->kwh_1kw : UNKNOWN_PLACE_KWH_1KW;
+    const double kwh = record && record->kwh_1kw ? *record->kwh_1kw : UNKNOWN_PLACE_KWH_1KW;
     const std::string key = label.toStdString();
     ReportData data;
     data.label = label;

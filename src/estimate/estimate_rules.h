@@ -1,7 +1,7 @@
 #pragma once
 // The rules of one estimate that need no window: the figures of a result and its four texts, and
-// the monthly table as text rows (the inputs and their problems are estimate/inputs.h's). The window, the Estimator and the command line all use these,
-// so they can never disagree.
+// the monthly table as text rows (the inputs and their problems are estimate/inputs.h's). The
+// window, the Estimator and the command line all use these, so they can never disagree.
 
 #include "estimate/inputs.h"
 #include "estimate/report_data.h"

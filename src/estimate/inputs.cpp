@@ -27,8 +27,7 @@ const QString& problem_text(Problem problem) {
         "Il file CSV ha bisogno di una riga per località sotto le colonne luogo, provincia, "
         "regione, kwh_1kw_annui, kwh_2kw_annui, kwh_3kw_annui.");
     static const QString invalid_place = QStringLiteral("Seleziona una località valida.");
-    static const QString no_online_place =
-        QStringLiteral("Cerca e seleziona una località online.");
+    static const QString no_online_place = QStringLiteral("Cerca e seleziona una località online.");
     switch (problem) {
     case Problem::bad_quantity:
         return bad_quantity;

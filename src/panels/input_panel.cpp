@@ -243,7 +243,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     row->addSpacing(15);
     row->addWidget(conn_status_label_);
     row->addStretch(1);
-    grid->addWidget(input_label(input_row(InputKind::data_source).label, offline_radio, left), 2, 0);
+    grid->addWidget(input_label(input_row(InputKind::data_source).label, offline_radio, left), 2,
+                    0);
     grid->addWidget(source_frame, 2, 1);
 
     // Row 3: turbine size.

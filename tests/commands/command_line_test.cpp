@@ -486,10 +486,11 @@ TEST_F(ProgramWithTable, TableThatIsNoFileIsTheMissingTableWithItsFolderAndReaso
              {QStringList{"--rank"}, QStringList{"--estimate", "Roma (RM)"}}) {
             const ProgramRun r = run(arguments);
             EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err, QStringLiteral(
-                                 "soffiora: file dati non trovati nella cartella \"%1\" (%2)\n%3\n")
-                                 .arg(folder_.path(), NOT_A_FILE_REASON,
-                                      problem_text(Problem::no_data).section(QLatin1Char('\n'), 1)));
+            EXPECT_EQ(
+                r.err,
+                QStringLiteral("soffiora: file dati non trovati nella cartella \"%1\" (%2)\n%3\n")
+                    .arg(folder_.path(), NOT_A_FILE_REASON,
+                         problem_text(Problem::no_data).section(QLatin1Char('\n'), 1)));
             EXPECT_TRUE(r.out.isEmpty());
         }
     }
@@ -517,7 +518,8 @@ TEST_F(ProgramWithTable, EmptyTableIsSaidToBeEmpty) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, QStringLiteral("soffiora: file dati vuoto: nessuna località letta nella "
                                     "cartella \"%1\"\n%2\n")
-                         .arg(folder_.path(), problem_text(Problem::empty_data).section(QLatin1Char('\n'), 1)));
+                         .arg(folder_.path(),
+                              problem_text(Problem::empty_data).section(QLatin1Char('\n'), 1)));
 }
 
 // What --output names is written as it is: a device or a pipe straight, the standard output as

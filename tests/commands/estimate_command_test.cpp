@@ -450,7 +450,8 @@ TEST(Rank, OrderTiesFiltersAndTop) {
         EXPECT_EQ(p.solar, data.pv_kwp[1]) << p.label;
     }
 
-    const std::vector<RankedPlace> lazio = rank_places(table, {1, 1}, {QStringLiteral("lazio"), {}});
+    const std::vector<RankedPlace> lazio =
+        rank_places(table, {1, 1}, {QStringLiteral("lazio"), {}});
     EXPECT_EQ(lazio.size(), 378u); // as data/README.md counts them
     for (const RankedPlace& p : lazio)
         EXPECT_EQ(p.record.region, "Lazio");
@@ -458,7 +459,8 @@ TEST(Rank, OrderTiesFiltersAndTop) {
     ASSERT_EQ(rm.size(), 4u);
     for (const RankedPlace& p : rm)
         EXPECT_EQ(p.record.province, "RM");
-    EXPECT_EQ(rank_places(table, {3, 1}, {{}, QStringLiteral("RM")}).front().label, rm.front().label);
+    EXPECT_EQ(rank_places(table, {3, 1}, {{}, QStringLiteral("RM")}).front().label,
+              rm.front().label);
     EXPECT_EQ(rank_places(table, {2, 1}, {QStringLiteral("Vaticano"), {}}).size(), 1u);
 
     // Equal figures: Bra and Ugualina share their numbers, so label order decides.

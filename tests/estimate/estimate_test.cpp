@@ -32,11 +32,16 @@ TEST(Estimate, OfflineForPlacesOfTheTableSizesAndQuantities) {
         EstimateInputs inputs;
         const char* details;
     } cases[] = {
-        {"Alba (CN)", place("Alba", "CN", "Piemonte", "Alba Est", 3000, 44.71, 8.05), {2, 1},
+        {"Alba (CN)",
+         place("Alba", "CN", "Piemonte", "Alba Est", 3000, 44.71, 8.05),
+         {2, 1},
          "Piemonte - produzione singola turbina 2 kW: %1 kWh/anno - centralina: Alba Est"},
-        {"Cagliari (CA)", place("Cagliari", "CA", "Sardegna", "", 4100, 39.22, 9.12), {3, 4},
+        {"Cagliari (CA)",
+         place("Cagliari", "CA", "Sardegna", "", 4100, 39.22, 9.12),
+         {3, 4},
          "Sardegna - produzione singola turbina 3 kW: %1 kWh/anno"},
-        {"Sperduto (XX)", place("Sperduto", "XX", "", "", 2500, std::nullopt, std::nullopt),
+        {"Sperduto (XX)",
+         place("Sperduto", "XX", "", "", 2500, std::nullopt, std::nullopt),
          {1, 341803250407LL},
          " - produzione singola turbina 1 kW: %1 kWh/anno"},
     };
@@ -44,12 +49,13 @@ TEST(Estimate, OfflineForPlacesOfTheTableSizesAndQuantities) {
         SCOPED_TRACE(c.label);
         const LocationRecord& r = c.record;
         const ReportData d = estimate({QString::fromUtf8(c.label), r, false}, c.inputs);
-        const WindDistribution distribution = calculate_monthly_wind_distribution(
-            *r.kwh_1kw, r.latitude, r.longitude, r.region);
+        const WindDistribution distribution =
+            calculate_monthly_wind_distribution(*r.kwh_1kw, r.latitude, r.longitude, r.region);
         EXPECT_EQ(d.distribution, distribution);
         EXPECT_EQ(d.rose,
                   calculate_wind_rose_data(c.label, *r.kwh_1kw, r.latitude, r.longitude, r.region));
-        EXPECT_EQ(d.solar.sunny, calculate_offline_solar_data(r.latitude, r.longitude, r.region).sunny);
+        EXPECT_EQ(d.solar.sunny,
+                  calculate_offline_solar_data(r.latitude, r.longitude, r.region).sunny);
         const int single = calculate_production_from_distribution(distribution, c.inputs.kw);
         EXPECT_EQ(d.single_turbine, single);
         const InstallationTotals totals = installation_totals(single, c.inputs.quantity);
@@ -110,16 +116,26 @@ TEST(Estimate, WithAClimate) {
         ClimateFetchData climate;
         QString details_start, details_end;
     } cases[] = {
-        {"a table place, downloaded today", {QStringLiteral("Alba (CN)"), alba, false},
-         climate(today, true), QStringLiteral("Piemonte - "), QStringLiteral(" (Online Meteoblue)")},
-        {"no date: today", {QStringLiteral("Alba (CN)"), alba, false}, climate(QDate(), true),
-         QStringLiteral("Piemonte - "), QStringLiteral(" (Online Meteoblue)")},
-        {"an online place, downloaded earlier", {QStringLiteral("Lione (France)"), lione, true},
-         climate(QDate(2026, 12, 1), true), QStringLiteral("FR - "),
+        {"a table place, downloaded today",
+         {QStringLiteral("Alba (CN)"), alba, false},
+         climate(today, true),
+         QStringLiteral("Piemonte - "),
+         QStringLiteral(" (Online Meteoblue)")},
+        {"no date: today",
+         {QStringLiteral("Alba (CN)"), alba, false},
+         climate(QDate(), true),
+         QStringLiteral("Piemonte - "),
+         QStringLiteral(" (Online Meteoblue)")},
+        {"an online place, downloaded earlier",
+         {QStringLiteral("Lione (France)"), lione, true},
+         climate(QDate(2026, 12, 1), true),
+         QStringLiteral("FR - "),
          QStringLiteral(" (Online Meteoblue) - scaricato il 01/12/2026")},
         {"an online place without a country code, no solar days",
-         {QStringLiteral("Roma (Italy)"), roma, true}, climate(today, false),
-         QStringLiteral("Italy - "), QStringLiteral(" (Online Meteoblue)")},
+         {QStringLiteral("Roma (Italy)"), roma, true},
+         climate(today, false),
+         QStringLiteral("Italy - "),
+         QStringLiteral(" (Online Meteoblue)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,11 +151,11 @@ TEST(Estimate, WithAClimate) {
                                  kwh_text(single) + QStringLiteral(" kWh/anno") + c.details_end);
         EXPECT_TRUE(d.result.startsWith(QStringLiteral("Produzione da tabella Meteoblue: ")));
         EXPECT_EQ(d.solar_offline, !c.climate.solar);
-        const SolarData solar = c.climate.solar
-                                    ? *c.climate.solar
-                                    : calculate_offline_solar_data(c.place.record.latitude,
-                                                                   c.place.record.longitude,
-                                                                   c.place.label.toStdString());
+        const SolarData solar =
+            c.climate.solar
+                ? *c.climate.solar
+                : calculate_offline_solar_data(c.place.record.latitude, c.place.record.longitude,
+                                               c.place.label.toStdString());
         EXPECT_EQ(d.solar.sunny, solar.sunny);
         EXPECT_EQ(d.pv_details.endsWith(QStringLiteral("\nSolare: stima offline")),
                   !c.climate.solar);

@@ -6,9 +6,9 @@
 #include "estimate/estimate.h"
 #include "estimate/estimate_rules.h"
 #include "estimate/estimator.h"
-#include "online/endpoints.h"
 #include "online/climate_fetch.h"
 #include "online/climate_source.h"
+#include "online/endpoints.h"
 #include "online/fake_server.h"
 #include "online/online_services.h"
 
@@ -359,9 +359,9 @@ TEST_F(EstimatorTest, WithoutTheCloudChartTheSolarFiguresAreTheOfflineModelsAndS
     EXPECT_EQ(r.source, DataSource::online_climate);
     EXPECT_TRUE(r.solar_offline);
     EXPECT_TRUE(r.pv_details.endsWith(QStringLiteral("\nSolare: stima offline")));
-    EXPECT_EQ(r.solar.sunny, calculate_offline_solar_data(41.9, 12.5, ROMA_LABEL.toStdString()).sunny);
+    EXPECT_EQ(r.solar.sunny,
+              calculate_offline_solar_data(41.9, 12.5, ROMA_LABEL.toStdString()).sunny);
 }
-
 
 // A climate source of the test's own: no network at all. It counts the fetches started and
 // cancelled, and answers when the test says so.
@@ -430,8 +430,8 @@ TEST_F(EstimatorSourceTest, AFetchedClimateBecomesTheEstimateOfThePlace) {
     const ClimateFetchData climate = flat_climate(20, QDate::currentDate());
     Q_EMIT source.fetched(1, QStringLiteral("Alba (CN)"), climate);
     ASSERT_EQ(heard.results.size(), 1u);
-    const ReportData expected = estimate({QStringLiteral("Alba (CN)"), table_place(), false},
-                                         {2, 3}, &climate);
+    const ReportData expected =
+        estimate({QStringLiteral("Alba (CN)"), table_place(), false}, {2, 3}, &climate);
     const ReportData& r = heard.results[0];
     EXPECT_EQ(r.source, DataSource::online_climate);
     EXPECT_EQ(r.distribution, climate.distribution);
@@ -476,8 +476,8 @@ TEST_F(EstimatorSourceTest, AKeptClimateIsShownAtOnceWithItsDownloadDate) {
     EXPECT_TRUE(source.started.empty());
     ASSERT_EQ(heard.events, std::vector<QString>{QStringLiteral("result")});
     EXPECT_EQ(heard.results[0].download_date, earlier);
-    EXPECT_TRUE(heard.results[0].details.endsWith(
-        QStringLiteral(" - scaricato il ") + earlier.toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_TRUE(heard.results[0].details.endsWith(QStringLiteral(" - scaricato il ") +
+                                                  earlier.toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
 } // namespace

@@ -102,8 +102,8 @@ TEST_F(StaleFigures, AMessageLeavesNoFigureForOtherInputsAndAResultBringsThemBac
     };
     const std::vector<Case> cases = {
         {"a bad quantity", quantity("2.5"), problem_text(Problem::bad_quantity), quantity("2")},
-        {"a quantity past the limit", quantity("341803250408"), problem_text(Problem::quantity_too_large),
-         quantity("3")},
+        {"a quantity past the limit", quantity("341803250408"),
+         problem_text(Problem::quantity_too_large), quantity("3")},
         {"no place", place(""), problem_text(Problem::invalid_place), place("Bologna (BO)")},
         {"no place found", search("xyz"), QStringLiteral("Nessuna località trovata."), search("")},
         {"the online places waiting for a search", country("Altre località online"),

@@ -184,8 +184,8 @@ TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
     }
     window->session().location.set(QStringLiteral("Bra (CN)"));
     window->analysis_panel()._open_fullscreen(ChartKind::solar_chart);
-    const SolarData expected =
-        calculate_offline_solar_data(std::nullopt, std::nullopt, "Bra (CN)"); // the label stands for the region
+    const SolarData expected = calculate_offline_solar_data(
+        std::nullopt, std::nullopt, "Bra (CN)"); // the label stands for the region
     EXPECT_EQ(window->analysis_panel().enlarged_view().solar().sunny, expected.sunny);
     EXPECT_EQ(window->analysis_panel().enlarged_view().solar().precip, expected.precip);
     ASSERT_TRUE(enlarged_drawn());

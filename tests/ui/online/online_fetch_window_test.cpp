@@ -5,6 +5,7 @@
 #include "online/climate_data.h"
 #include "panels/fading.h"
 #include "ui/online/online_window_support.h"
+#include "ui/shown_state.h"
 
 #include "app/services.h"
 
@@ -179,7 +180,7 @@ TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
     EXPECT_FALSE(canvas_texts(window->analysis_panel().canvas(ChartKind::wind_rose))
                      .contains(QStringLiteral("Caricamento dati meteo...")));
 
-    const SolarData& s = *shown_solar(*window);
+    const SolarData s = *shown_solar(*window);
     const int pv1 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 1);
     const int pv2 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 2);
     const int pv3 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 3);

@@ -1,6 +1,7 @@
 // The online place search in the real window, against the fake weather site.
 #include "online/place_search.h"
 #include "ui/online/online_window_support.h"
+#include "ui/shown_state.h"
 
 #include <QPushButton>
 
