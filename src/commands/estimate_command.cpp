@@ -285,9 +285,8 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, const EstimateI
         if (!record.kwh_1kw || !passes(regions, record.region, region) ||
             !passes(provinces, record.province, province))
             continue;
-        // The place's offline estimate, as the window shows it.
-        const ReportData data = estimate({QString::fromUtf8(label), record, false},
-                                         {inputs.kw, inputs.quantity});
+        // The figures of the place's offline estimate, as the window shows them.
+        const ReportData data = offline_figures(record, false, {inputs.kw, inputs.quantity});
         const size_t chosen = size_t(std::clamp(inputs.kw - TURBINE_SIZES.front(), 0,
                                                 int(data.pv_kwp.size()) - 1));
         ranked.push_back({std::string(label), record, data.single_turbine, data.wind_expected,

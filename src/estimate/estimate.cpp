@@ -9,6 +9,41 @@
 
 namespace soffiora {
 
+namespace {
+
+// The model's inputs for a place: a place of the online search has no figure of the table, and
+// takes the model's without its coordinates or region.
+struct ModelPlace {
+    double kwh;
+    std::optional<double> lat, lon;
+    std::string_view region;
+};
+ModelPlace model_place(const LocationRecord& record, bool online_place) {
+    if (online_place)
+        return {ONLINE_KWH_1KW, std::nullopt, std::nullopt, std::string_view()};
+    return {record.kwh_1kw.value_or(0), record.latitude, record.longitude, record.region};
+}
+
+// The offline distribution, solar days and figures into `data`; the figures it worked from.
+EstimateFigures fill_offline_figures(ReportData& data, const ModelPlace& m,
+                                     const EstimateInputs& inputs) {
+    data.kw = inputs.kw;
+    data.quantity = inputs.quantity;
+    data.source = DataSource::offline_model;
+    data.distribution = calculate_monthly_wind_distribution(m.kwh, m.lat, m.lon, m.region);
+    data.solar = calculate_offline_solar_data(m.lat, m.lon, m.region);
+    return fill_report_figures(data);
+}
+
+} // namespace
+
+ReportData offline_figures(const LocationRecord& record, bool online_place,
+                           const EstimateInputs& inputs) {
+    ReportData data;
+    fill_offline_figures(data, model_place(record, online_place), inputs);
+    return data;
+}
+
 ReportData estimate(const EstimatePlace& place, const EstimateInputs& inputs,
                     const ClimateFetchData* climate, const QDate& today) {
     const LocationRecord& record = place.record;
@@ -32,20 +67,11 @@ ReportData estimate(const EstimatePlace& place, const EstimateInputs& inputs,
         region = data.province;
 
     if (!climate) {
-        // A place of the online search has no figure of the table: the model's without its
-        // coordinates or region.
-        const bool table_place = !place.online_place;
-        const double kwh = table_place ? record.kwh_1kw.value_or(0) : ONLINE_KWH_1KW;
-        const std::optional<double> lat = table_place ? record.latitude : std::nullopt;
-        const std::optional<double> lon = table_place ? record.longitude : std::nullopt;
-        const std::string_view model_region = table_place ? record.region : std::string_view();
-        // The detail refresh's steps, in its order.
-        data.distribution = calculate_monthly_wind_distribution(kwh, lat, lon, model_region);
-        data.rose = calculate_wind_rose_data(key, kwh, lat, lon, model_region);
-        data.solar = calculate_offline_solar_data(lat, lon, model_region);
-        EstimateFigures figures = fill_report_figures(data);
+        const ModelPlace m = model_place(record, place.online_place);
+        EstimateFigures figures = fill_offline_figures(data, m, inputs);
+        data.rose = calculate_wind_rose_data(key, m.kwh, m.lat, m.lon, m.region);
         figures.region = region;
-        if (table_place)
+        if (!place.online_place)
             figures.station = data.station = QString::fromUtf8(record.station);
         word_result(data, figures);
         return data;

@@ -34,6 +34,12 @@ ReportData estimate(const EstimatePlace& place, const EstimateInputs& inputs,
                     const ClimateFetchData* climate = nullptr,
                     const QDate& today = QDate::currentDate());
 
+// The offline model's figures of a place alone (its distribution, solar days and every figure
+// for the inputs), without its rose, its place or its texts: what the ranking needs of each
+// place, and the figures of estimate()'s offline estimate, made by the same steps.
+ReportData offline_figures(const LocationRecord& record, bool online_place,
+                           const EstimateInputs& inputs);
+
 // What the charts show of a place before any estimate has been shown: the synthetic model's
 // distribution and rose from its 1 kW figure alone (UNKNOWN_PLACE_KWH_1KW without a record or a
 // figure), and its offline solar days with its label in the place of a region.
