@@ -39,9 +39,7 @@ void draw_and_paint(benchmark::State& state, const QString& highlight) {
         return;
     }
     tool->map_area().globe().set_highlighted_country(highlight);
-    tool->session().target_lat = 41.9;
-    tool->session().target_lon = 12.5;
-    tool->session().target_name = QStringLiteral("Roma (Italia)");
+    tool->map_area().globe().set_marker(41.9, 12.5, QStringLiteral("Roma (Italia)"));
     tool->map_area().globe().set_center(0.7, tool->map_area().globe().center_lon());
     tool->map_area().globe().set_center(tool->map_area().globe().center_lat(), 0.2);
     QImage image(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);

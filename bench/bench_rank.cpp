@@ -33,7 +33,7 @@ void BM_rank_all_places(benchmark::State& state) {
     }
     const int kw = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        auto ranked = soffiora::rank_places(table, kw, {});
+        auto ranked = soffiora::rank_places(table, {kw, 1}, {});
         benchmark::DoNotOptimize(ranked);
     }
     state.counters["places"] = static_cast<double>(table.size());
@@ -52,7 +52,7 @@ BENCHMARK(BM_rank_all_places_as_text)->Unit(benchmark::kMillisecond);
 void BM_rank_one_region(benchmark::State& state) {
     const soffiora::LocationTable& table = shipped_table();
     for (auto _ : state) {
-        auto ranked = soffiora::rank_places(table, 2, {QStringLiteral("Lombardia"), {}}, 10);
+        auto ranked = soffiora::rank_places(table, {2, 1}, {QStringLiteral("Lombardia"), {}}, 10);
         benchmark::DoNotOptimize(ranked);
     }
 }

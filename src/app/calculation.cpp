@@ -16,12 +16,8 @@
 
 namespace soffiora {
 
-EstimateInputs WindProductionTool::estimate_inputs() const {
-    return inputs_part->estimate_inputs();
-}
-
 void WindProductionTool::calculate() {
-    estimator_part->set_inputs(estimate_inputs());
+    estimator_part->set_inputs(inputs_part->estimate_inputs());
     estimator_part->calculate();
 }
 
@@ -38,13 +34,15 @@ void WindProductionTool::show_no_result() {
     analysis_part->show_no_result();
 }
 
-void WindProductionTool::show_estimate_failure(const QString& message) {
+void WindProductionTool::show_estimate_failure(Problem problem) {
     show_no_result();
     // Without a table, what kept its files from being read (found at start-up) follows.
     // A table that is there but gives no place is said to be empty, not missing.
-    inputs_part->show_message(message != NO_DATA_MESSAGE ? message
-                              : table_empty ? EMPTY_DATA_MESSAGE + table_problem
-                                            : message + table_problem);
+    if (problem == Problem::no_data)
+        inputs_part->show_message(problem_text(table_empty ? Problem::empty_data : problem) +
+                                  table_problem);
+    else
+        inputs_part->show_message(problem_text(problem));
 }
 
 void WindProductionTool::warn_online_fallback(bool unusable_data) {

@@ -57,7 +57,8 @@ void WindProductionTool::_build_ui(const QStringList& location_names) {
 void WindProductionTool::make_parts() {
     map_part->set_current_place(shared.location.get());
     choose_map_mode();
-    estimator_part = new Estimator(shared, *online_part, this);
+    climate_part = new WeatherSiteClimate(*online_part, this);
+    estimator_part = new Estimator(shared, *climate_part, this);
 }
 
 void WindProductionTool::choose_map_mode() {
@@ -146,7 +147,7 @@ void WindProductionTool::connect_parts() {
             [this] { map_part->_on_tab_changed(); });
 
     // The Estimator: the inputs are pushed to it as they change; the window shows what it emits.
-    const auto push_inputs = [this] { estimator_part->set_inputs(estimate_inputs()); };
+    const auto push_inputs = [this] { estimator_part->set_inputs(inputs_part->estimate_inputs()); };
     connect(inputs_part, &InputPanel::turbine_kw_changed, this, push_inputs);
     connect(inputs_part, &InputPanel::quantity_changed, this, push_inputs);
     // The chosen place is pushed to the maps, whose marker stands for it.
@@ -164,9 +165,16 @@ void WindProductionTool::connect_parts() {
     connect(estimator_part, &Estimator::result_ready, this, &WindProductionTool::show_result);
     connect(estimator_part, &Estimator::failed, this, &WindProductionTool::show_estimate_failure);
     connect(estimator_part, &Estimator::data_source_decided, inputs_part,
-            &InputPanel::set_online_mode);
+            &InputPanel::set_data_source);
+    // The globe keeps the located place as its marker; the maps then show the current place.
     connect(estimator_part, &Estimator::place_located, map_part,
-            [this] { map_part->_plot_current_city_dot(); });
+            [this](const QString&, std::optional<double> lat, std::optional<double> lon,
+                   const QString& name) {
+                globe_part->set_marker(lat, lon, name);
+                map_part->_plot_current_city_dot();
+            });
+    connect(estimator_part, &Estimator::country_flag_wanted, online_part,
+            &OnlineServices::load_country_flag_async);
     connect(estimator_part, &Estimator::online_fetch_failed, this,
             &WindProductionTool::warn_online_fallback);
 }

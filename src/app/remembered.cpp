@@ -103,8 +103,8 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
         } else {
             places_part->choose_country(*s.country);
             calculated = true;
-            if (s.online_data && *s.online_data && may_download)
-                inputs_part->set_online_mode(true);
+            if (s.source == DataSource::online_climate && may_download)
+                inputs_part->set_data_source(DataSource::online_climate);
             if (s.place)
                 places_part->choose_table_place(s.place->label);
         }

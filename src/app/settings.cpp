@@ -229,8 +229,9 @@ RememberedState read_remembered_state(QString* problem) {
 
     state.country = read_country(*settings);
     state.place = read_place(*settings);
-    state.online_data = flag(*settings, setting::ONLINE_DATA);
-    if (const auto kw = whole(*settings, setting::TURBINE_KW); kw && *kw >= 1 && *kw <= 3)
+    if (const auto online = flag(*settings, setting::ONLINE_DATA))
+        state.source = *online ? DataSource::online_climate : DataSource::offline_model;
+    if (const auto kw = whole(*settings, setting::TURBINE_KW); kw && is_turbine_size(*kw))
         state.turbine_kw = kw;
     if (const QString q = settings->value(setting::QUANTITY).toString(); parse_quantity(q))
         state.quantity = q;

@@ -4,6 +4,7 @@
 // written when it changes.
 
 #include "estimate/chart_kinds.h"
+#include "estimate/inputs.h"
 #include "maps/map_tab.h"
 #include "model/locations.h"
 #include "session/country.h"
@@ -73,7 +74,7 @@ QString analysis_tab_setting(AnalysisTab tab);
 struct RememberedState {
     std::optional<Country> country;
     std::optional<SavedPlace> place;
-    std::optional<bool> online_data;
+    std::optional<DataSource> source;
     std::optional<int> turbine_kw;
     std::optional<QString> quantity; // a valid one
     std::optional<Theme> theme;
@@ -94,9 +95,10 @@ RememberedState read_remembered_state(QString* problem = nullptr);
 // Keys of the window's own state.
 namespace setting {
 inline const QString COUNTRY = QStringLiteral("place/country"); // a country's settings id
-inline const QString ONLINE_DATA = QStringLiteral("estimate/online_data");
-inline const QString TURBINE_KW = QStringLiteral("estimate/turbine_kw");
-inline const QString QUANTITY = QStringLiteral("estimate/quantity");
+// The estimate's inputs: their keys are the table of inputs'.
+inline const QString ONLINE_DATA = input_row(InputKind::data_source).settings_key;
+inline const QString TURBINE_KW = input_row(InputKind::turbine_kw).settings_key;
+inline const QString QUANTITY = input_row(InputKind::quantity).settings_key;
 inline const QString THEME = QStringLiteral("view/theme");
 inline const QString MAP_TAB = QStringLiteral("view/map_tab");
 inline const QString ANALYSIS_TAB = QStringLiteral("view/analysis_tab");

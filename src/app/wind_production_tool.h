@@ -38,7 +38,8 @@ namespace soffiora {
 
 class AnalysisPanel;
 class Estimator;
-struct EstimateInputs;
+class WeatherSiteClimate;
+enum class Problem;
 class Globe;
 class InputPanel;
 class MapArea;
@@ -141,10 +142,9 @@ private:
     // country changes.
     void choose_map_mode();
     // Calculation and results: what the Estimator emits, shown.
-    EstimateInputs estimate_inputs() const;
     void show_loading();
     void show_result(const ReportData& shown);
-    void show_estimate_failure(const QString& message);
+    void show_estimate_failure(Problem problem);
     void warn_online_fallback(bool unusable_data);
     // The result box shows a message, no result: nothing offers figures for other inputs (the
     // panels fade what they still show and disable what would hand it on).
@@ -178,6 +178,7 @@ private:
     PlaceController* places_part = nullptr;
     Globe* globe_part = nullptr;
     OnlineServices* online_part = nullptr;
+    WeatherSiteClimate* climate_part = nullptr;
     Estimator* estimator_part = nullptr;
     MapArea* map_part = nullptr;
     InputPanel* inputs_part = nullptr;

@@ -82,7 +82,7 @@ void EnlargedView::_draw_fullscreen_chart() {
                {fs_distribution, fs_rose, fs_solar}, session.current_theme);
 }
 
-void EnlargedView::_open_fullscreen(ChartKind kind, const QString& place_label) {
+void EnlargedView::_open_fullscreen(ChartKind kind, const ReportData& shown) {
     fullscreen_active = true;
     fullscreen_type = kind;
     const ChartRow& row = chart_row(kind);
@@ -115,20 +115,9 @@ void EnlargedView::_open_fullscreen(ChartKind kind, const QString& place_label) 
     bar->addWidget(close, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(top_bar, 0, 0);
 
-    // The data to show: the latest results, or, before any, the synthetic model's estimate for
-    // the selected place from its 1 kW figure alone.
-    const std::string label = place_label.toStdString();
-    const auto record = session.locations.find(label);
-    const double kwh = record != session.locations.end() && record->second.kwh_1kw
-                           ? *record->second.kwh_1kw
-                           : UNKNOWN_PLACE_KWH_1KW;
-    if (session.current_distribution && session.current_rose_data) {
-        fs_distribution = *session.current_distribution;
-        fs_rose = *session.current_rose_data;
-    } else {
-        fs_distribution = calculate_monthly_wind_distribution(kwh);
-        fs_rose = calculate_wind_rose_data(label, kwh);
-    }
+    fs_distribution = shown.distribution;
+    fs_rose = shown.rose;
+    fs_solar = shown.solar;
 
     if (!row.picture) {
         fs_widget = make_enlarged_table(this);
@@ -138,11 +127,6 @@ void EnlargedView::_open_fullscreen(ChartKind kind, const QString& place_label) 
         return;
     }
 
-    if (kind == ChartKind::solar_chart)
-        fs_solar = session.current_solar_data
-                       ? *session.current_solar_data
-                       : calculate_offline_solar_data(session.target_lat, session.target_lon,
-                                                      place_label.toStdString());
     auto* canvas = new Canvas(this);
     canvas->setObjectName(QStringLiteral("fs_canvas"));
     // On the charts' background of the theme shown (the solar chart paints its own).
@@ -169,28 +153,25 @@ void EnlargedView::_open_fullscreen(ChartKind kind, const QString& place_label) 
     Q_EMIT opened();
 }
 
-void EnlargedView::_redraw_fullscreen_component(const WindDistribution& distribution,
-                                                const WindRoseData& rose_data) {
+void EnlargedView::_redraw_fullscreen_component(const ReportData& shown) {
     if (!fullscreen_active || !fs_widget || !fullscreen_type)
         return;
     switch (*fullscreen_type) {
     case ChartKind::table:
-        fs_distribution = distribution;
+        fs_distribution = shown.distribution;
         _fill_fullscreen_table();
         break;
     case ChartKind::wind_chart:
-        fs_distribution = distribution;
+        fs_distribution = shown.distribution;
         _draw_fullscreen_chart();
         break;
     case ChartKind::wind_rose:
-        fs_rose = rose_data;
+        fs_rose = shown.rose;
         _draw_fullscreen_chart();
         break;
     case ChartKind::solar_chart:
-        if (session.current_solar_data) {
-            fs_solar = *session.current_solar_data;
-            _draw_fullscreen_chart();
-        }
+        fs_solar = shown.solar;
+        _draw_fullscreen_chart();
         break;
     }
 }

@@ -5,6 +5,7 @@
 // (closed()); the view itself lays out nothing but its own contents.
 
 #include "estimate/chart_kinds.h"
+#include "estimate/report_data.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
 #include "session/session.h"
@@ -28,12 +29,10 @@ class EnlargedView : public QWidget {
 public:
     explicit EnlargedView(const Session& session, QWidget* parent = nullptr);
 
-    // Opens (or switches to) the component of the given kind, showing the latest results or,
-    // before any, the model's estimate for the place of this label.
-    void _open_fullscreen(ChartKind kind, const QString& place_label);
+    // Opens (or switches to) the component of the given kind, showing the estimate shown.
+    void _open_fullscreen(ChartKind kind, const ReportData& shown);
     // A new result: the open component shows it.
-    void _redraw_fullscreen_component(const WindDistribution& distribution,
-                                      const WindRoseData& rose_data);
+    void _redraw_fullscreen_component(const ReportData& shown);
     void _close_fullscreen();
     // The theme changed: the enlarged bar chart or rose takes the charts' background; the solar
     // chart, whose texts and grid follow the theme, is drawn again in the theme's colours.

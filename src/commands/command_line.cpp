@@ -2,6 +2,7 @@
 
 #include "commands/command_output.h"
 #include "commands/installation.h"
+#include "estimate/inputs.h"
 #include "online/debug_log.h"
 #include "online/table_load.h"
 
@@ -16,7 +17,8 @@ namespace soffiora {
 
 namespace {
 
-enum class Takes { nothing, value };
+// What follows an option: nothing, one value, or every argument up to the next option.
+enum class Takes { nothing, value, values };
 struct OptionSpec {
     const char* name;
     Takes takes;
@@ -24,7 +26,8 @@ struct OptionSpec {
 
 // The program's own options, always spelt with two dashes.
 constexpr OptionSpec OWN_OPTIONS[] = {
-    {"estimate", Takes::value},  {"rank", Takes::nothing}, {"kw", Takes::value},
+    {"estimate", Takes::value},  {"rank", Takes::nothing}, {"compare", Takes::values},
+    {"kw", Takes::value},
     {"quantity", Takes::value},  {"format", Takes::value}, {"region", Takes::value},
     {"province", Takes::value},  {"top", Takes::value},    {"output", Takes::value},
     {"offline", Takes::nothing}, {"help", Takes::nothing}, {"version", Takes::nothing},
@@ -127,6 +130,8 @@ QString command_line_help() {
         "              [--output FILE]\n"
         "     soffiora --rank [--region NOME] [--province SIGLA|NOME] [--kw 1|2|3]\n"
         "              [--top N] [--format FORMATO] [--output FILE]\n"
+        "     soffiora --compare LOCALITÀ... [--kw 1|2|3] [--quantity N]\n"
+        "              [--format FORMATO] [--output FILE]\n"
         "\n"
         "Stima della produzione annua di piccole turbine eoliche e piccoli impianti\n"
         "fotovoltaici. Senza opzioni apre la finestra del programma.\n"
@@ -147,9 +152,13 @@ QString command_line_help() {
         "  --estimate LOCALITÀ     stima per una località: \"Roma (RM)\", oppure \"roma\",\n"
         "                          \"Forli\" quando una sola località ha quel nome\n"
         "  --rank                  località in ordine di produzione eolica attesa\n"
+        "  --compare LOCALITÀ...   da una a sei località a confronto, una colonna\n"
+        "                          ciascuna, con il valore migliore di ogni riga\n"
+        "                          segnato; anche in pdf, su una pagina\n"
         "  --kw 1|2|3              potenza della turbina e dell'impianto solare (kW);\n"
         "                          predefinita 2\n"
-        "  --quantity N            con --estimate: numero di turbine; predefinito 1\n"
+        "  --quantity N            numero di turbine; predefinito 1 (con --estimate e\n"
+        "                          --compare)\n"
         "  --region NOME           con --rank: solo una regione; predefinito tutte\n"
         "  --province SIGLA|NOME   con --rank: solo una provincia (\"NU\" o \"Nuoro\");\n"
         "                          predefinito tutte\n"
@@ -169,6 +178,7 @@ QString command_line_help() {
         "  soffiora --estimate \"Roma (RM)\" --kw 2 --quantity 3\n"
         "  soffiora --estimate forli --format pdf --output report.pdf\n"
         "  soffiora --rank --province Nuoro --top 5 --format csv --output nuoro.csv\n"
+        "  soffiora --compare \"Desulo (NU)\" \"Cagliari (CA)\" forli --kw 3\n"
         "\n"
         "Stato di uscita: 0 riuscito; 1 tabella dei dati non trovata o illeggibile, o\n"
         "scrittura non riuscita; 2 opzioni o valori non validi, località, regione o\n"
@@ -186,6 +196,7 @@ CommandLine parse_command_line(const QStringList& arguments) {
 CommandLine parse_command_line(const QStringList& arguments, const QList<QByteArray>& bytes) {
     std::map<QString, QString> given;           // option -> its last value ("" for a flag)
     std::map<QString, QByteArray> given_bytes;  // option -> the bytes of that value, when known
+    std::map<QString, QStringList> given_lists; // option -> its values, for one that takes several
     // The bytes of argument i, from its first '=' on when `after_equals`.
     const auto bytes_of = [&bytes, &arguments](qsizetype i, bool after_equals) -> QByteArray {
         if (bytes.size() != arguments.size())
@@ -221,6 +232,20 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
                 given[name] = QString();
             continue;
         }
+        if (option->takes == Takes::values) {
+            QStringList values;
+            if (s.value)
+                values.append(*s.value);
+            while (i + 1 < arguments.size() && arguments[i + 1] != QLatin1String("--") &&
+                   !named_option(arguments[i + 1]))
+                values.append(arguments[++i]);
+            if (values.isEmpty())
+                return usage_mistake(
+                    QStringLiteral("manca il valore dell'opzione %1").arg(s.option()));
+            given[name] = QString();
+            given_lists[name] += values;
+            continue;
+        }
         QString value;
         QByteArray value_bytes;
         if (s.value) {
@@ -241,6 +266,11 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         const auto it = given.find(QLatin1String(name));
         return it == given.end() ? std::nullopt : std::optional<QString>(it->second);
     };
+    // An estimate's input, by its option in the table of inputs.
+    const auto input_value = [&given](InputKind kind) -> std::optional<QString> {
+        const auto it = given.find(input_row(kind).option);
+        return it == given.end() ? std::nullopt : std::optional<QString>(it->second);
+    };
 
     CommandLine command;
     command.offline = is_set("offline");
@@ -250,19 +280,21 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         command.output = is_set("help") ? command_line_help() : version_text();
         return command;
     }
-    const bool estimate = is_set("estimate"), rank = is_set("rank");
+    const bool estimate = is_set("estimate"), rank = is_set("rank"), compare = is_set("compare");
     if (estimate && rank)
         return usage_mistake(QStringLiteral("usa --estimate oppure --rank, non entrambi"));
-    const QString both = QStringLiteral("--estimate o --rank");
+    if (compare && (estimate || rank))
+        return usage_mistake(QStringLiteral("usa --compare da solo, senza --estimate né --rank"));
+    const QString every = QStringLiteral("--estimate, --rank o --compare");
     const struct {
         const char* option;
         bool allowed;
         QString commands;
     } scopes[] = {
-        {"kw", estimate || rank, both},
-        {"format", estimate || rank, both},
-        {"output", estimate || rank, both},
-        {"quantity", estimate, QStringLiteral("--estimate")},
+        {"kw", estimate || rank || compare, every},
+        {"format", estimate || rank || compare, every},
+        {"output", estimate || rank || compare, every},
+        {"quantity", estimate || compare, QStringLiteral("--estimate o --compare")},
         {"region", rank, QStringLiteral("--rank")},
         {"province", rank, QStringLiteral("--rank")},
         {"top", rank, QStringLiteral("--rank")},
@@ -277,8 +309,17 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         command.action = CommandLine::Action::estimate;
         EstimateRequest& request = command.estimate;
         request.place = *value("estimate");
-        request.kw = value("kw").value_or(request.kw);
-        request.quantity = value("quantity").value_or(request.quantity);
+        request.kw = input_value(InputKind::turbine_kw).value_or(request.kw);
+        request.quantity = input_value(InputKind::quantity).value_or(request.quantity);
+        request.format = value("format").value_or(request.format);
+        request.output = value("output").value_or(QString());
+        request.output_name = given_bytes[QStringLiteral("output")];
+    } else if (compare) {
+        command.action = CommandLine::Action::compare;
+        CompareRequest& request = command.compare;
+        request.places = given_lists[QStringLiteral("compare")];
+        request.kw = input_value(InputKind::turbine_kw).value_or(request.kw);
+        request.quantity = input_value(InputKind::quantity).value_or(request.quantity);
         request.format = value("format").value_or(request.format);
         request.output = value("output").value_or(QString());
         request.output_name = given_bytes[QStringLiteral("output")];
@@ -287,7 +328,7 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         RankRequest& request = command.rank;
         request.region = value("region");
         request.province = value("province");
-        request.kw = value("kw").value_or(request.kw);
+        request.kw = input_value(InputKind::turbine_kw).value_or(request.kw);
         request.top = value("top");
         request.format = value("format").value_or(request.format);
         request.output = value("output").value_or(QString());
@@ -317,9 +358,12 @@ int run_command_line(const CommandLine& command, int argc, char** argv) {
         return write_outputs(command.output, command.error, command.exit_code);
     // No display, and no GUI platform at all unless the PDF report needs fonts: then the
     // offscreen one, whatever the environment asks for.
-    const std::optional<OutputFormat> format = parse_format(command.estimate.format);
-    const bool report = command.action == CommandLine::Action::estimate && format &&
-                        output_format(*format).painted && !command.estimate.output.isEmpty();
+    const bool compare = command.action == CommandLine::Action::compare;
+    const std::optional<OutputFormat> format =
+        parse_format(compare ? command.compare.format : command.estimate.format);
+    const QString& output = compare ? command.compare.output : command.estimate.output;
+    const bool report = (command.action == CommandLine::Action::estimate || compare) && format &&
+                        output_format(*format).painted && !output.isEmpty();
     static int app_argc = 1;
     static char* app_argv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     std::unique_ptr<QCoreApplication> app;
@@ -348,11 +392,11 @@ int run_command_line(const CommandLine& command, int argc, char** argv) {
     if (const QString unread = unread_rows_text(notes.unread_rows); !unread.isEmpty())
         write_error(error_text(unread), EXIT_DONE);
 
-    const CommandResult result = command.action == CommandLine::Action::estimate
-                                     ? run_estimate(table, command.estimate, notes.problem,
-                                                    notes.empty_file)
-                                     : run_rank(table, command.rank, notes.problem,
-                                                notes.empty_file);
+    const CommandResult result =
+        command.action == CommandLine::Action::estimate
+            ? run_estimate(table, command.estimate, notes.problem, notes.empty_file)
+        : compare ? run_compare(table, command.compare, notes.problem, notes.empty_file)
+                  : run_rank(table, command.rank, notes.problem, notes.empty_file);
     return write_outputs(result.out, result.err, result.exit_code);
 }
 

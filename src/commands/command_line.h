@@ -7,6 +7,7 @@
 //   soffiora --reset-settings     the window as at a first start, the saved settings forgotten
 //   soffiora --estimate PLACE ... one place's estimate (text, JSON, CSV or the PDF report)
 //   soffiora --rank ...           the places ranked by expected wind production
+//   soffiora --compare PLACE ...  up to six places side by side
 //   soffiora --help | --version   the options, the version (exit status 0)
 // Anything else: "soffiora: {message}" and a hint on the standard error, exit status 2.
 
@@ -25,6 +26,7 @@ struct CommandLine {
         print,    // write `output` and `error`, end with `exit_code` (help, version, a mistake)
         estimate, // run `estimate`
         rank,     // run `rank`
+        compare,  // run `compare`
     };
     Action action = Action::window;
     int exit_code = 0;
@@ -34,13 +36,15 @@ struct CommandLine {
     bool reset_settings = false; // forget the saved settings before the window starts
     EstimateRequest estimate;
     RankRequest rank;
+    CompareRequest compare;
 };
 
 // arguments: the whole argument list, program name first. Options are spelt with two dashes
 // ("--kw 2" or "--kw=2"), "-h" and "-v" being the short forms of --help and --version; Qt's own
 // window options ("-platform", "-session", ...) are accepted, with one dash or two, and left to
 // the window. An option that takes a value takes the next argument, unless that is one of the
-// options spelt out ("--estimate --kw" misses its place).
+// options spelt out ("--estimate --kw" misses its place); --compare takes every argument up to
+// the next option.
 CommandLine parse_command_line(const QStringList& arguments);
 // The same, given each argument's bytes as well (`bytes`, in step with `arguments`): a file
 // name is kept as those bytes, which a name that is not UTF-8 has no QString for.

@@ -107,7 +107,7 @@ QString estimate_json(const ReportData& data) {
         months.append(QString::fromUtf8(key));
 
     const QJsonObject root{{QStringLiteral("place"), place},
-                           {QStringLiteral("source"), data.source == ReportSource::online_climate
+                           {QStringLiteral("source"), data.source == DataSource::online_climate
                                                           ? QStringLiteral("online")
                                                           : QStringLiteral("offline")},
                            {QStringLiteral("kw"), data.kw},
@@ -264,8 +264,8 @@ QStringList closest_names(const QStringList& names, const QString& text, int lim
 
 // ---------------------------------------------------------------- ranking
 
-std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const RankFilter& filter,
-                                     int top) {
+std::vector<RankedPlace> rank_places(const LocationTable& table, const EstimateInputs& inputs,
+                                     const RankFilter& filter, int top) {
     const QString region = fold_name(filter.region);
     const QString province = fold_name(filter.province);
     // A region or province text recurs from place to place: each one is folded once.
@@ -285,16 +285,12 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const R
         if (!record.kwh_1kw || !passes(regions, record.region, region) ||
             !passes(provinces, record.province, province))
             continue;
-        // The detail refresh's figures for a quantity of one; the rose plays no part in them.
-        ReportData data;
-        data.kw = kw;
-        data.distribution = calculate_monthly_wind_distribution(*record.kwh_1kw, record.latitude,
-                                                                record.longitude, record.region);
-        data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
-        const EstimateFigures f = report_figures(data);
-        const EstimateTotals totals = estimate_totals(f);
-        ranked.push_back(
-            {std::string(label), record, f.single_turbine, totals.wind.expected, totals.pv_chosen});
+        // The figures of the place's offline estimate, as the window shows them.
+        const ReportData data = offline_figures(record, false, {inputs.kw, inputs.quantity});
+        const size_t chosen = size_t(std::clamp(inputs.kw - TURBINE_SIZES.front(), 0,
+                                                int(data.pv_kwp.size()) - 1));
+        ranked.push_back({std::string(label), record, data.single_turbine, data.wind_expected,
+                          data.pv_kwp[chosen]});
     }
     // The table is in label order; a stable sort keeps it among equal figures.
     std::stable_sort(ranked.begin(), ranked.end(), [](const RankedPlace& a, const RankedPlace& b) {
@@ -432,7 +428,7 @@ CommandResult missing_table(const QString& table_problem, bool table_empty) {
         message += QStringLiteral(" (%1)").arg(problems.join(QStringLiteral("; ")));
     // The window's own advice: which columns such a file needs.
     return {EXIT_FAILED, QString(),
-            error_text(message, (table_empty ? EMPTY_DATA_MESSAGE : NO_DATA_MESSAGE)
+            error_text(message, problem_text(table_empty ? Problem::empty_data : Problem::no_data)
                                     .section(QLatin1Char('\n'), 1))};
 }
 
@@ -442,15 +438,15 @@ struct CommonValues {
     int kw = 2;
 };
 std::variant<CommonValues, CommandResult> common_values(const QString& format_text,
-                                                        const QString& kw_text, bool rank) {
+                                                        const QString& kw_text, FormatUse use) {
     const std::optional<OutputFormat> format = parse_format(format_text);
-    if (!format || (rank && !output_format(*format).rank))
+    if (!format || !format_writes(output_format(*format), use))
         return usage_failure(QStringLiteral("formato non valido per --format: %1 (scegli %2)")
-                                 .arg(quoted(format_text), format_names(rank)));
+                                 .arg(quoted(format_text), format_names(use)));
     const std::optional<int> kw = parse_kw(kw_text);
     if (!kw)
-        return usage_failure(QStringLiteral("potenza non valida per --kw: %1 (scegli 1, 2 o 3)")
-                                 .arg(quoted(kw_text)));
+        return usage_failure(QStringLiteral("potenza non valida per --kw: %1 (scegli %2)")
+                                 .arg(quoted(kw_text), turbine_sizes_text()));
     return CommonValues{*format, *kw};
 }
 
@@ -488,11 +484,45 @@ CommandResult deliver(const QByteArray& bytes, OutputFormat format, const QStrin
     return write_output_file(output, output_name, row.file_start + bytes);
 }
 
+// The quantity --quantity gives, as the calculation checks it.
+std::variant<long long, CommandResult> checked_quantity(const QString& text) {
+    const std::optional<long long> quantity = parse_quantity(text);
+    if (quantity)
+        return *quantity;
+    const QString rule = quantity_problem(text) == Problem::quantity_too_large
+                             ? QStringLiteral("le stime restano esatte fino a %1 unità")
+                                   .arg(kwh_text(double(MAX_EXACT_QUANTITY)))
+                             : QStringLiteral("un numero intero maggiore di zero");
+    return usage_failure(
+        QStringLiteral("quantità non valida per --quantity: %1 (%2)").arg(quoted(text), rule));
+}
+
+// The label of the place a text names, one with a figure to estimate from, or the failure that
+// suggests the closest.
+std::variant<std::string_view, CommandResult> estimated_place(const LocationTable& table,
+                                                              const QString& text) {
+    const PlaceMatch match = find_place(table, text);
+    if (!match.label) {
+        const QStringList suggestions = closest_labels(table, text);
+        return usage_failure(
+            (match.ambiguous ? QStringLiteral("località ambigua: %1")
+                             : QStringLiteral("località non trovata: %1"))
+                .arg(quoted(text)),
+            suggestions.isEmpty()
+                ? QStringLiteral("Usa \"soffiora --rank\" per l'elenco delle località.")
+                : suggestion_hint(suggestions));
+    }
+    if (!table.at(*match.label).kwh_1kw)
+        return usage_failure(QStringLiteral("la località %1 non ha una stima di produzione")
+                                 .arg(quoted(QString::fromUtf8(*match.label))));
+    return *match.label;
+}
+
 } // namespace
 
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
                            const QString& table_problem, bool table_empty) {
-    const auto common = common_values(request.format, request.kw, false);
+    const auto common = common_values(request.format, request.kw, FormatUse::estimate);
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
     const auto [format, kw] = std::get<CommonValues>(common);
@@ -501,34 +531,17 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
             QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
                 .arg(output_format(format).name));
     // The calculation's own checks, in its order.
-    const std::optional<long long> quantity = parse_quantity(request.quantity);
-    if (!quantity) {
-        const QString rule = check_quantity(request.quantity) == QuantityCheck::too_large
-                                 ? QStringLiteral("le stime restano esatte fino a %1 unità")
-                                       .arg(kwh_text(double(MAX_EXACT_QUANTITY)))
-                                 : QStringLiteral("un numero intero maggiore di zero");
-        return usage_failure(QStringLiteral("quantità non valida per --quantity: %1 (%2)")
-                                 .arg(quoted(request.quantity), rule));
-    }
+    const auto quantity = checked_quantity(request.quantity);
+    if (const auto* failed = std::get_if<CommandResult>(&quantity))
+        return *failed;
     if (table.empty())
         return missing_table(table_problem, table_empty);
-    const PlaceMatch match = find_place(table, request.place);
-    if (!match.label) {
-        const QStringList suggestions = closest_labels(table, request.place);
-        return usage_failure(
-            (match.ambiguous ? QStringLiteral("località ambigua: %1")
-                             : QStringLiteral("località non trovata: %1"))
-                .arg(quoted(request.place)),
-            suggestions.isEmpty()
-                ? QStringLiteral("Usa \"soffiora --rank\" per l'elenco delle località.")
-                : suggestion_hint(suggestions));
-    }
-    const LocationRecord& record = table.at(*match.label);
-    if (!record.kwh_1kw)
-        return usage_failure(QStringLiteral("la località %1 non ha una stima di produzione")
-                                 .arg(quoted(QString::fromUtf8(*match.label))));
-
-    const ReportData data = offline_estimate(*match.label, record, kw, *quantity);
+    const auto place = estimated_place(table, request.place);
+    if (const auto* failed = std::get_if<CommandResult>(&place))
+        return *failed;
+    const std::string_view label = std::get<std::string_view>(place);
+    const ReportData data =
+        offline_estimate(label, table.at(label), kw, std::get<long long>(quantity));
     return deliver(output_format(format).estimate(data), format, request.output,
                    request.output_name);
 }
@@ -598,7 +611,7 @@ std::variant<QString, CommandResult> known_province(const QStringList& codes, co
 
 CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                        const QString& table_problem, bool table_empty) {
-    const auto common = common_values(request.format, request.kw, true);
+    const auto common = common_values(request.format, request.kw, FormatUse::rank);
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
     const auto [format, kw] = std::get<CommonValues>(common);
@@ -610,7 +623,7 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                 QStringLiteral("numero non valido per --top: %1 (%2)")
                     .arg(quoted(*request.top),
                          // A whole number past 64 bits is a number all the same.
-                         check_quantity(*request.top) == QuantityCheck::too_large
+                         quantity_problem(*request.top) == Problem::quantity_too_large
                              ? QStringLiteral("troppo grande")
                              : QStringLiteral("un numero intero maggiore di zero")));
         top = static_cast<int>(std::min<long long>(*n, std::numeric_limits<int>::max()));
@@ -646,7 +659,7 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
         given.append(QStringLiteral("--province ") + quoted(*request.province));
     }
 
-    const std::vector<RankedPlace> ranked = rank_places(table, kw, filter, top);
+    const std::vector<RankedPlace> ranked = rank_places(table, {kw, 1}, filter, top);
     if (ranked.empty())
         return {EXIT_FAILED, QString(),
                 error_text(given.isEmpty() ? QStringLiteral("nessuna località da elencare")
@@ -654,6 +667,136 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                                                  .arg(given.join(QStringLiteral(" e "))))};
     return deliver(output_format(format).rank(ranked, kw).toUtf8(), format, request.output,
                    request.output_name);
+}
+
+// ---------------------------------------------------------------- places side by side
+
+namespace {
+
+// The key a row of figures has in the JSON; none for a text row.
+QString json_key(ComparisonRowKind kind) {
+    switch (kind) {
+    case ComparisonRowKind::wind_gross:
+        return QStringLiteral("wind_gross_kwh");
+    case ComparisonRowKind::wind_expected:
+        return QStringLiteral("wind_expected_kwh");
+    case ComparisonRowKind::pv_gross:
+        return QStringLiteral("solar_gross_kwh");
+    case ComparisonRowKind::pv_expected:
+        return QStringLiteral("solar_expected_kwh");
+    case ComparisonRowKind::mean_speed:
+        return QStringLiteral("mean_wind_speed_kmh");
+    case ComparisonRowKind::windy_days:
+        return QStringLiteral("windy_days_percent");
+    default:
+        return {};
+    }
+}
+
+// A figure as the table shows it: whole, or with its decimals.
+double shown_figure(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return whole(value * scale) / scale;
+}
+
+} // namespace
+
+QString comparison_text(const Comparison& comparison) {
+    const QString mark = QStringLiteral(" *");
+    QStringList headings{comparison_place_heading()};
+    for (const ReportData& place : comparison.places)
+        headings.append(printable(place.label));
+    std::vector<QStringList> rows;
+    bool marked = false;
+    for (const ComparisonRow& row : comparison.rows) {
+        QStringList cells{row.heading};
+        for (qsizetype p = 0; p < row.cells.size(); ++p) {
+            const bool best = row.best[size_t(p)];
+            marked = marked || best;
+            cells.append(printable(row.cells[p]) + (best ? mark : QString()));
+        }
+        rows.push_back(cells);
+    }
+    QString out = aligned_table(headings, rows, std::vector<bool>(size_t(headings.size()), true));
+    if (marked)
+        out += QStringLiteral("\n* il valore migliore della riga\n");
+    return out;
+}
+
+QString comparison_json(const Comparison& comparison) {
+    QJsonArray places;
+    for (std::size_t p = 0; p < comparison.places.size(); ++p) {
+        const ReportData& data = comparison.places[p];
+        const bool online = data.source == DataSource::online_climate;
+        QJsonObject place{{QStringLiteral("label"), data.label},
+                          {QStringLiteral("city"), data.city},
+                          {QStringLiteral("province"), data.province},
+                          {QStringLiteral("region"), data.region},
+                          {QStringLiteral("source"),
+                           online ? QStringLiteral("online") : QStringLiteral("offline")},
+                          {QStringLiteral("download_date"),
+                           online && data.download_date.isValid()
+                               ? QJsonValue(data.download_date.toString(Qt::ISODate))
+                               : QJsonValue(QJsonValue::Null)},
+                          {QStringLiteral("kw"), data.kw},
+                          {QStringLiteral("quantity"), data.quantity}};
+        QJsonArray best;
+        for (const ComparisonRow& row : comparison.rows) {
+            const QString key = json_key(row.kind);
+            if (key.isEmpty())
+                continue;
+            place.insert(key, shown_figure(row.values[p], row.decimals));
+            if (row.best[p])
+                best.append(key);
+        }
+        QJsonArray months;
+        for (double month : comparison.monthly_expected[p])
+            months.append(whole(month));
+        place.insert(QStringLiteral("monthly_wind_expected_kwh"), months);
+        place.insert(QStringLiteral("best"), best);
+        places.append(place);
+    }
+    QJsonArray month_keys;
+    for (const char* key : MONTH_KEYS)
+        month_keys.append(QString::fromUtf8(key));
+    const QJsonObject root{{QStringLiteral("months"), month_keys},
+                           {QStringLiteral("places"), places}};
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+CommandResult run_compare(const LocationTable& table, const CompareRequest& request,
+                          const QString& table_problem, bool table_empty) {
+    if (request.places.isEmpty())
+        return usage_failure(QStringLiteral("manca il valore dell'opzione --compare"));
+    if (request.places.size() > qsizetype(MAX_COMPARED_PLACES))
+        return usage_failure(
+            QStringLiteral("troppe località per --compare: %1 (al massimo %2)")
+                .arg(request.places.size())
+                .arg(MAX_COMPARED_PLACES));
+    const auto common = common_values(request.format, request.kw, FormatUse::compare);
+    if (const auto* failed = std::get_if<CommandResult>(&common))
+        return *failed;
+    const auto [format, kw] = std::get<CommonValues>(common);
+    if (output_format(format).file_only && request.output.isEmpty())
+        return usage_failure(
+            QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
+                .arg(output_format(format).name));
+    const auto quantity = checked_quantity(request.quantity);
+    if (const auto* failed = std::get_if<CommandResult>(&quantity))
+        return *failed;
+    if (table.empty())
+        return missing_table(table_problem, table_empty);
+    std::vector<ReportData> places;
+    for (const QString& text : request.places) {
+        const auto place = estimated_place(table, text);
+        if (const auto* failed = std::get_if<CommandResult>(&place))
+            return *failed;
+        const std::string_view label = std::get<std::string_view>(place);
+        places.push_back(
+            offline_estimate(label, table.at(label), kw, std::get<long long>(quantity)));
+    }
+    return deliver(output_format(format).compare(compare_places(std::move(places))), format,
+                   request.output, request.output_name);
 }
 
 } // namespace soffiora

@@ -6,6 +6,8 @@
 
 #include "commands/output_formats.h"
 #include "commands/report_export.h"
+#include "estimate/comparison.h"
+#include "estimate/estimate.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
 #include "model/production.h"
@@ -61,7 +63,7 @@ struct RankedPlace {
     std::string label;
     LocationRecord record;  // views into the ranked table
     int single_turbine = 0; // kWh a year of one turbine of the chosen size
-    double expected = 0;    // one turbine's expected kWh a year (after the correction)
+    double expected = 0;    // the turbines' expected kWh a year (after the correction)
     int solar = 0;          // kWh a year of a plant of kw kWp
 };
 
@@ -70,17 +72,27 @@ struct RankFilter {
     QString province; // "" for every province; else the code, compared folded
 };
 
-// The places of the table that pass the filter and have a 1 kW figure, by expected wind
-// production for a turbine of kw kW, largest first; equal figures in label (code-point) order.
-// top > 0 keeps only the first top places.
-std::vector<RankedPlace> rank_places(const LocationTable& table, int kw, const RankFilter& filter,
-                                     int top = 0);
+// The places of the table that pass the filter and have a 1 kW figure, by the expected wind
+// production of their offline estimate for the inputs' turbine size and quantity, largest
+// first; equal figures in label (code-point) order. top > 0 keeps only the first top places.
+std::vector<RankedPlace> rank_places(const LocationTable& table, const EstimateInputs& inputs,
+                                     const RankFilter& filter, int top = 0);
 
 // The ranking's column headings, in the order of every format's columns.
 QStringList rank_headings(int kw);
 QString rank_text(const std::vector<RankedPlace>& ranked, int kw);
 QString rank_json(const std::vector<RankedPlace>& ranked, int kw);
 QString rank_csv(const std::vector<RankedPlace>& ranked, int kw);
+
+// --- Places side by side ---
+
+// The comparison as text: its table aligned in columns, the headings first and a column a place,
+// the best figure of a row followed by " *", then a line that says what the star means.
+QString comparison_text(const Comparison& comparison);
+// The comparison as JSON: the inputs, and one object a place with its place, source, figures
+// (whole kWh, speed and share with one decimal, as shown), its expected wind production month
+// by month and the rows whose best figure it holds ("best").
+QString comparison_json(const Comparison& comparison);
 
 // --- The commands ---
 
@@ -136,6 +148,19 @@ struct RankRequest {
 };
 CommandResult run_rank(const LocationTable& table, const RankRequest& request,
                        const QString& table_problem = {}, bool table_empty = false);
+
+struct CompareRequest {
+    QStringList places; // as people type them, each found as --estimate finds its place
+    QString kw = QStringLiteral("2");
+    QString quantity = QStringLiteral("1");
+    QString format = QStringLiteral("text");
+    QString output = {};         // as for EstimateRequest
+    QByteArray output_name = {}; // as for EstimateRequest
+};
+// Runs the comparison of the places' offline estimates, each for the same size and quantity:
+// up to MAX_COMPARED_PLACES places.
+CommandResult run_compare(const LocationTable& table, const CompareRequest& request,
+                          const QString& table_problem = {}, bool table_empty = false);
 
 // The provinces' names by code ("Nuoro" -> "NU"), from the province maps of the program folder;
 // "Bolzano/Bozen" gives both names. A code that several map areas share (San Marino's

@@ -2,7 +2,9 @@
 
 #include "commands/command_output.h"
 #include "commands/estimate_command.h"
+#include "commands/comparison_export.h"
 #include "commands/report_export.h"
+#include "estimate/comparison.h"
 #include "estimate/estimate_rules.h"
 
 #include <array>
@@ -32,18 +34,32 @@ QByteArray csv_of(const ReportData& data) {
     return estimate_csv(data).toUtf8();
 }
 
+QByteArray comparison_text_of(const Comparison& comparison) {
+    return comparison_text(comparison).toUtf8();
+}
+
+QByteArray comparison_json_of(const Comparison& comparison) {
+    return comparison_json(comparison).toUtf8();
+}
+
+QByteArray comparison_csv_of(const Comparison& comparison) {
+    return comparison_csv(comparison).toUtf8();
+}
+
 const std::array<OutputFormatRow, 4>& rows() {
     static const std::array<OutputFormatRow, 4> FORMATS{{
         {.format = OutputFormat::text,
          .name = QStringLiteral("text"),
          .extension = QStringLiteral(".txt"),
          .estimate = text_of,
-         .rank = rank_text},
+         .rank = rank_text,
+         .compare = comparison_text_of},
         {.format = OutputFormat::json,
          .name = QStringLiteral("json"),
          .extension = QStringLiteral(".json"),
          .estimate = json_of,
-         .rank = rank_json},
+         .rank = rank_json,
+         .compare = comparison_json_of},
         {.format = OutputFormat::csv,
          .name = QStringLiteral("csv"),
          .extension = QStringLiteral(".csv"),
@@ -54,7 +70,8 @@ const std::array<OutputFormatRow, 4>& rows() {
                                 .saved = QStringLiteral("File CSV salvato con successo: %1"),
                                 .failed = QStringLiteral("Impossibile salvare il file CSV: %1")},
          .estimate = csv_of,
-         .rank = rank_csv},
+         .rank = rank_csv,
+         .compare = comparison_csv_of},
         {.format = OutputFormat::pdf,
          .name = QStringLiteral("pdf"),
          .extension = QStringLiteral(".pdf"),
@@ -67,7 +84,8 @@ const std::array<OutputFormatRow, 4>& rows() {
                                 .saved = QStringLiteral("Report salvato con successo: %1"),
                                 .failed = QStringLiteral("Impossibile salvare il report: %1")},
          .estimate = report_pdf,
-         .not_made = PDF_NOT_MADE},
+         .not_made = PDF_NOT_MADE,
+         .compare = comparison_pdf},
     }};
     return FORMATS;
 }
@@ -101,16 +119,28 @@ std::optional<OutputFormat> parse_format(const QString& text) {
     return std::nullopt;
 }
 
-QString format_names(bool rank) {
+bool format_writes(const OutputFormatRow& row, FormatUse use) {
+    switch (use) {
+    case FormatUse::estimate:
+        return row.estimate != nullptr;
+    case FormatUse::rank:
+        return row.rank != nullptr;
+    case FormatUse::compare:
+        return row.compare != nullptr;
+    }
+    return false;
+}
+
+QString format_names(FormatUse use) {
     QStringList names;
     for (const OutputFormatRow& row : rows())
-        if (!rank || row.rank)
+        if (format_writes(row, use))
             names.append(row.name);
     return italian_list(names);
 }
 
 QString format_option_help() {
-    QString help = format_names(true);
+    QString help = format_names(FormatUse::rank);
     for (const OutputFormatRow& row : rows())
         if (!row.rank)
             help += QStringLiteral("; con --estimate anche %1, %2").arg(row.name, row.help);

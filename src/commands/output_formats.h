@@ -17,9 +17,12 @@
 
 namespace soffiora {
 
+struct Comparison;
 struct RankedPlace;
 
 enum class OutputFormat { text, json, csv, pdf };
+// What a format is asked to write: one place's estimate, the ranking, a comparison of places.
+enum class FormatUse { estimate, rank, compare };
 
 // The window's export button for a format: its save dialog and what it says afterwards.
 struct WindowExport {
@@ -46,6 +49,8 @@ struct OutputFormatRow {
     QString not_made = {};
     // The ranking; null for a format --rank does not write.
     QString (*rank)(const std::vector<RankedPlace>&, int kw) = nullptr;
+    // The comparison of places; null for a format --compare does not write.
+    QByteArray (*compare)(const Comparison&) = nullptr;
 };
 
 // Every format, in the order --help and the messages name them; the first is the default.
@@ -53,8 +58,10 @@ std::span<const OutputFormatRow> output_formats();
 const OutputFormatRow& output_format(OutputFormat format);
 // The format a --format value names: its name, in any case and with blanks around.
 std::optional<OutputFormat> parse_format(const QString& text);
-// The names, Italian style ("text, json, csv o pdf"): of every format, or of --rank's.
-QString format_names(bool rank);
+// Whether a format writes what it is asked for.
+bool format_writes(const OutputFormatRow& row, FormatUse use);
+// The names, Italian style ("text, json, csv o pdf") of the formats that write it.
+QString format_names(FormatUse use);
 
 // What --help says of --format (the formats, those of --estimate alone, the default) and what
 // it adds to --output ("necessario con pdf"), unwrapped.

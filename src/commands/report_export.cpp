@@ -1,5 +1,7 @@
 #include "commands/report_export.h"
 
+#include "estimate/comparison.h"
+
 #include "estimate/chart_kinds.h"
 #include "estimate/chart_picture.h"
 #include "estimate/estimate_rules.h"
@@ -64,7 +66,7 @@ QString csv_line(const QStringList& cells, const std::vector<bool>& numeric) {
 namespace {
 
 bool online(const ReportData& data) {
-    return data.source == ReportSource::online_climate;
+    return data.source == DataSource::online_climate;
 }
 
 // Where the place's rows come from: an online place names its country, a table place its
@@ -74,8 +76,7 @@ bool online_place(const ReportData& data) {
 }
 
 QString source_name(const ReportData& data) {
-    // The data-source choice as the input panel names it.
-    return online(data) ? QStringLiteral("Online (Meteoblue)") : QStringLiteral("Offline (Stime)");
+    return data_source_name(data.source);
 }
 
 // Online wind figures with offline solar ones: the cloud cover did not come.
@@ -408,9 +409,10 @@ void paint_report(ReportPainter& r, const ReportData& data) {
 
     // The inputs.
     {
-        const QStringList captions = {QStringLiteral("Turbina eolica"), QStringLiteral("Quantità"),
+        const QStringList captions = {input_row(InputKind::turbine_kw).report_caption,
+                                      input_row(InputKind::quantity).report_caption,
                                       QStringLiteral("Impianto solare"),
-                                      QStringLiteral("Sorgente dati")};
+                                      input_row(InputKind::data_source).report_caption};
         QString source = online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
                                             .arg(date_text(data.download_date))
                                       : QStringLiteral("Offline (Stime)");

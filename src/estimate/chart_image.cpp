@@ -84,7 +84,7 @@ QStringList chart_image_lines(ChartKind kind, const ReportData& data) {
         inputs = data.quantity == 1 ? QStringLiteral("Turbina da %1 kW").arg(data.kw)
                                     : QStringLiteral("%1 turbine da %2 kW").arg(count).arg(data.kw);
     const QString source =
-        data.source == ReportSource::offline_model
+        data.source == DataSource::offline_model
             ? QStringLiteral("stime offline")
             : QStringLiteral("clima Meteoblue del %1")
                   .arg(data.download_date.toString(QStringLiteral("dd/MM/yyyy")));

@@ -4,61 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace soffiora {
-
-std::optional<long long> parse_whole_number(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString trimmed = text.trimmed();
-    if (!pattern.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok); // fails on more than a long long holds
-    if (!ok)
-        return std::nullopt;
-    return static_cast<long long>(value);
-}
-
-QuantityCheck check_quantity(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^\\+?0*[1-9][0-9]*$"));
-    const auto value = parse_whole_number(text);
-    if (value)
-        return *value <= 0                   ? QuantityCheck::invalid
-               : *value > MAX_EXACT_QUANTITY ? QuantityCheck::too_large
-                                             : QuantityCheck::valid;
-    // A positive whole number too long for 64 bits is still a number, only too large.
-    return digits.match(text.trimmed()).hasMatch() ? QuantityCheck::too_large
-                                                   : QuantityCheck::invalid;
-}
-
-std::optional<long long> parse_quantity(const QString& text) {
-    if (check_quantity(text) != QuantityCheck::valid)
-        return std::nullopt;
-    return parse_whole_number(text);
-}
-
-QString quantity_message(const QString& text) {
-    switch (check_quantity(text)) {
-    case QuantityCheck::valid:
-        return {};
-    case QuantityCheck::too_large:
-        return QUANTITY_TOO_LARGE_MESSAGE;
-    case QuantityCheck::invalid:
-        break;
-    }
-    return BAD_QUANTITY_MESSAGE;
-}
-
-std::optional<int> parse_kw(const QString& text) {
-    const std::optional<long long> kw = parse_whole_number(text);
-    if (kw && *kw >= 1 && *kw <= 3)
-        return static_cast<int>(*kw);
-    return std::nullopt;
-}
-
-QString bad_kw_message(const QString& text) {
-    return QStringLiteral("Potenza della turbina non valida: '%1'. Scegli 1, 2 o 3 (kW).")
-        .arg(text);
-}
 
 QString kwh_text(double value) {
     return QString::fromStdString(format_kwh(value));
@@ -73,7 +21,8 @@ QString solar_plant_text(int kw, long long quantity) {
 EstimateTotals estimate_totals(const EstimateFigures& f) {
     EstimateTotals totals;
     totals.wind = installation_totals(f.single_turbine, f.quantity);
-    totals.pv_chosen = f.pv_kwp[static_cast<size_t>(f.kw == 1 ? 0 : f.kw == 2 ? 1 : 2)];
+    totals.pv_chosen = f.pv_kwp[static_cast<size_t>(
+        std::clamp(f.kw - TURBINE_SIZES.front(), 0, int(f.pv_kwp.size()) - 1))];
     totals.pv = installation_totals(totals.pv_chosen, f.quantity);
     return totals;
 }
@@ -132,7 +81,7 @@ EstimateFigures worded_figures(const ReportData& data) {
     f.quantity = data.quantity;
     f.single_turbine = data.single_turbine;
     f.pv_kwp = data.pv_kwp;
-    f.online = data.source == ReportSource::online_climate;
+    f.online = data.source == DataSource::online_climate;
     f.solar_offline = f.online && data.solar_offline;
     if (f.online && data.downloaded_earlier)
         f.earlier_download = data.download_date;
@@ -166,31 +115,6 @@ void word_result(ReportData& data, const EstimateFigures& figures) {
     data.details = texts.details;
     data.pv_details = texts.pv_details;
     data.pv_result = texts.pv_result;
-}
-
-ReportData offline_estimate(std::string_view label, const LocationRecord& record, int kw,
-                            long long quantity) {
-    ReportData data;
-    data.label = QString::fromUtf8(label);
-    data.city = QString::fromUtf8(record.city);
-    data.province = QString::fromUtf8(record.province);
-    data.region = QString::fromUtf8(record.region);
-    data.latitude = record.latitude;
-    data.longitude = record.longitude;
-    data.kw = kw;
-    data.quantity = quantity;
-    data.source = ReportSource::offline_model;
-
-    // The detail refresh's steps, in its order.
-    const double kwh = record.kwh_1kw.value_or(0);
-    data.distribution =
-        calculate_monthly_wind_distribution(kwh, record.latitude, record.longitude, record.region);
-    data.rose =
-        calculate_wind_rose_data(label, kwh, record.latitude, record.longitude, record.region);
-    data.solar = calculate_offline_solar_data(record.latitude, record.longitude, record.region);
-    data.station = QString::fromUtf8(record.station);
-    word_result(data, fill_report_figures(data));
-    return data;
 }
 
 std::vector<QStringList> wind_table_rows(const WindDistribution& distribution) {

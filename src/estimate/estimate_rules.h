@@ -1,9 +1,9 @@
 #pragma once
-// The rules of one estimate that need no window: reading the quantity and the turbine size, the
-// messages for input the calculation cannot use, the figures of a result and its four texts, and
-// the monthly table as text rows. The window, the Estimator and the command line all use these,
-// so they can never disagree.
+// The rules of one estimate that need no window: the figures of a result and its four texts, and
+// the monthly table as text rows (the inputs and their problems are estimate/inputs.h's). The
+// window, the Estimator and the command line all use these, so they can never disagree.
 
+#include "estimate/inputs.h"
 #include "estimate/report_data.h"
 #include "model/locations.h"
 #include "model/production.h"
@@ -18,46 +18,6 @@
 #include <vector>
 
 namespace soffiora {
-
-// The calculation's messages for input it cannot use.
-inline const QString BAD_QUANTITY_MESSAGE =
-    QStringLiteral("Inserisci una quantità valida maggiore di zero.");
-inline const QString NO_DATA_MESSAGE = QStringLiteral(
-    "File dati non trovati.\n"
-    "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
-    "kwh_2kw_annui, kwh_3kw_annui.");
-// ... and for a table file that is there but gives no place.
-inline const QString EMPTY_DATA_MESSAGE = QStringLiteral(
-    "File dati vuoto: nessuna località letta.\n"
-    "Il file CSV ha bisogno di una riga per località sotto le colonne luogo, provincia, regione, "
-    "kwh_1kw_annui, kwh_2kw_annui, kwh_3kw_annui.");
-inline const QString INVALID_PLACE_MESSAGE = QStringLiteral("Seleziona una località valida.");
-inline const QString NO_ONLINE_PLACE_MESSAGE =
-    QStringLiteral("Cerca e seleziona una località online.");
-
-// A whole decimal number with an optional sign, blanks around it allowed; absent for anything
-// else, a number that does not fit a 64-bit integer included.
-std::optional<long long> parse_whole_number(const QString& text);
-
-// The largest quantity whose figures stay exact to the kWh: the totals are exact while the gross
-// figure stays within 2^53 (see installation_totals), and the largest single figure the model
-// gives is one 3 kW turbine in the top ranges every day of a leap year, 366 × 72 kWh.
-inline constexpr long long LARGEST_SINGLE_KWH = 366 * 72;
-inline constexpr long long MAX_EXACT_QUANTITY = (1LL << 53) / LARGEST_SINGLE_KWH;
-inline const QString QUANTITY_TOO_LARGE_MESSAGE =
-    QStringLiteral("Quantità troppo grande: massimo 341.803.250.407.");
-
-enum class QuantityCheck { valid, invalid, too_large };
-QuantityCheck check_quantity(const QString& text);
-// The quantity the calculation accepts: a whole number greater than zero, up to
-// MAX_EXACT_QUANTITY.
-std::optional<long long> parse_quantity(const QString& text);
-// The calculation's message for a quantity it does not accept ("" for a valid one).
-QString quantity_message(const QString& text);
-
-// The turbine sizes the input panel offers: 1, 2 or 3 kW.
-std::optional<int> parse_kw(const QString& text);
-QString bad_kw_message(const QString& text);
 
 // The texts of one estimate, offline (from the table of estimates) or online (from the weather
 // website's climate).
@@ -119,12 +79,6 @@ EstimateFigures report_figures(const ReportData& data);
 EstimateFigures fill_report_figures(ReportData& data);
 // Puts the four texts of the figures into the report.
 void word_result(ReportData& data, const EstimateFigures& figures);
-
-// The offline estimate of a place of the table (its record must have a 1 kW figure): the
-// distribution, rose and solar data, the figures and the four texts, exactly as the window
-// shows them.
-ReportData offline_estimate(std::string_view label, const LocationRecord& record, int kw,
-                            long long quantity);
 
 // The monthly table's seven rows: the range label, then the day counts from January.
 std::vector<QStringList> wind_table_rows(const WindDistribution& distribution);

@@ -1,18 +1,20 @@
 #include "estimate/estimator.h"
 
-#include "estimate/estimate_rules.h"
-#include "online/climate_fetch.h"
-#include "online/online_services.h"
-#include "online/search_results.h"
-
 #include <utility>
 
 namespace soffiora {
 
-Estimator::Estimator(Session& shared, OnlineServices& services, QObject* parent)
-    : QObject(parent), session(shared), online(services) {
-    connect(&online, &OnlineServices::fetch_succeeded, this, &Estimator::_apply_online_wind_data);
-    connect(&online, &OnlineServices::fetch_failed, this, &Estimator::_handle_online_fetch_failure);
+Estimator::Estimator(const Session& shared, ClimateSource& source, QObject* parent)
+    : QObject(parent), session(shared), climates(source) {
+    connect(&climates, &ClimateSource::fetched, this, &Estimator::_apply_online_wind_data);
+    connect(&climates, &ClimateSource::fetch_failed, this,
+            &Estimator::_handle_online_fetch_failure);
+}
+
+void Estimator::set_inputs(const CheckedInputs& next) {
+    inputs = next;
+    if (const auto* valid = std::get_if<EstimateInputs>(&inputs))
+        valid_inputs = *valid;
 }
 
 std::optional<int> Estimator::pending_fetch() const {
@@ -26,13 +28,13 @@ void Estimator::calculate() {
     // kept) for the next estimate.
     const std::optional<PendingFetch> previous = std::exchange(pending, std::nullopt);
     result.reset();
-    if (const QString message = quantity_message(inputs.quantity); !message.isEmpty()) {
-        Q_EMIT failed(message);
+    if (const auto* problem = std::get_if<Problem>(&inputs)) {
+        Q_EMIT failed(*problem);
         return;
     }
     decide();
     if (previous && (!pending || pending->id != previous->id))
-        online.cancel_climate_fetch(previous->id);
+        climates.cancel_fetch(previous->id);
 }
 
 void Estimator::decide() {
@@ -44,162 +46,90 @@ void Estimator::decide() {
     if (session.online_places()) {
         const auto it = session.online_locations.find(key);
         if (it == session.online_locations.end()) {
-            Q_EMIT failed(NO_ONLINE_PLACE_MESSAGE);
+            Q_EMIT failed(Problem::no_online_place);
             return;
         }
         // A copy of its own: the place may be replaced while the window hears of it.
         const LocationData record(it->second);
-        Q_EMIT data_source_decided(true);
-        locate(label, record);
+        const EstimatePlace place{label, record, true};
+        Q_EMIT data_source_decided(DataSource::online_climate);
+        locate(place);
         if (!record.region.empty())
-            online.load_country_flag_async(QString::fromUtf8(record.region));
-        _start_online_wind_fetch(label, ONLINE_KWH_1KW, record.latitude, record.longitude);
+            Q_EMIT country_flag_wanted(QString::fromUtf8(record.region));
+        _start_online_wind_fetch(place);
         return;
     }
 
     if (session.locations.empty()) {
-        Q_EMIT failed(NO_DATA_MESSAGE);
+        Q_EMIT failed(Problem::no_data);
         return;
     }
     const auto it = session.locations.find(key);
     if (it == session.locations.end() || !it->second.kwh_1kw) {
-        Q_EMIT failed(INVALID_PLACE_MESSAGE);
+        Q_EMIT failed(Problem::invalid_place);
         return;
     }
-    const LocationRecord& record = it->second;
-    const double kwh = *record.kwh_1kw;
-    locate(label, record);
-    if (inputs.online_data && record.latitude && record.longitude)
-        _start_online_wind_fetch(label, kwh, record.latitude, record.longitude);
+    const EstimatePlace place{label, it->second, false};
+    locate(place);
+    if (valid_inputs.source == DataSource::online_climate && place.record.latitude &&
+        place.record.longitude)
+        _start_online_wind_fetch(place);
     else
-        _update_wind_table_and_charts(label, kwh);
+        show_offline(place);
 }
 
-void Estimator::locate(const QString& label, const LocationRecord& record) {
-    session.target_lat = record.latitude;
-    session.target_lon = record.longitude;
-    session.target_name = QString::fromUtf8(record.city);
-    Q_EMIT place_located(label, record.latitude, record.longitude, *session.target_name);
-}
-
-// A result's place and inputs, before its climate, figures and texts: the record of the label in
-// the table its labels come from, the turbine size and the quantity. A result from the weather
-// website is dated today, the day its climate was downloaded.
-ReportData Estimator::result_for(const QString& label, ReportSource source) const {
-    ReportData data;
-    data.label = label;
-    data.online_place = session.online_places();
-    const LocationTable& table = session.place_table();
-    const auto found = table.find(label.toStdString());
-    if (found != table.end()) {
-        const LocationRecord& record = found->second;
-        data.city = QString::fromUtf8(record.city);
-        data.province = QString::fromUtf8(record.province);
-        data.region = QString::fromUtf8(record.region);
-        data.latitude = record.latitude;
-        data.longitude = record.longitude;
-        data.station = QString::fromUtf8(record.station);
-    } else {
-        data.city = label;
-        data.latitude = session.target_lat;
-        data.longitude = session.target_lon;
-    }
-    data.kw = inputs.kw;
-    data.quantity = parse_whole_number(inputs.quantity).value_or(1);
-    data.source = source;
-    if (source == ReportSource::online_climate)
-        data.download_date = QDate::currentDate();
-    return data;
+void Estimator::locate(const EstimatePlace& place) {
+    Q_EMIT place_located(place.label, place.record.latitude, place.record.longitude,
+                         QString::fromUtf8(place.record.city));
 }
 
 void Estimator::show(const ReportData& shown) {
     result = shown;
-    session.current_distribution = shown.distribution;
-    session.current_rose_data = shown.rose;
-    session.current_solar_data = shown.solar;
     Q_EMIT result_ready(shown);
 }
 
-void Estimator::_update_wind_table_and_charts(const QString& city_label, double kwh_val) {
-    const std::string key = city_label.toStdString();
-    const auto it = session.locations.find(key);
-    const LocationRecord record = it != session.locations.end() ? it->second : LocationRecord{};
-    const std::optional<double> lat = record.latitude;
-    const std::optional<double> lon = record.longitude;
-
-    ReportData shown = result_for(city_label, ReportSource::offline_model);
-    shown.distribution = calculate_monthly_wind_distribution(kwh_val, lat, lon, record.region);
-    shown.rose = calculate_wind_rose_data(key, kwh_val, lat, lon, record.region);
-    shown.solar = calculate_offline_solar_data(lat, lon, record.region);
-
-    // The texts are worded from the report: the fall-back of an online place, whose figures are
-    // the model's without coordinates, names its country as a downloaded result would.
-    word_result(shown, fill_report_figures(shown));
-    show(shown);
+void Estimator::show_offline(const EstimatePlace& place) {
+    show(estimate(place, valid_inputs));
 }
 
-void Estimator::_start_online_wind_fetch(const QString& city_label, double kwh_val,
-                                         std::optional<double> lat, std::optional<double> lon) {
-    const bool online_place = session.online_places();
+void Estimator::_start_online_wind_fetch(const EstimatePlace& place) {
+    const LocationRecord& record = place.record;
     // A place's climate does not depend on the turbine, the quantity or the theme: once
-    // downloaded in this run it is shown at once.
-    if (const std::optional<ClimateFetchData> kept = online.kept_climate(city_label, lat, lon)) {
+    // fetched in this run it is shown at once.
+    if (const std::optional<ClimateFetchData> kept =
+            climates.kept_climate(place.label, record.latitude, record.longitude)) {
         pending.reset();
-        show_climate(city_label, *kept);
+        show(estimate(place, valid_inputs, &*kept));
         return;
     }
     result.reset();
     Q_EMIT loading();
     // A place of the user's search names its climate page: the fetch need not search again.
-    QString slug;
-    if (online_place) {
-        const auto it = session.online_locations.find(city_label.toStdString());
-        if (it != session.online_locations.end())
-            slug = QString::fromUtf8(it->second.slug);
-    }
-    const int id = online.start_climate_fetch(city_label, lat, lon, slug);
-    pending = PendingFetch{id, kwh_val};
+    const QString slug = place.online_place ? QString::fromUtf8(record.slug) : QString();
+    const int id = climates.start_fetch(place.label, record.latitude, record.longitude, slug);
+    pending = PendingFetch{id, place.label, LocationData(record), place.online_place};
 }
 
-void Estimator::_apply_online_wind_data(int fetch_id, const QString& city_label,
+void Estimator::_apply_online_wind_data(int fetch_id, const QString&,
                                         const ClimateFetchData& climate) {
     if (!pending || pending->id != fetch_id)
         return; // a newer estimate has been asked for
-    pending.reset();
-    show_climate(city_label, climate);
+    const PendingFetch landed = *std::exchange(pending, std::nullopt);
+    show(estimate({landed.label, landed.record, landed.online_place}, valid_inputs, &climate));
 }
 
-void Estimator::show_climate(const QString& city_label, const ClimateFetchData& climate) {
-    ReportData shown = result_for(city_label, ReportSource::online_climate);
-    shown.download_date = climate.downloaded.isValid() ? climate.downloaded : QDate::currentDate();
-    shown.distribution = climate.distribution;
-    shown.rose = climate.rose;
-    // The offline model stands in when no usable cloud chart came, with the place's label in
-    // the place of a region name; the texts and the exports then say so.
-    shown.solar_offline = !climate.solar;
-    shown.solar = climate.solar ? *climate.solar
-                                : calculate_offline_solar_data(session.target_lat,
-                                                               session.target_lon,
-                                                               city_label.toStdString());
-
-    shown.downloaded_earlier = shown.download_date != QDate::currentDate();
-    word_result(shown, fill_report_figures(shown));
-    show(shown);
-}
-
-void Estimator::_handle_online_fetch_failure(int fetch_id, const QString& city_label,
+void Estimator::_handle_online_fetch_failure(int fetch_id, const QString&,
                                              const FetchFailure& failure) {
     if (!pending || pending->id != fetch_id)
         return;
-    const double kwh = pending->kwh;
-    Q_EMIT data_source_decided(false);
+    Q_EMIT data_source_decided(DataSource::offline_model);
     Q_EMIT online_fetch_failed(failure.unusable());
     // A warning box may have waited for the user; an estimate asked for meanwhile (a globe
     // search can land while it is open) owns the display now.
     if (!pending || pending->id != fetch_id)
         return;
-    pending.reset();
-    _update_wind_table_and_charts(city_label, kwh);
+    const PendingFetch failed_fetch = *std::exchange(pending, std::nullopt);
+    show_offline({failed_fetch.label, failed_fetch.record, failed_fetch.online_place});
 }
 
 } // namespace soffiora

@@ -2,6 +2,7 @@
 // One estimate as the window shows it and the exports write it: the place, the inputs, every
 // figure, the four texts and the climate behind them.
 
+#include "estimate/inputs.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
 
@@ -13,13 +14,9 @@
 
 namespace soffiora {
 
-enum class ReportSource {
-    offline_model,  // the offline table and the program's synthetic climate
-    online_climate, // the weather website's modelled climate, downloaded for the place
-};
-
-// Everything a report or a CSV shows of one estimate.
-struct ReportData {
+// Everything a report or a CSV shows of one estimate. Its inputs (kw, quantity, and source: where
+// the figures came from, offline after a failed download) are the EstimateInputs it is made of.
+struct ReportData : EstimateInputs {
     // The place.
     QString label;    // as in the place list: "Roma (RM)", or the online label
     QString city;     // "Roma"
@@ -31,10 +28,6 @@ struct ReportData {
     std::optional<double> latitude, longitude;
     QString station; // a table place: the measuring station its figure comes from, "" for none
 
-    // The inputs.
-    int kw = 2;             // turbine size, 1, 2 or 3 kW; also the solar plant's kWp
-    long long quantity = 1; // number of turbines (and of plants)
-    ReportSource source = ReportSource::offline_model;
     // Online wind figures whose solar figures come from the offline model: the cloud cover did
     // not come with the downloaded climate.
     bool solar_offline = false;

@@ -46,6 +46,17 @@ public:
     void key(int key) override { _on_globe_key(key); }
     void show_current_place() override;
     void clear_current_place() override {} // the target is drawn with the globe
+
+    // The place of the current estimate: its marker (with its name over it) is drawn on the
+    // globe, which turns to face it when the current place is shown; nothing is drawn without
+    // both coordinates.
+    void set_marker(std::optional<double> lat, std::optional<double> lon, const QString& name);
+    void clear_marker() { marker.reset(); }
+    struct Marker {
+        std::optional<double> lat, lon; // degrees
+        QString name;
+    };
+    const std::optional<Marker>& current_marker() const { return marker; }
     void leave() override {}
 
     void _draw_3d_globe(Canvas* canvas);
@@ -97,6 +108,7 @@ private:
     qint64 now() const;
 
     const Session& session;
+    std::optional<Marker> marker;
     Canvas* click_canvas = nullptr;
     Canvas* active_canvas = nullptr;
     double globe_center_lat = 0.35; // radians

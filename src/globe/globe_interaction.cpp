@@ -18,8 +18,12 @@ void Globe::set_canvases(Canvas* click, Canvas* active) {
 }
 
 void Globe::show_current_place() {
-    if (session.target_lat && session.target_lon)
-        center_on(*session.target_lat, *session.target_lon);
+    if (marker && marker->lat && marker->lon)
+        center_on(*marker->lat, *marker->lon);
+}
+
+void Globe::set_marker(std::optional<double> lat, std::optional<double> lon, const QString& name) {
+    marker = Marker{lat, lon, name};
 }
 
 void Globe::set_center(double lat, double lon) {

@@ -100,19 +100,16 @@ void Globe::_draw_3d_globe(Canvas* canvas) {
                    {globe_style::TAG, globe_style::TAG_FALLBACK});
     }
 
-    const auto& target_lat = session.target_lat;
-    const auto& target_lon = session.target_lon;
-    const auto& target_name = session.target_name;
-    if (target_lat && target_lon) {
-        const ProjectedPoint p = project(*target_lat * DEG, *target_lon * DEG);
+    if (marker && marker->lat && marker->lon) {
+        const ProjectedPoint p = project(*marker->lat * DEG, *marker->lon * DEG);
         if (p.z >= 0) { // the marker needs the visible hemisphere proper
             const QStringList tags{globe_style::TAG, globe_style::TAG_TARGET};
             canvas->create_oval(QRectF(QPointF(p.x - 10, p.y - 10), QPointF(p.x + 10, p.y + 10)),
                                 QString(), globe_style::TARGET, 2, tags, zz);
             canvas->create_oval(QRectF(QPointF(p.x - 4, p.y - 4), QPointF(p.x + 4, p.y + 4)),
                                 globe_style::TARGET, QString(), 0, tags, zz);
-            if (target_name && !target_name->isEmpty())
-                canvas->create_text(QPointF(p.x, p.y - 18), *target_name, Anchor::center,
+            if (!marker->name.isEmpty())
+                canvas->create_text(QPointF(p.x, p.y - 18), marker->name, Anchor::center,
                                     globe_style::label_font(), globe_style::LABEL,
                                     {globe_style::TAG, globe_style::TAG_LABEL}, zz);
         }

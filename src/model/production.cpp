@@ -41,9 +41,8 @@ double sum_of(const Year& values) {
     return sum;
 }
 
-} // namespace
-
-int calculate_production_from_distribution(const WindDistribution& distribution, int kw) {
+// kWh of one turbine over the given days per speed range.
+double production_of_days(const std::array<double, 7>& days, int kw) {
     // kWh per day of wind in ranges 1..4 and in 5+6 together. The 5-10 km/h range counts a
     // flat daily figure; the 3 kW row counts nothing there and only 2 kW at the top.
     struct Row {
@@ -52,13 +51,30 @@ int calculate_production_from_distribution(const WindDistribution& distribution,
     const Row row = kw == 1   ? Row{0, 0.25, 12, 24, 24}
                     : kw == 2 ? Row{0, 0.5, 24, 48, 48}
                               : Row{0, 0, 36, 72, 48};
+    return days[1] * row.c1 + days[2] * row.c2 + days[3] * row.c3 + days[4] * row.c4 +
+           (days[5] + days[6]) * row.c5;
+}
+
+} // namespace
+
+int calculate_production_from_distribution(const WindDistribution& distribution, int kw) {
     std::array<double, 7> days{};
     for (const auto& month : distribution)
         for (std::size_t i = 0; i < days.size(); ++i)
             days[i] += month[i];
-    const double production = days[1] * row.c1 + days[2] * row.c2 + days[3] * row.c3 +
-                              days[4] * row.c4 + (days[5] + days[6]) * row.c5;
-    return round_to_int(production);
+    return round_to_int(production_of_days(days, kw));
+}
+
+std::array<double, 12> monthly_production_from_distribution(const WindDistribution& distribution,
+                                                            int kw) {
+    std::array<double, 12> months{};
+    for (std::size_t m = 0; m < months.size(); ++m) {
+        std::array<double, 7> days{};
+        for (std::size_t i = 0; i < days.size(); ++i)
+            days[i] = distribution[m][i];
+        months[m] = production_of_days(days, kw);
+    }
+    return months;
 }
 
 SolarData calculate_offline_solar_data(std::optional<double> lat, std::optional<double> /*lon*/,

@@ -22,6 +22,10 @@ struct SolarData {
 };
 
 int calculate_production_from_distribution(const WindDistribution& distribution, int kw);
+// One turbine's production in each month, unrounded: the same rule applied to each month's days
+// alone. The twelve add up to the year's figure before it is rounded.
+std::array<double, 12> monthly_production_from_distribution(const WindDistribution& distribution,
+                                                            int kw);
 SolarData calculate_offline_solar_data(std::optional<double> lat, std::optional<double> lon,
                                        std::string_view region);
 int calculate_solar_production(const std::array<double, 12>& sunny,

@@ -63,6 +63,27 @@ private:
 
 } // namespace
 
+double distribution_mean_speed(const WindDistribution& distribution) {
+    double days = 0, weighted = 0;
+    for (const RangeCounts& month : distribution)
+        for (std::size_t i = 0; i < month.size(); ++i) {
+            days += month[i];
+            weighted += month[i] * RANGE_MIDDLES[i];
+        }
+    return days > 0 ? weighted / days : 0.0;
+}
+
+double windy_day_share(const WindDistribution& distribution) {
+    double days = 0, windy = 0;
+    for (const RangeCounts& month : distribution)
+        for (std::size_t i = 0; i < month.size(); ++i) {
+            days += month[i];
+            if (RANGE_BOUNDS[i] >= WINDY_DAY_SPEED)
+                windy += month[i];
+        }
+    return days > 0 ? windy / days : 0.0;
+}
+
 double mean_wind_speed(double kwh) {
     return 8.0 + (kwh - 2800) / 3100.0 * 12.0;
 }

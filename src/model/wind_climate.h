@@ -23,6 +23,17 @@ inline constexpr std::array<const char*, 12> MONTH_KEYS = {
     "Gen", "Feb", "Mar", "Apr", "Mag", "Giu", "Lug", "Ago", "Set", "Ott", "Nov", "Dic"};
 inline constexpr std::array<int, 12> MONTH_DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// Each range's middle speed in km/h, between the edges its label gives ("40-50 km/h" the last).
+inline constexpr std::array<double, 7> RANGE_MIDDLES = {1, 3.5, 7.5, 15, 25, 35, 45};
+// The speed from which a day counts as windy, km/h: the lower edge of "20-30 km/h".
+inline constexpr double WINDY_DAY_SPEED = 20;
+// The mean wind speed of a distribution, km/h: each range's middle speed weighted by its days
+// over the year (0 for a distribution without days).
+double distribution_mean_speed(const WindDistribution& distribution);
+// The share (0 to 1) of the year's days in the ranges whose lower edge is WINDY_DAY_SPEED or more
+// (0 for a distribution without days).
+double windy_day_share(const WindDistribution& distribution);
+
 double mean_wind_speed(double kwh);
 // Share of each speed range for a Rayleigh climate of the given mean speed (km/h). A zero
 // mean speed is a calm climate: everything in range 0.

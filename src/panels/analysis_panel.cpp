@@ -8,6 +8,7 @@
 #include "charts/chart_geometry.h"
 #include "charts/enlarged_view.h"
 #include "charts/wind_table.h"
+#include "estimate/estimate.h"
 #include "online/climate_fetch.h"
 #include "panels/bind.h"
 #include "panels/event_hooks.h"
@@ -485,6 +486,7 @@ void AnalysisPanel::draw_small_chart(const ChartRow& row, const ChartData& data)
 }
 
 void AnalysisPanel::show_result(const ReportData& shown) {
+    last_shown_ = shown;
     fill_table(wind_table_, wind_table_rows(shown.distribution));
     for (const ChartRow& row : chart_rows())
         if (row.picture)
@@ -499,7 +501,7 @@ void AnalysisPanel::show_result(const ReportData& shown) {
             set_faded(canvas, false);
     if (enlarged_->active()) {
         set_faded(enlarged_->component(), false);
-        enlarged_->_redraw_fullscreen_component(shown.distribution, shown.rose);
+        enlarged_->_redraw_fullscreen_component(shown);
     }
 }
 
@@ -536,12 +538,9 @@ void AnalysisPanel::apply_theme(Theme theme) {
         Canvas* chart = canvas(row.kind);
         if (!chart)
             continue;
-        if (row.paints_background && session_.current_distribution && session_.current_rose_data &&
-            session_.current_solar_data)
+        if (row.paints_background && last_shown_)
             draw_chart(chart, row.kind, row.small_size.width(), row.small_size.height(),
-                       {*session_.current_distribution, *session_.current_rose_data,
-                        *session_.current_solar_data},
-                       theme);
+                       {last_shown_->distribution, last_shown_->rose, last_shown_->solar}, theme);
         else
             chart->set_background(chart_background(theme));
     }
@@ -549,7 +548,17 @@ void AnalysisPanel::apply_theme(Theme theme) {
 }
 
 void AnalysisPanel::_open_fullscreen(ChartKind kind) {
-    enlarged_->_open_fullscreen(kind, session_.location.get());
+    // The last estimate shown (faded while it stands for other inputs), or before any, the
+    // model's picture of the chosen place.
+    if (last_shown_) {
+        enlarged_->_open_fullscreen(kind, *last_shown_);
+    } else {
+        const QString label = session_.location.get();
+        const auto found = session_.locations.find(label.toStdString());
+        enlarged_->_open_fullscreen(
+            kind, model_preview(label, found != session_.locations.end() ? &found->second
+                                                                         : nullptr));
+    }
     // Without a result, the enlarged picture belongs to other inputs, as the small one does.
     if (enlarged_->active())
         set_faded(enlarged_->component(), !has_result_);

@@ -131,6 +131,8 @@ private:
     Var<QString> pv_details_text_;
     Var<QString> pv_result_text_{SOLAR_WAITING_TEXT};
     bool has_result_ = false;
+    // The last estimate shown, kept (faded) while a message stands in for a result.
+    std::optional<ReportData> last_shown_;
 
     QStackedWidget* map_stack_ = nullptr;
     QWidget* map_area_ = nullptr;

@@ -151,8 +151,10 @@ InputPanel::~InputPanel() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-EstimateInputs InputPanel::estimate_inputs() const {
-    return {turbine_kw_.get(), quantity_.get(), online_mode_.get()};
+CheckedInputs InputPanel::estimate_inputs() const {
+    return check_inputs(turbine_kw_.get(), quantity_.get(),
+                        online_mode_.get() ? DataSource::online_climate
+                                           : DataSource::offline_model);
 }
 
 void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList& location_names) {
@@ -251,7 +253,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     row->addSpacing(15);
     row->addWidget(conn_status_label_);
     row->addStretch(1);
-    grid->addWidget(input_label(QStringLiteral("&Sorgente dati"), offline_radio, left), 2, 0);
+    grid->addWidget(input_label(input_row(InputKind::data_source).label, offline_radio, left), 2,
+                    0);
     grid->addWidget(source_frame, 2, 1);
 
     // Row 3: turbine size.
@@ -259,7 +262,7 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     auto* turbine_group = new QButtonGroup(turbine_frame);
     QRadioButton* first_turbine = nullptr;
     std::vector<QRadioButton*> turbine_radios;
-    for (int kw = 1; kw <= 3; ++kw) {
+    for (const int kw : TURBINE_SIZES) {
         auto* radio = new QRadioButton(QStringLiteral("%1 kW").arg(kw), turbine_frame);
         turbine_group->addButton(radio);
         bind_choice(radio, turbine_kw_, kw);
@@ -277,7 +280,7 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
                 .arg(radio->text()));
     tab_to_checked(turbine_radios, turbine_kw_, turbine_frame);
     row->addStretch(1);
-    grid->addWidget(input_label(QStringLiteral("&Tipo turbina"), first_turbine, left), 3, 0);
+    grid->addWidget(input_label(input_row(InputKind::turbine_kw).label, first_turbine, left), 3, 0);
     grid->addWidget(turbine_frame, 3, 1);
 
     // Row 4: the quantity.
@@ -308,7 +311,7 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     quantity_hint->setBuddy(quantity_entry_);
     row->addSpacing(6);
     row->addWidget(quantity_hint);
-    grid->addWidget(input_label(QStringLiteral("&Quantità"), quantity_entry_, left), 4, 0);
+    grid->addWidget(input_label(input_row(InputKind::quantity).label, quantity_entry_, left), 4, 0);
     grid->addWidget(quantity_frame, 4, 1);
 
     // Row 5: search.
@@ -465,7 +468,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
 }
 
 void InputPanel::show_quantity_check() {
-    const QString message = quantity_message(quantity_.get());
+    const std::optional<Problem> problem = quantity_problem(quantity_.get());
+    const QString message = problem ? problem_text(*problem) : QString();
     quantity_entry_->setProperty(INVALID_INPUT_PROPERTY, !message.isEmpty());
     quantity_entry_->setAccessibleDescription(message.isEmpty() ? QUANTITY_DESCRIPTION : message);
     quantity_entry_->update();

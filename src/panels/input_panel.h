@@ -63,13 +63,16 @@ public:
     void set_quantity(const QString& text) { quantity_.set(text); }
     bool online_mode() const { return online_mode_.get(); }
     void set_online_mode(bool online) { online_mode_.set(online); }
+    void set_data_source(DataSource source) {
+        online_mode_.set(source == DataSource::online_climate);
+    }
     const QString& search_text() const { return search_text_.get(); }
     void set_search_text(const QString& text) { search_text_.set(text); }
     // The texts of the result box and of the details above it.
     const QString& result_text() const { return result_text_.get(); }
     const QString& details_text() const { return details_text_.get(); }
     // What the Estimator calculates from.
-    EstimateInputs estimate_inputs() const;
+    CheckedInputs estimate_inputs() const;
 
     // --- Its widgets, for the tests and the accessibility checks ---
     QComboBox* country_combo() const { return country_combo_; }

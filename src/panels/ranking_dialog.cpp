@@ -34,18 +34,15 @@ namespace soffiora {
 // ---------------------------------------------------------------- the rows and their texts
 
 std::vector<RankingRow> ranking_rows(const LocationTable& table, const RankingScope& scope) {
-    const std::vector<RankedPlace> ranked = rank_places(table, scope.kw, scope.filter);
+    const std::vector<RankedPlace> ranked = rank_places(table, scope, scope.filter);
     std::vector<RankingRow> rows;
     rows.reserve(ranked.size());
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
-        // For one turbine --rank's own figure; for more, the same exact totals the result shows.
-        const double expected =
-            scope.quantity == 1 ? p.expected
-                                : installation_totals(p.single_turbine, scope.quantity).expected;
         rows.push_back({int(i + 1), QString::fromStdString(p.label),
-                        QString::fromUtf8(p.record.province), QString::fromUtf8(p.record.region),
-                        p.single_turbine, expected, p.solar});
+                        QString::fromUtf8(p.record.province),
+                        QString::fromUtf8(p.record.region), p.single_turbine, p.expected,
+                        p.solar});
     }
     return rows;
 }

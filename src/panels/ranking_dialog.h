@@ -25,15 +25,15 @@ class QTableView;
 
 namespace soffiora {
 
-// What a ranking lists: the places of a filter, for a turbine size and a quantity.
-struct RankingScope {
+// What a ranking lists: the places of a filter, for the estimate's inputs (the turbine's size,
+// and the solar plant's in kWp, and the quantity; the source is always the offline model).
+struct RankingScope : EstimateInputs {
     RankFilter filter; // a region, or a province, or neither: every place of the table
-    int kw = 2;        // the turbine's size, and the solar plant's in kWp
-    long long quantity = 1;
 
     bool operator==(const RankingScope& other) const {
-        return filter.region == other.filter.region && filter.province == other.filter.province &&
-               kw == other.kw && quantity == other.quantity;
+        return filter.region == other.filter.region &&
+               filter.province == other.filter.province &&
+               static_cast<const EstimateInputs&>(*this) == other;
     }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The facts several parts of the program read: the location tables, the chosen country,
-// region, province and place, the current results and the theme. The window owns the one
-// Session; the PlaceController writes the country, the filter and the place, the other parts what
-// is theirs; each part is handed it and reads it (const where it only reads).
+// region, province and place, and the theme (the current result is the Estimator's, handed to
+// whoever shows it). The window owns the one Session; the PlaceController writes the country, the
+// filter and the place, the other parts what is theirs; each part is handed it and reads it
+// (const where it only reads).
 
 #include "model/locations.h"
 #include "model/production.h"
@@ -31,14 +32,6 @@ struct Session {
     Var<Country> selected_country{Country::online};
     Var<QString> location;
     std::optional<QString> selected_region, selected_province;
-
-    // Where the current result stands (the chosen place, found in its table by the estimate).
-    std::optional<double> target_lat, target_lon;
-    std::optional<QString> target_name;
-
-    std::optional<WindDistribution> current_distribution;
-    std::optional<WindRoseData> current_rose_data;
-    std::optional<SolarData> current_solar_data;
 
     Theme current_theme = Theme::dark;
 

@@ -48,15 +48,15 @@ TEST(EnlargedViewPart, AsksToBeShownAndHiddenAndFollowsNewResults) {
     Session session;
     WindDistribution distribution{};
     distribution[0][3] = 31;
-    session.current_distribution = distribution;
-    session.current_rose_data = WindRoseData{};
+    ReportData shown;
+    shown.distribution = distribution;
     // The view lays out only its own contents: whoever holds it shows it when it opens and
     // hides it when it closes.
     EnlargedView view(session);
     QSignalSpy opened(&view, &EnlargedView::opened);
     QSignalSpy closed(&view, &EnlargedView::closed);
 
-    view._open_fullscreen(ChartKind::table, QStringLiteral("Alfa (NO)"));
+    view._open_fullscreen(ChartKind::table, shown);
     EXPECT_TRUE(view.active());
     EXPECT_EQ(opened.size(), 1);
     auto* table = qobject_cast<QTableWidget*>(view.component());
@@ -67,12 +67,13 @@ TEST(EnlargedViewPart, AsksToBeShownAndHiddenAndFollowsNewResults) {
 
     distribution[0][3] = 30;
     distribution[0][4] = 1;
-    view._redraw_fullscreen_component(distribution, WindRoseData{});
+    shown.distribution = distribution;
+    view._redraw_fullscreen_component(shown);
     EXPECT_EQ(table_rows(table), wind_table_rows(distribution));
 
     // Switching to another component is another opening; the table goes.
     QPointer<QWidget> previous = table;
-    view._open_fullscreen(ChartKind::wind_rose, QStringLiteral("Alfa (NO)"));
+    view._open_fullscreen(ChartKind::wind_rose, shown);
     EXPECT_EQ(opened.size(), 2);
     EXPECT_TRUE(previous.isNull());
     ASSERT_NE(qobject_cast<Canvas*>(view.component()), nullptr);

@@ -64,15 +64,16 @@ TEST(ChartTableOnCanvas, EachChartIsItsPictureOnTheThemesBackgroundAndSavesAsPng
 TEST(ChartTableEnlarged, EachKindOpensUnderItsTitleWithItsLegend) {
     Session session;
     const Sample sample;
-    session.current_distribution = sample.distribution;
-    session.current_rose_data = sample.rose;
-    session.current_solar_data = sample.solar;
+    ReportData shown;
+    shown.distribution = sample.distribution;
+    shown.rose = sample.rose;
+    shown.solar = sample.solar;
     EnlargedView view(session);
     view.resize(700, 500);
     view.show();
     for (const ChartRow& row : chart_rows()) {
         SCOPED_TRACE(row.name.toStdString());
-        view._open_fullscreen(row.kind, QStringLiteral("Torino (TO)"));
+        view._open_fullscreen(row.kind, shown);
         ASSERT_EQ(view.type(), row.kind);
         EXPECT_EQ(fullscreen_title(row.kind), row.enlarged_title);
         const auto* title = view.findChild<QLabel*>(QStringLiteral("fs_title"));

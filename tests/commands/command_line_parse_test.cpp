@@ -155,19 +155,43 @@ const ParseCase PARSE_CASES[] = {
      A::print,
      2,
      false,
-     "soffiora: l'opzione --quantity vale solo con --estimate" HINT},
+     "soffiora: l'opzione --quantity vale solo con --estimate o --compare" HINT},
     {"KwAlone",
      {"--kw", "2"},
      A::print,
      2,
      false,
-     "soffiora: l'opzione --kw vale solo con --estimate o --rank" HINT},
+     "soffiora: l'opzione --kw vale solo con --estimate, --rank o --compare" HINT},
     {"OutputWithTheWindow",
      {"--offline", "--output", "x.txt"},
      A::print,
      2,
      false,
-     "soffiora: l'opzione --output vale solo con --estimate o --rank" HINT},
+     "soffiora: l'opzione --output vale solo con --estimate, --rank o --compare" HINT},
+    {"CompareWithoutPlaces",
+     {"--compare", "--kw", "2"},
+     A::print,
+     2,
+     false,
+     "soffiora: manca il valore dell'opzione --compare" HINT},
+    {"CompareWithEstimate",
+     {"--compare", "Roma (RM)", "--estimate", "Bari (BA)"},
+     A::print,
+     2,
+     false,
+     "soffiora: usa --compare da solo, senza --estimate né --rank" HINT},
+    {"TopWithCompare",
+     {"--compare", "Roma (RM)", "--top", "3"},
+     A::print,
+     2,
+     false,
+     "soffiora: l'opzione --top vale solo con --rank" HINT},
+    {"CompareThenAnArgumentAfterDashes",
+     {"--compare", "Roma (RM)", "--", "Bari (BA)"},
+     A::print,
+     2,
+     false,
+     "soffiora: argomento inatteso: \"Bari (BA)\"" HINT},
 };
 #undef HINT
 INSTANTIATE_TEST_SUITE_P(Arguments, ParseCases, ::testing::ValuesIn(PARSE_CASES),
@@ -262,6 +286,29 @@ TEST(ParseCommandLine, HelpGivesDefaultsAndExamplesAndNoQtOption) {
 
 // The formats in the help come from the table of formats, in the help's own words and columns,
 // between --top and the examples.
+// --compare takes every argument up to the next option, its own "=" value first; given twice,
+// the places add up.
+TEST(ParseCommandLine, CompareTakesThePlacesUpToTheNextOption) {
+    const CommandLine compare = parse_command_line(
+        with_program({"--compare=roma", "Desulo (NU)", " forli ", "--kw", "3", "--quantity",
+                      "4", "--format", "csv", "--output", "c.csv", "--compare", "Bari (BA)"}));
+    ASSERT_EQ(compare.action, A::compare);
+    EXPECT_EQ(compare.compare.places,
+              QStringList({"roma", "Desulo (NU)", " forli ", "Bari (BA)"}));
+    EXPECT_EQ(compare.compare.kw, QStringLiteral("3"));
+    EXPECT_EQ(compare.compare.quantity, QStringLiteral("4"));
+    EXPECT_EQ(compare.compare.format, QStringLiteral("csv"));
+    EXPECT_EQ(compare.compare.output, QStringLiteral("c.csv"));
+
+    const CommandLine defaults = parse_command_line(with_program({"--compare", "Roma (RM)"}));
+    ASSERT_EQ(defaults.action, A::compare);
+    EXPECT_EQ(defaults.compare.places, QStringList({"Roma (RM)"}));
+    EXPECT_EQ(defaults.compare.kw, QStringLiteral("2"));
+    EXPECT_EQ(defaults.compare.quantity, QStringLiteral("1"));
+    EXPECT_EQ(defaults.compare.format, QStringLiteral("text"));
+    EXPECT_TRUE(defaults.compare.output.isEmpty());
+}
+
 TEST(ParseCommandLine, HelpNamesTheFormatsOfTheTable) {
     EXPECT_TRUE(command_line_help().contains(QStringLiteral(
         "                          predefinito tutte\n"

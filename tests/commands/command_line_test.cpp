@@ -4,6 +4,7 @@
 // write that fails is never a silent success.
 
 #include "commands/command_line.h"
+#include "commands/comparison_export.h"
 #include "commands/command_output.h"
 #include "commands/estimate_command.h"
 #include "commands/installation.h"
@@ -127,6 +128,30 @@ TEST(CommandLine, EstimatesWithoutADisplay) {
     }
 }
 
+TEST(CommandLine, ComparesWithoutADisplay) {
+    struct Case {
+        QStringList arguments;
+        CompareRequest request;
+    };
+    const Case cases[] = {
+        {{"--compare", "Desulo (NU)", "Cagliari (CA)", "forli"},
+         {{"Desulo (NU)", "Cagliari (CA)", "Forlì (FC)"}}},
+        {{"--kw", "3", "--compare=roma", "Desulo (NU)", "--quantity", "5", "--format", "json"},
+         {{"Roma (RM)", "Desulo (NU)"}, "3", "5", "json"}},
+        {{"--compare", "Roma (RM)", "--format", "csv", "--offline"},
+         {{"Roma (RM)"}, "2", "1", "csv"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run = run_program(c.arguments, showing_plugins());
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const CommandResult expected = run_compare(shipped_table(), c.request);
+        ASSERT_EQ(expected.exit_code, 0);
+        EXPECT_EQ(run.out, expected.out);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
 TEST(CommandLine, RanksWithoutADisplay) {
     const ProgramRun run =
         run_program({"--rank", "--region", "puglia", "--kw", "1", "--top", "10", "--format", "csv"},
@@ -216,7 +241,12 @@ TEST(CommandLine, EveryErrorIsOneLineAndAHint) {
          2,
          "soffiora: l'opzione --top vale solo con --rank",
          help},
-        {{"--kw", "2"}, 2, "soffiora: l'opzione --kw vale solo con --estimate o --rank", help},
+        {{"--kw", "2"}, 2, "soffiora: l'opzione --kw vale solo con --estimate, --rank o --compare", help},
+        {{"--compare", "Roma (RM)", "Desulo (NU)", "Bari (BA)", "Bra (CN)", "Alba (CN)",
+          "Asti (AT)", "Nuoro (NU)"},
+         2,
+         "soffiora: troppe località per --compare: 7 (al massimo 6)",
+         ""},
         // The terminal gets the escapes, never the control characters.
         {{"--estimate", "Roma\x1b]2;titolo\x07\n(RM)"},
          2,
@@ -309,6 +339,9 @@ TEST(CommandLine, OutputGoesToAFile) {
         {{"--rank", "--region", "Molise"}, false},
         {{"--rank", "--format", "json", "--top", "4"}, false},
         {{"--rank", "--format", "CSV", "--province", "RM"}, true},
+        {{"--compare", "Roma (RM)", "Desulo (NU)"}, false},
+        {{"--compare", "Roma (RM)", "Desulo (NU)", "--format", "json"}, false},
+        {{"--compare", "Roma (RM)", "Desulo (NU)", "--format", "csv", "--kw", "3"}, true},
     };
     const QString path = folder.filePath(QStringLiteral("uscita"));
     for (const Case& c : cases) {
@@ -377,6 +410,44 @@ TEST(CommandLine, PdfReportIsTheWindowsReport) {
     EXPECT_TRUE(written == read_pdf(in_process));
 }
 
+// The comparison's page: landscape, the places, the table's rows and the sources, the same as
+// the window's export of the same places writes.
+TEST(CommandLine, ComparisonPdfIsTheWindowsPage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("confronto.pdf"));
+    const ProgramRun run = run_program({"--compare", "Desulo (NU)", "cagliari", "forli", "--kw",
+                                        "3", "--format", "pdf", "--output", path});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    install_fonts(QStringLiteral(SOFFIORA_DATA_DIR));
+    set_program_folder(SOFFIORA_DATA_DIR);
+    std::vector<ReportData> places;
+    for (const char* label : {"Desulo (NU)", "Cagliari (CA)", "Forlì (FC)"})
+        places.push_back(offline_estimate(label, shipped_table().at(label), 3, 1));
+    const Comparison comparison = compare_places(places);
+    const QString in_process = folder.filePath(QStringLiteral("finestra.pdf"));
+    const QString failure = write_comparison_pdf(comparison, in_process);
+    set_program_folder(".");
+    ASSERT_EQ(failure, QString());
+    const PdfReading written = read_pdf(path);
+    for (const QString& part :
+         {QStringLiteral("Confronto tra località"), QStringLiteral("Desulo (NU)"),
+          QStringLiteral("Forlì (FC)"), QStringLiteral("Produzione eolica attesa (kWh/anno)"),
+          QStringLiteral("Velocità media del vento (km/h)"), QStringLiteral("Rosa dei venti"),
+          QStringLiteral("Fonti dei dati"), kwh_text(places[0].wind_expected)})
+        EXPECT_TRUE(written.text.contains(part)) << part.toStdString();
+    // A landscape page: the grey image's header gives its width, then its height.
+    const QList<QByteArray> header = written.page.left(32).split('\n');
+    ASSERT_GE(header.size(), 2);
+    const QList<QByteArray> size = header[1].split(' ');
+    ASSERT_EQ(size.size(), 2);
+    EXPECT_GT(size[0].toInt(), size[1].toInt());
+    EXPECT_TRUE(written == read_pdf(in_process));
+}
+
 // The program linked into a folder of its own beside the build, whose table a test writes.
 class ProgramWithTable : public ::testing::Test {
 protected:
@@ -415,10 +486,11 @@ TEST_F(ProgramWithTable, TableThatIsNoFileIsTheMissingTableWithItsFolderAndReaso
              {QStringList{"--rank"}, QStringList{"--estimate", "Roma (RM)"}}) {
             const ProgramRun r = run(arguments);
             EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err, QStringLiteral(
-                                 "soffiora: file dati non trovati nella cartella \"%1\" (%2)\n%3\n")
-                                 .arg(folder_.path(), NOT_A_FILE_REASON,
-                                      NO_DATA_MESSAGE.section(QLatin1Char('\n'), 1)));
+            EXPECT_EQ(
+                r.err,
+                QStringLiteral("soffiora: file dati non trovati nella cartella \"%1\" (%2)\n%3\n")
+                    .arg(folder_.path(), NOT_A_FILE_REASON,
+                         problem_text(Problem::no_data).section(QLatin1Char('\n'), 1)));
             EXPECT_TRUE(r.out.isEmpty());
         }
     }
@@ -446,7 +518,8 @@ TEST_F(ProgramWithTable, EmptyTableIsSaidToBeEmpty) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, QStringLiteral("soffiora: file dati vuoto: nessuna località letta nella "
                                     "cartella \"%1\"\n%2\n")
-                         .arg(folder_.path(), EMPTY_DATA_MESSAGE.section(QLatin1Char('\n'), 1)));
+                         .arg(folder_.path(),
+                              problem_text(Problem::empty_data).section(QLatin1Char('\n'), 1)));
 }
 
 // What --output names is written as it is: a device or a pipe straight, the standard output as

@@ -2,6 +2,7 @@
 // output forms, the hint for an unknown place, the ranking and every error with its status.
 
 #include "commands/command_output.h"
+#include "commands/comparison_export.h"
 #include "commands/estimate_command.h"
 #include "commands/output_formats.h"
 #include "commands/qt_print.h"
@@ -374,7 +375,7 @@ TEST(OutputFormats, TheTableDrivesFormat) {
     ASSERT_TRUE(folder.isValid());
     const ReportData data =
         offline_estimate("Alba (CN) - Alba Est", small_table().at("Alba (CN) - Alba Est"), 3, 2);
-    const std::vector<RankedPlace> ranked = rank_places(small_table(), 3, {});
+    const std::vector<RankedPlace> ranked = rank_places(small_table(), {3, 1}, {});
     QStringList names;
     for (const OutputFormatRow& row : output_formats()) {
         SCOPED_TRACE(row.name.toStdString());
@@ -425,7 +426,7 @@ TEST(OutputFormats, TheTableDrivesFormat) {
 
 TEST(Rank, OrderTiesFiltersAndTop) {
     const LocationTable& table = shipped_table();
-    const std::vector<RankedPlace> all = rank_places(table, 2, {});
+    const std::vector<RankedPlace> all = rank_places(table, {2, 1}, {});
     ASSERT_EQ(all.size(), table.size());
     std::set<std::string> labels;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -449,19 +450,21 @@ TEST(Rank, OrderTiesFiltersAndTop) {
         EXPECT_EQ(p.solar, data.pv_kwp[1]) << p.label;
     }
 
-    const std::vector<RankedPlace> lazio = rank_places(table, 1, {QStringLiteral("lazio"), {}});
+    const std::vector<RankedPlace> lazio =
+        rank_places(table, {1, 1}, {QStringLiteral("lazio"), {}});
     EXPECT_EQ(lazio.size(), 378u); // as data/README.md counts them
     for (const RankedPlace& p : lazio)
         EXPECT_EQ(p.record.region, "Lazio");
-    const std::vector<RankedPlace> rm = rank_places(table, 3, {{}, QStringLiteral("rm")}, 4);
+    const std::vector<RankedPlace> rm = rank_places(table, {3, 1}, {{}, QStringLiteral("rm")}, 4);
     ASSERT_EQ(rm.size(), 4u);
     for (const RankedPlace& p : rm)
         EXPECT_EQ(p.record.province, "RM");
-    EXPECT_EQ(rank_places(table, 3, {{}, QStringLiteral("RM")}).front().label, rm.front().label);
-    EXPECT_EQ(rank_places(table, 2, {QStringLiteral("Vaticano"), {}}).size(), 1u);
+    EXPECT_EQ(rank_places(table, {3, 1}, {{}, QStringLiteral("RM")}).front().label,
+              rm.front().label);
+    EXPECT_EQ(rank_places(table, {2, 1}, {QStringLiteral("Vaticano"), {}}).size(), 1u);
 
     // Equal figures: Bra and Ugualina share their numbers, so label order decides.
-    const std::vector<RankedPlace> small = rank_places(small_table(), 2, {});
+    const std::vector<RankedPlace> small = rank_places(small_table(), {2, 1}, {});
     ASSERT_EQ(small.size(), 4u); // Senzadati has no figure
     EXPECT_EQ(small[0].label, "Torino (TO)");
     EXPECT_EQ(small[2].label, "Bra (CN)");
@@ -476,7 +479,7 @@ TEST(Rank, FormsAndErrors) {
     const QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Posizione  Località")));
-    const std::vector<RankedPlace> top = rank_places(table, 1, {"Sardegna", ""}, 3);
+    const std::vector<RankedPlace> top = rank_places(table, {1, 1}, {"Sardegna", ""}, 3);
     for (int i = 0; i < 3; ++i) {
         const QStringList cells = lines[i + 1].trimmed().split(QRegularExpression(" {2,}"));
         EXPECT_EQ(cells,
@@ -492,7 +495,7 @@ TEST(Rank, FormsAndErrors) {
     EXPECT_EQ(csv_lines[0],
               QStringLiteral("Posizione;Località;Provincia;Regione;Turbina 2 kW (kWh/anno);"
                              "Produzione attesa (kWh/anno);Solare 2 kWp (kWh/anno)"));
-    const std::vector<RankedPlace> ca = rank_places(table, 2, {"", "CA"});
+    const std::vector<RankedPlace> ca = rank_places(table, {2, 1}, {"", "CA"});
     ASSERT_EQ(csv_lines.size(), qsizetype(ca.size() + 1));
     const QStringList first = csv_lines[1].split(';');
     EXPECT_EQ(first[1], QString::fromStdString(ca[0].label));
@@ -504,7 +507,7 @@ TEST(Rank, FormsAndErrors) {
     ASSERT_EQ(json.exit_code, 0);
     const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
     const QJsonArray places = root["places"].toArray();
-    const std::vector<RankedPlace> best = rank_places(table, 3, {}, 2);
+    const std::vector<RankedPlace> best = rank_places(table, {3, 1}, {}, 2);
     ASSERT_EQ(places.size(), 2);
     EXPECT_EQ(root["kw"].toInt(), 3);
     EXPECT_EQ(places[0].toObject()["label"].toString(), QString::fromStdString(best[0].label));
@@ -577,6 +580,206 @@ TEST(Rank, FormsAndErrors) {
     EXPECT_EQ(none.exit_code, 1);
     EXPECT_EQ(none.err, QStringLiteral("soffiora: nessuna località da elencare\n"));
     EXPECT_EQ(run_rank({}, {}).exit_code, 1);
+}
+
+} // namespace
+} // namespace soffiora::testing
+
+namespace soffiora::testing {
+namespace {
+
+// The places' own offline estimates, for the same inputs.
+std::vector<ReportData> own_estimates(const LocationTable& table,
+                                      const std::vector<const char*>& labels, int kw,
+                                      long long quantity) {
+    std::vector<ReportData> places;
+    for (const char* label : labels)
+        places.push_back(offline_estimate(label, table.at(label), kw, quantity));
+    return places;
+}
+
+TEST(CompareCommand, EveryFormatShowsThePlacesOwnEstimates) {
+    const std::vector<const char*> labels = {"Desulo (NU)", "Cagliari (CA)", "Forlì (FC)"};
+    const std::vector<ReportData> own = own_estimates(shipped_table(), labels, 3, 4);
+    const Comparison comparison = compare_places(own);
+    const auto run = [](const QString& format) {
+        CompareRequest request;
+        request.places = {"Desulo (NU)", "cagliari", "forli"}; // found as --estimate finds them
+        request.kw = QStringLiteral("3");
+        request.quantity = QStringLiteral("4");
+        request.format = format;
+        return run_compare(shipped_table(), request);
+    };
+
+    // Text: the headings, a column a place, the best figures starred.
+    const CommandResult text = run(QStringLiteral("text"));
+    ASSERT_EQ(text.exit_code, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.err.isEmpty());
+    EXPECT_EQ(text.out, comparison_text(comparison));
+    const QStringList lines = text.out.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Località")));
+    const qsizetype second_column = lines[0].indexOf(QStringLiteral("Desulo (NU)"));
+    ASSERT_GT(second_column, 0);
+    for (qsizetype r = 0; r < qsizetype(comparison.rows.size()); ++r) {
+        const ComparisonRow& row = comparison.rows[size_t(r)];
+        const QString& line = lines[r + 1];
+        EXPECT_TRUE(line.startsWith(row.heading)) << line.toStdString();
+        // Every column starts where its heading does.
+        EXPECT_EQ(line.mid(second_column).section(QStringLiteral("  "), 0, 0).trimmed(),
+                  row.cells[0] + (row.best[0] ? QStringLiteral(" *") : QString()));
+    }
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\n* il valore migliore della riga\n")));
+    EXPECT_TRUE(text.out.contains(kwh_text(own[1].wind_expected)));
+
+    // JSON: one object a place, its figures and the rows it is best in.
+    const CommandResult json = run(QStringLiteral("json"));
+    ASSERT_EQ(json.exit_code, 0);
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    const QJsonArray places = root["places"].toArray();
+    ASSERT_EQ(places.size(), 3);
+    for (qsizetype p = 0; p < 3; ++p) {
+        const QJsonObject place = places[p].toObject();
+        const ReportData& data = own[size_t(p)];
+        SCOPED_TRACE(data.label.toStdString());
+        EXPECT_EQ(place["label"].toString(), data.label);
+        EXPECT_EQ(place["kw"].toInt(), 3);
+        EXPECT_EQ(place["quantity"].toInt(), 4);
+        EXPECT_EQ(place["source"].toString(), "offline");
+        EXPECT_TRUE(place["download_date"].isNull());
+        EXPECT_EQ(place["wind_gross_kwh"].toDouble(), std::nearbyint(data.wind_gross));
+        EXPECT_EQ(place["wind_expected_kwh"].toDouble(), std::nearbyint(data.wind_expected));
+        EXPECT_EQ(place["solar_gross_kwh"].toDouble(), std::nearbyint(data.pv_gross));
+        EXPECT_EQ(place["solar_expected_kwh"].toDouble(), std::nearbyint(data.pv_expected));
+        EXPECT_NEAR(place["mean_wind_speed_kmh"].toDouble(),
+                    distribution_mean_speed(data.distribution), 0.05);
+        EXPECT_NEAR(place["windy_days_percent"].toDouble(),
+                    100 * windy_day_share(data.distribution), 0.05);
+        const QJsonArray months = place["monthly_wind_expected_kwh"].toArray();
+        ASSERT_EQ(months.size(), 12);
+        EXPECT_EQ(months[0].toDouble(), std::nearbyint(comparison.monthly_expected[size_t(p)][0]));
+        QStringList best;
+        for (const QJsonValue& key : place["best"].toArray())
+            best.append(key.toString());
+        const auto row = [&comparison](ComparisonRowKind kind) {
+            for (const ComparisonRow& r : comparison.rows)
+                if (r.kind == kind)
+                    return r;
+            return ComparisonRow{};
+        };
+        EXPECT_EQ(best.contains("wind_expected_kwh"),
+                  bool(row(ComparisonRowKind::wind_expected).best[size_t(p)]));
+        EXPECT_EQ(best.contains("mean_wind_speed_kmh"),
+                  bool(row(ComparisonRowKind::mean_speed).best[size_t(p)]));
+    }
+
+    // CSV: the window's export, byte for byte; plain figures, decimal commas.
+    const CommandResult csv = run(QStringLiteral("csv"));
+    ASSERT_EQ(csv.exit_code, 0);
+    EXPECT_EQ(csv.out, comparison_csv(comparison));
+    const QStringList rows = csv.out.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(rows[0], QStringLiteral("Località;Desulo (NU);Cagliari (CA);Forlì (FC)"));
+    EXPECT_EQ(rows[1], QStringLiteral("Provincia e regione (o paese);NU, Sardegna;CA, Sardegna;"
+                                      "FC, Emilia-Romagna"));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Produzione eolica attesa (kWh/anno);%1;%2;%3")
+                                  .arg(plain_kwh(own[0].wind_expected),
+                                       plain_kwh(own[1].wind_expected),
+                                       plain_kwh(own[2].wind_expected))));
+    EXPECT_TRUE(rows.contains(
+        QStringLiteral("Velocità media del vento (km/h);%1;%2;%3")
+            .arg(decimal_comma_text(distribution_mean_speed(own[0].distribution), 1),
+                 decimal_comma_text(distribution_mean_speed(own[1].distribution), 1),
+                 decimal_comma_text(distribution_mean_speed(own[2].distribution), 1))));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Voce;Valore migliore")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Gen;%1;%2;%3")
+                                  .arg(plain_kwh(comparison.monthly_expected[0][0]),
+                                       plain_kwh(comparison.monthly_expected[1][0]),
+                                       plain_kwh(comparison.monthly_expected[2][0]))));
+}
+
+TEST(CompareCommand, ErrorsAreThoseOfTheEstimate) {
+    // A place not found, ambiguous or without a figure: --estimate's own message and hint.
+    for (const char* text : {"Rmoa (RM)", "Samone", "Nowhere (XX)"}) {
+        SCOPED_TRACE(text);
+        CompareRequest request;
+        request.places = {"Roma (RM)", QString::fromUtf8(text)};
+        const CommandResult compared = run_compare(shipped_table(), request);
+        const CommandResult estimated = run_estimate(shipped_table(), {QString::fromUtf8(text)});
+        EXPECT_EQ(compared.exit_code, 2);
+        EXPECT_EQ(compared.err, estimated.err);
+        EXPECT_TRUE(compared.out.isEmpty());
+    }
+    const struct {
+        QStringList places;
+        QString kw, quantity, format;
+        QString err;
+    } cases[] = {
+        {{"Roma (RM)", "Bari (BA)", "Bra (CN)", "Alba (CN)", "Asti (AT)", "Nuoro (NU)",
+          "Desulo (NU)"},
+         "2", "1", "text",
+         "soffiora: troppe località per --compare: 7 (al massimo 6)\n"},
+        {{}, "2", "1", "text", "soffiora: manca il valore dell'opzione --compare\n"},
+        {{"Roma (RM)"}, "5", "1", "text",
+         "soffiora: potenza non valida per --kw: \"5\" (scegli 1, 2 o 3)\n"},
+        {{"Roma (RM)"}, "2", "0", "text",
+         "soffiora: quantità non valida per --quantity: \"0\" (un numero intero maggiore di "
+         "zero)\n"},
+        {{"Roma (RM)"}, "2", "1", "xml",
+         "soffiora: formato non valido per --format: \"xml\" (scegli text, json, csv o pdf)\n"},
+        {{"Roma (RM)"}, "2", "1", "pdf",
+         "soffiora: il formato pdf va scritto in un file: aggiungi --output FILE\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err.toStdString());
+        CompareRequest request;
+        request.places = c.places;
+        request.kw = c.kw;
+        request.quantity = c.quantity;
+        request.format = c.format;
+        const CommandResult result = run_compare(shipped_table(), request);
+        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    // Six places are the most, and are compared.
+    CompareRequest six;
+    six.places = {"Roma (RM)", "Bari (BA)", "Bra (CN)", "Alba (CN)", "Asti (AT)", "Nuoro (NU)"};
+    six.format = QStringLiteral("json");
+    const CommandResult result = run_compare(shipped_table(), six);
+    ASSERT_EQ(result.exit_code, 0) << result.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(result.out.toUtf8())["places"].toArray().size(), 6);
+    // A place of a table without its figure.
+    CompareRequest no_figure;
+    no_figure.places = {"Torino (TO)", "Senzadati (PD)"};
+    EXPECT_EQ(run_compare(small_table(), no_figure).err,
+              QStringLiteral("soffiora: la località \"Senzadati (PD)\" non ha una stima di "
+                             "produzione\n"));
+}
+
+TEST(CompareCommand, TheFileIsTheWindowsCsv) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CompareRequest request;
+    request.places = {"alba", "Torino (TO)", "Bra (CN)"};
+    request.format = QStringLiteral("csv");
+    request.kw = QStringLiteral("1");
+    request.output = folder.filePath(QStringLiteral("confronto.csv"));
+    const CommandResult result = run_compare(small_table(), request);
+    ASSERT_EQ(result.exit_code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+    const Comparison comparison = compare_places(
+        own_estimates(small_table(), {"Alba (CN) - Alba Est", "Torino (TO)", "Bra (CN)"}, 1, 1));
+    const QString window = folder.filePath(QStringLiteral("finestra.csv"));
+    ASSERT_EQ(write_comparison_csv(comparison, window), QString());
+    QFile written(request.output), saved(window);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_EQ(bytes, saved.readAll());
+    EXPECT_EQ(bytes, QByteArray(CSV_BYTE_ORDER_MARK) + comparison_csv(comparison).toUtf8());
+    // Torino is the windiest of the three: the best of each production and wind row.
+    EXPECT_TRUE(bytes.contains("Produzione eolica attesa (kWh/anno);Torino (TO)\r\n"));
 }
 
 } // namespace

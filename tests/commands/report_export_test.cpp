@@ -36,7 +36,7 @@ ReportData offline_report(const std::string& label, int kw, int quantity) {
 // the online texts' wording) and the day of the download.
 ReportData online_report() {
     ReportData data = offline_report("Cagliari (CA)", 3, 2);
-    data.source = ReportSource::online_climate;
+    data.source = DataSource::online_climate;
     data.download_date = QDate(2026, 11, 30);
     data.online_place = true;
     data.label = QStringLiteral("Sydney (Australia) [lat: -33.8688, lon: 151.2093]");
@@ -198,10 +198,10 @@ TEST(EstimateCsv, ThePlaceRowsFollowThePlaceTheSourceTheFigures) {
         QStringList rows; // from "Località" to "Sorgente dati solari"
     };
     ReportData table_online = offline_report("Roma (RM)", 2, 1);
-    table_online.source = ReportSource::online_climate;
+    table_online.source = DataSource::online_climate;
     table_online.download_date = QDate(2026, 11, 30);
     ReportData online_fallback = online_report();
-    online_fallback.source = ReportSource::offline_model;
+    online_fallback.source = DataSource::offline_model;
     online_fallback.download_date = QDate();
     ReportData solar_offline = online_report();
     solar_offline.solar_offline = true;
@@ -483,7 +483,7 @@ TEST_F(ReportPdf, OnlineReportNamesTheDownload) {
 TEST(ReportResultLines, TheWindowsTextsLineByLine) {
     const auto online = [](bool earlier, bool solar_offline) {
         ReportData data = offline_report("Cagliari (CA)", 3, 2);
-        data.source = ReportSource::online_climate;
+        data.source = DataSource::online_climate;
         data.online_place = true;
         data.label = QStringLiteral("Sydney (Australia) [lat: -33.8688, lon: 151.2093]");
         data.city = QStringLiteral("Sydney");

@@ -44,24 +44,58 @@ TEST(EstimateRules, QuantityAcceptsOnlyWholeNumbersAboveZero) {
         EXPECT_EQ(parse_quantity(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
-TEST(EstimateRules, AQuantityPastTheExactLimitGetsItsOwnMessage) {
+TEST(EstimateRules, AQuantityPastTheExactLimitGetsItsOwnProblem) {
     const struct {
         const char* text;
-        QString message;
+        std::optional<Problem> problem;
     } cases[] = {
-        {"341803250407", QString()},
-        {"341803250408", QUANTITY_TOO_LARGE_MESSAGE},
-        {" +9223372036854775807 ", QUANTITY_TOO_LARGE_MESSAGE},
-        {"99999999999999999999999", QUANTITY_TOO_LARGE_MESSAGE}, // more than 64 bits hold
-        {"0", BAD_QUANTITY_MESSAGE},
-        {"-99999999999999999999999", BAD_QUANTITY_MESSAGE},
-        {"1e30", BAD_QUANTITY_MESSAGE},
+        {"341803250407", std::nullopt},
+        {"341803250408", Problem::quantity_too_large},
+        {" +9223372036854775807 ", Problem::quantity_too_large},
+        {"99999999999999999999999", Problem::quantity_too_large}, // more than 64 bits hold
+        {"0", Problem::bad_quantity},
+        {"-99999999999999999999999", Problem::bad_quantity},
+        {"1e30", Problem::bad_quantity},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(quantity_message(QString::fromUtf8(c.text)), c.message) << c.text;
+        EXPECT_EQ(quantity_problem(QString::fromUtf8(c.text)), c.problem) << c.text;
     // The message names the limit as every figure is written.
-    EXPECT_TRUE(QUANTITY_TOO_LARGE_MESSAGE.contains(
-        QString::fromStdString(format_kwh(double(MAX_EXACT_QUANTITY)))));
+    EXPECT_TRUE(problem_text(Problem::quantity_too_large)
+                    .contains(QString::fromStdString(format_kwh(double(MAX_EXACT_QUANTITY)))));
+}
+
+TEST(EstimateRules, EachProblemHasItsText) {
+    const struct {
+        Problem problem;
+        const char* text;
+    } cases[] = {
+        {Problem::bad_quantity, "Inserisci una quantità valida maggiore di zero."},
+        {Problem::quantity_too_large, "Quantità troppo grande: massimo 341.803.250.407."},
+        {Problem::no_data,
+         "File dati non trovati.\nCrea almeno un file CSV con le colonne luogo, provincia, "
+         "regione, kwh_1kw_annui, kwh_2kw_annui, kwh_3kw_annui."},
+        {Problem::empty_data,
+         "File dati vuoto: nessuna località letta.\nIl file CSV ha bisogno di una riga per "
+         "località sotto le colonne luogo, provincia, regione, kwh_1kw_annui, kwh_2kw_annui, "
+         "kwh_3kw_annui."},
+        {Problem::invalid_place, "Seleziona una località valida."},
+        {Problem::no_online_place, "Cerca e seleziona una località online."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(problem_text(c.problem), QString::fromUtf8(c.text));
+}
+
+TEST(EstimateRules, TheInputsAreCheckedIntoOneTypedValue) {
+    EXPECT_EQ(std::get<EstimateInputs>(
+                  check_inputs(3, QStringLiteral(" 12 "), DataSource::online_climate)),
+              (EstimateInputs{3, 12, DataSource::online_climate}));
+    EXPECT_EQ(std::get<Problem>(check_inputs(2, QStringLiteral("2.5"), DataSource::offline_model)),
+              Problem::bad_quantity);
+    for (const char* kw : {"0", "4", "-1", "2.0", "due"})
+        EXPECT_FALSE(parse_kw(QString::fromUtf8(kw))) << kw;
+    for (const int kw : TURBINE_SIZES)
+        EXPECT_EQ(parse_kw(QString::number(kw)), kw);
+    EXPECT_EQ(turbine_sizes_text(), QStringLiteral("1, 2 o 3"));
 }
 
 TEST(EstimateRules, FiguresStayExactUpToTheLargestQuantity) {

@@ -170,8 +170,7 @@ TEST_F(MapAreaTest, TheGlobeModeShowsTheGlobeAloneAndHearsItsClicks) {
     EXPECT_TRUE(area.region_canvas()->find_withtag(QStringLiteral("region")).isEmpty());
 
     // The current place: the globe turns to face the target.
-    session.target_lat = 42;
-    session.target_lon = 12.5;
+    globe.set_marker(42, 12.5, QStringLiteral("Roma"));
     area._plot_current_city_dot();
     EXPECT_DOUBLE_EQ(globe.center_lat(), 42 * DEG);
     EXPECT_DOUBLE_EQ(globe.center_lon(), 12.5 * DEG);

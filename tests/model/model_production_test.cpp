@@ -1,4 +1,5 @@
 #include "model/production.h"
+#include "model/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,30 @@ TEST(Production, WindFromTheDistribution) {
     EXPECT_EQ(calculate_production_from_distribution(distribution, 1), 1670);
     EXPECT_EQ(calculate_production_from_distribution(distribution, 2), 3340);
     EXPECT_EQ(calculate_production_from_distribution(distribution, 3), 4896);
+}
+
+TEST(Production, MonthlyWindAddsUpToTheYear) {
+    // A month of each kind: calm, light, the top ranges; the rest of the year the model's.
+    WindDistribution distribution = calculate_monthly_wind_distribution(3400, 40.0, 9.0, "Sardegna");
+    distribution[0] = {31, 0, 0, 0, 0, 0, 0};
+    distribution[1] = {0, 10, 18, 0, 0, 0, 0};
+    distribution[2] = {0, 0, 0, 1, 10, 10, 10};
+    for (int kw : {1, 2, 3}) {
+        SCOPED_TRACE(kw);
+        const std::array<double, 12> months = monthly_production_from_distribution(distribution, kw);
+        for (std::size_t m = 0; m < months.size(); ++m) {
+            WindDistribution alone{};
+            alone[m] = distribution[m];
+            EXPECT_EQ(round_to_int(months[m]), calculate_production_from_distribution(alone, kw));
+        }
+        EXPECT_EQ(months[0], 0.0);
+        double year = 0;
+        for (double month : months)
+            year += month;
+        EXPECT_EQ(round_to_int(year), calculate_production_from_distribution(distribution, kw));
+    }
+    EXPECT_EQ(monthly_production_from_distribution(distribution, 1)[1], 10 * 0 + 18 * 0.25);
+    EXPECT_EQ(monthly_production_from_distribution(distribution, 3)[2], 36 + 10 * 72 + 20 * 48);
 }
 
 TEST(Production, OfflineSolarTableChoice) {

@@ -23,6 +23,33 @@ TEST(WindClimate, MeanSpeedFollowsTheLine) {
         EXPECT_NEAR(mean_wind_speed(kwh), speed, 1e-12) << kwh;
 }
 
+TEST(WindClimate, MeanSpeedAndWindyDaysOfADistribution) {
+    // Each range stands for its middle speed; a windy day is one in 20-30 km/h or above.
+    const struct {
+        RangeCounts january, july;
+        double mean, windy;
+    } cases[] = {
+        {{31, 0, 0, 0, 0, 0, 0}, {31, 0, 0, 0, 0, 0, 0}, 1.0, 0.0},
+        {{0, 0, 0, 0, 0, 0, 31}, {0, 0, 0, 0, 31, 0, 0}, 35.0, 1.0},
+        {{0, 0, 0, 31, 0, 0, 0}, {0, 0, 0, 0, 31, 0, 0}, 20.0, 0.5},
+        {{10, 10, 11, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, (10 * 1 + 10 * 3.5 + 11 * 7.5) / 31.0,
+         0.0},
+        {{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, 0.0, 0.0}, // no days at all
+    };
+    for (const auto& c : cases) {
+        WindDistribution distribution{};
+        distribution[0] = c.january;
+        distribution[6] = c.july;
+        EXPECT_DOUBLE_EQ(distribution_mean_speed(distribution), c.mean);
+        EXPECT_DOUBLE_EQ(windy_day_share(distribution), c.windy);
+    }
+    // A whole modelled year: a windier place has the higher mean and more windy days.
+    const WindDistribution calm = calculate_monthly_wind_distribution(1500);
+    const WindDistribution windy = calculate_monthly_wind_distribution(5000);
+    EXPECT_LT(distribution_mean_speed(calm), distribution_mean_speed(windy));
+    EXPECT_LT(windy_day_share(calm), windy_day_share(windy));
+}
+
 TEST(WindClimate, ColourRamp) {
     const std::vector<std::pair<double, std::string>> cases = {
         {-1e6, "#b4dcff"}, {2800, "#b4dcff"}, {3000, "#a7e1f3"}, {3200, "#9ae6e7"},

@@ -5,6 +5,7 @@
 
 #include "canvas/canvas.h"
 #include "charts/enlarged_view.h"
+#include "estimate/estimate.h"
 #include "estimate/estimate_rules.h"
 #include "online/climate_fetch.h"
 #include "panels/fading.h"

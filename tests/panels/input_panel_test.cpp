@@ -74,8 +74,8 @@ TEST_F(InputPanelTest, TheUsersEditsAskForACalculationAndValuesSetFromCodeDoNot)
     const int before = asked.count();
     panel->calculate_button()->click();
     EXPECT_EQ(asked.count(), before + 1);
-    EXPECT_EQ(panel->estimate_inputs().kw, 1);
-    EXPECT_EQ(panel->estimate_inputs().quantity, QStringLiteral("52"));
+    EXPECT_EQ(std::get<EstimateInputs>(panel->estimate_inputs()),
+              (EstimateInputs{1, 52, DataSource::offline_model}));
 }
 
 TEST_F(InputPanelTest, EachActionGoesOutAsItsOwnSignal) {

@@ -170,8 +170,7 @@ TEST_F(AccessWindow, TheMonthlyTableShowsEveryMonthOnALaptopScreen) {
 TEST_F(AccessWindow, TheDetailsLineKeepsItsEndWhenItWraps) {
     start_at(MINIMUM_WINDOW_SIZE);
     // The offline fall-back of an online place: no region, the line wraps at 280 px.
-    window->estimator()._update_wind_table_and_charts(
-        QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
+    window->estimator().show_offline({QStringLiteral("Lione (France) [lat: 1, lon: 2]"), {}, true});
     QLabel* details = window->input_panel().details_label();
     // (the slash of the unit is shown with an invisible word joiner after it)
     ASSERT_TRUE(QString(details->text()).remove(QChar(WORD_JOINER)).endsWith("kWh/anno"));

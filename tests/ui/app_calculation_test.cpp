@@ -39,12 +39,12 @@ TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
         EXPECT_EQ(window->input_panel().result_text(), BAD_QUANTITY) << text;
         EXPECT_EQ(window->input_panel().details_text(), details) << text;
         EXPECT_EQ(table_row(window->analysis_panel().wind_table(), 0), first_row) << text;
-        EXPECT_EQ(window->session().target_name, QStringLiteral("Torino")) << text;
+        EXPECT_EQ(target_name(*window), QStringLiteral("Torino")) << text;
     }
     // Beyond the exact limit: its own message, the previous details kept likewise.
     window->input_panel().set_quantity(QStringLiteral("341803250408"));
     window->calculate();
-    EXPECT_EQ(window->input_panel().result_text(), QUANTITY_TOO_LARGE_MESSAGE);
+    EXPECT_EQ(window->input_panel().result_text(), problem_text(Problem::quantity_too_large));
     EXPECT_EQ(window->input_panel().details_text(), details);
     // Past an int: calculated in 64 bits, to the kWh.
     window->input_panel().set_quantity(QStringLiteral("1"));
@@ -63,7 +63,7 @@ TEST_F(AppWindowTest, QuantityMessagesKeepThePreviousDetails) {
         EXPECT_TRUE(
             window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")))
             << text;
-        EXPECT_EQ(window->session().target_name, QStringLiteral("Bologna"));
+        EXPECT_EQ(target_name(*window), QStringLiteral("Bologna"));
     }
 }
 
@@ -120,15 +120,15 @@ TEST_F(AppWindowTest, CalculationRecordsTheTargetPlace) {
     choose_country(Country::italy);
     window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->calculate();
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Alba"));
-    EXPECT_EQ(window->session().target_lat, 44.71);
-    EXPECT_EQ(window->session().target_lon, 8.05);
+    EXPECT_EQ(target_name(*window), QStringLiteral("Alba"));
+    EXPECT_EQ(target_lat(*window), 44.71);
+    EXPECT_EQ(target_lon(*window), 8.05);
     // A place without coordinates: absent target coordinates, estimates all the same.
     window->session().location.set(QStringLiteral("Sperduto (PD)"));
     window->calculate();
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Sperduto"));
-    EXPECT_FALSE(window->session().target_lat.has_value());
-    EXPECT_FALSE(window->session().target_lon.has_value());
+    EXPECT_EQ(target_name(*window), QStringLiteral("Sperduto"));
+    EXPECT_FALSE(target_lat(*window).has_value());
+    EXPECT_FALSE(target_lon(*window).has_value());
     EXPECT_TRUE(
         window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
 }
@@ -160,8 +160,8 @@ TEST_F(AppWindowTest, OnlinePlaceSetsTheTargetAndTheOnlineChoice) {
     window->input_panel().set_online_mode(false);
     window->calculate();
     EXPECT_TRUE(window->input_panel().online_mode());
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Lione"));
-    EXPECT_EQ(window->session().target_lat, 45.76);
+    EXPECT_EQ(target_name(*window), QStringLiteral("Lione"));
+    EXPECT_EQ(target_lat(*window), 45.76);
 }
 
 struct RefreshCase {
@@ -178,8 +178,9 @@ TEST_P(AppRefresh, TextsOfTheWorkedExample) {
     start_with_table();
     window->input_panel().set_quantity(QString::fromUtf8(GetParam().quantity));
     window->input_panel().set_turbine_kw(2);
-    window->estimator()._update_wind_table_and_charts(
-        QStringLiteral("Lione (France) [lat: 1, lon: 2]"), 3000);
+    window->estimator().set_inputs(EstimateInputs{
+        2, parse_quantity(QString::fromUtf8(GetParam().quantity)).value_or(1)});
+    window->estimator().show_offline({QStringLiteral("Lione (France) [lat: 1, lon: 2]"), {}, true});
     EXPECT_EQ(window->input_panel().details_text(),
               QStringLiteral(" - produzione singola turbina 2 kW: 3.340 kWh/anno"));
     EXPECT_EQ(window->input_panel().result_text(), GetParam().result.join(QLatin1Char('\n')));
@@ -211,10 +212,10 @@ TEST_P(AppRefresh, TextsOfTheWorkedExample) {
             days += window->analysis_panel().wind_table()->item(r, m + 1)->text().toInt();
         EXPECT_EQ(days, MONTH_DAYS[static_cast<size_t>(m)]) << m;
     }
-    ASSERT_TRUE(window->session().current_distribution.has_value());
-    ASSERT_TRUE(window->session().current_rose_data.has_value());
-    ASSERT_TRUE(window->session().current_solar_data.has_value());
-    EXPECT_EQ((*window->session().current_distribution)[0][0], 1);
+    ASSERT_TRUE(shown_distribution(*window).has_value());
+    ASSERT_TRUE(shown_rose(*window).has_value());
+    ASSERT_TRUE(shown_solar(*window).has_value());
+    EXPECT_EQ((*shown_distribution(*window))[0][0], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,11 +250,11 @@ TEST_F(AppWindowTest, DetailsNameTheStationAndRepeatIdentically) {
     EXPECT_TRUE(details.startsWith(QStringLiteral("Piemonte - produzione singola turbina 2 kW: ")));
     EXPECT_TRUE(details.endsWith(QStringLiteral(" - centralina: Alba Est")));
     const QString result = window->input_panel().result_text();
-    const auto rose = window->session().current_rose_data;
+    const auto rose = shown_rose(*window);
     window->calculate();
     EXPECT_EQ(window->input_panel().details_text(), details);
     EXPECT_EQ(window->input_panel().result_text(), result);
-    EXPECT_EQ(window->session().current_rose_data, rose);
+    EXPECT_EQ(shown_rose(*window), rose);
     // The turbine size is read again at each calculation.
     window->input_panel().set_turbine_kw(3);
     window->calculate();

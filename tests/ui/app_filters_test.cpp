@@ -53,7 +53,7 @@ TEST_F(AppFilters, CountryChangeFollowsEveryStep) {
     EXPECT_EQ(window->session().province_wind, (std::map<std::string, double>{{"RSM", 4500.0}}));
     EXPECT_TRUE(
         window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Acquaviva"));
+    EXPECT_EQ(target_name(*window), QStringLiteral("Acquaviva"));
 
     choose_country(Country::vatican);
     EXPECT_EQ(combo_items(window->input_panel().location_combo()),
@@ -139,7 +139,7 @@ TEST_F(AppFilters, MatchThatKeepsThePlaceDoesNotRecalculate) {
     EXPECT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
     EXPECT_TRUE(
         window->input_panel().result_text().startsWith(QStringLiteral("Produzione da tabella")));
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Torino"));
+    EXPECT_EQ(target_name(*window), QStringLiteral("Torino"));
 }
 
 TEST_F(AppFilters, NoMatchEmptiesTheListAndSaysSo) {
@@ -206,7 +206,7 @@ TEST_F(AppFilters, ResetMovesToTheFirstLabelWhenThePlaceIsNotListed) {
     window->session().location.set(QStringLiteral("Acquaviva (RSM)"));
     window->reset_geographical_filters();
     EXPECT_EQ(window->session().location.get(), ITALY.front());
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Alba"));
+    EXPECT_EQ(target_name(*window), QStringLiteral("Alba"));
 }
 
 TEST_F(AppFilters, PickingFromTheDropDownCalculates) {
@@ -217,7 +217,7 @@ TEST_F(AppFilters, PickingFromTheDropDownCalculates) {
     window->input_panel().location_combo()->setCurrentIndex(torino);
     Q_EMIT window->input_panel().location_combo()->activated(torino);
     EXPECT_EQ(window->session().location.get(), QStringLiteral("Torino (TO)"));
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Torino"));
+    EXPECT_EQ(target_name(*window), QStringLiteral("Torino"));
 }
 
 // ---------------------------------------------------------------- the place the text means
@@ -317,7 +317,7 @@ TEST_F(AppPlaceChoice, TypingAPlaceNameComputesThatPlace) {
         SCOPED_TRACE(c.typed.toStdString());
         type_in_field(c.typed);
         EXPECT_EQ(window->session().location.get(), c.place);
-        EXPECT_EQ(window->session().target_name, c.place.section(QStringLiteral(" ("), 0, 0));
+        EXPECT_EQ(target_name(*window), c.place.section(QStringLiteral(" ("), 0, 0));
         EXPECT_TRUE(window->input_panel().result_text().startsWith(
             QStringLiteral("Produzione da tabella")));
         // The list itself is the plain filter's, in table order.
@@ -331,7 +331,7 @@ TEST_F(AppPlaceChoice, TypingAPlaceNameComputesThatPlace) {
     window->session().location.set(QStringLiteral("Campagnano di Roma (RM)"));
     type_in_field(QStringLiteral("Roma (RM)"));
     EXPECT_EQ(window->session().location.get(), QStringLiteral("Roma (RM)"));
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Roma"));
+    EXPECT_EQ(target_name(*window), QStringLiteral("Roma"));
 }
 
 // ---------------------------------------------------------------- what filters

@@ -130,7 +130,7 @@ TEST_P(RankingAgainstCommand, FirstRowsEqualTheCommandLine) {
         return;
     }
     const std::vector<RankedPlace> ranked =
-        rank_places(window->session().locations, c.kw,
+        rank_places(window->session().locations, {c.kw, 1},
                     {QString::fromUtf8(c.region), QString::fromUtf8(c.province)});
     ASSERT_EQ(rows.size(), ranked.size());
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -99,13 +99,13 @@ TEST_F(StaleFigures, AMessageLeavesNoFigureForOtherInputsAndAResultBringsThemBac
     };
     const auto country = [this](Country id) { return [this, id] { choose_country(id); }; };
     const std::vector<Case> cases = {
-        {"a bad quantity", quantity("2.5"), BAD_QUANTITY_MESSAGE, quantity("2")},
-        {"a quantity past the limit", quantity("341803250408"), QUANTITY_TOO_LARGE_MESSAGE,
-         quantity("3")},
-        {"no place", place(""), INVALID_PLACE_MESSAGE, place("Bologna (BO)")},
+        {"a bad quantity", quantity("2.5"), problem_text(Problem::bad_quantity), quantity("2")},
+        {"a quantity past the limit", quantity("341803250408"),
+         problem_text(Problem::quantity_too_large), quantity("3")},
+        {"no place", place(""), problem_text(Problem::invalid_place), place("Bologna (BO)")},
         {"no place found", search("xyz"), QStringLiteral("Nessuna località trovata."), search("")},
         {"the online places waiting for a search", country(Country::online),
-         NO_ONLINE_PLACE_MESSAGE, country(Country::italy)},
+         problem_text(Problem::no_online_place), country(Country::italy)},
     };
     for (const Case& c : cases) {
         c.make_message();
@@ -149,9 +149,9 @@ TEST_F(StaleFigures, TheQuantityFieldSaysWhatIsWrong) {
         QString message; // "" for a valid quantity
     };
     const Case cases[] = {
-        {"2.5", BAD_QUANTITY_MESSAGE},
-        {"", BAD_QUANTITY_MESSAGE},
-        {"0", BAD_QUANTITY_MESSAGE},
+        {"2.5", problem_text(Problem::bad_quantity)},
+        {"", problem_text(Problem::bad_quantity)},
+        {"0", problem_text(Problem::bad_quantity)},
         {"341803250408", QStringLiteral("Quantità troppo grande: massimo 341.803.250.407.")},
         {"341803250407", QString()},
         {" 4 ", QString()},

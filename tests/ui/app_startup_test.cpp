@@ -335,7 +335,7 @@ TEST_F(AppWindowTest, TableThatIsNoFileStartsAndSaysWhy) {
         start({});
         choose_country(Country::italy);
         EXPECT_EQ(window->input_panel().result_text(),
-                  NO_DATA_MESSAGE + QLatin1Char('\n') + NOT_A_FILE_REASON);
+                  problem_text(Problem::no_data) + QLatin1Char('\n') + NOT_A_FILE_REASON);
         EXPECT_EQ(window->input_panel().details_text(), QString());
         window.reset();
     }

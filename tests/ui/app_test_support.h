@@ -9,7 +9,9 @@
 #include "charts/enlarged_view.h"
 #include "common/closed_endpoints.h"
 #include "common/test_support.h"
+#include "estimate/estimator.h"
 #include "globe/globe.h"
+#include "ui/shown_state.h"
 #include "maparea/map_area.h"
 #include "maps/flat_map.h"
 #include "maps/wind_animation.h"
@@ -37,7 +39,9 @@
 #include <memory>
 #include <vector>
 
+
 namespace soffiora::testing {
+
 
 class AppWindowTest : public ::testing::Test {
 protected:

@@ -41,7 +41,7 @@ protected:
         choose_country(Country::italy);
         window->session().location.set(label);
         window->calculate();
-        ASSERT_TRUE(window->session().current_distribution.has_value());
+        ASSERT_TRUE(shown_distribution(*window).has_value());
     }
     Canvas* enlarged_canvas() const {
         return qobject_cast<Canvas*>(window->analysis_panel().enlarged_view().component());
@@ -69,7 +69,7 @@ protected:
 TEST_F(ChartsWindowTest, CalculationDrawsTheThreeSmallChartsWithTheirWorkedGeometry) {
     start_shown();
     calculate_for(QStringLiteral("Torino (TO)"));
-    const WindDistribution dist = *window->session().current_distribution;
+    const WindDistribution dist = *shown_distribution(*window);
 
     // Bar chart: the January bar spans x 43.625 to 52.625 and stacks its ranges from y 155.
     Canvas* chart = window->analysis_panel().canvas(ChartKind::wind_chart);
@@ -152,7 +152,7 @@ TEST_F(ChartsWindowTest, SolarLegendIsInsideTheSmallCanvas) {
 
 TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
     start_shown();
-    ASSERT_FALSE(window->session().current_distribution.has_value());
+    ASSERT_FALSE(shown_distribution(*window).has_value());
     struct Case {
         QString label;
         double kwh;
@@ -182,12 +182,10 @@ TEST_F(ChartsWindowTest, OpeningBeforeAnyResultUsesTheSyntheticModel) {
         EXPECT_NEAR(Canvas::coords_of(months[11])[0].x(), 40 + 11.5 * column, 1e-9);
         EXPECT_NEAR(Canvas::coords_of(months[11])[0].y(), canvas->canvas_height() - 13, 1e-9);
     }
-    window->session().target_lat = 41.9;
-    window->session().target_lon = 12.5;
     window->session().location.set(QStringLiteral("Bra (CN)"));
     window->analysis_panel()._open_fullscreen(ChartKind::solar_chart);
-    const SolarData expected =
-        calculate_offline_solar_data(41.9, 12.5, "Bra (CN)"); // the label stands for the region
+    const SolarData expected = calculate_offline_solar_data(
+        std::nullopt, std::nullopt, "Bra (CN)"); // the label stands for the region
     EXPECT_EQ(window->analysis_panel().enlarged_view().solar().sunny, expected.sunny);
     EXPECT_EQ(window->analysis_panel().enlarged_view().solar().precip, expected.precip);
     ASSERT_TRUE(enlarged_drawn());
@@ -284,7 +282,7 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
     window->session().location.set(QStringLiteral("Alba (CN) - Alba Est"));
     window->calculate();
     EXPECT_EQ(window->analysis_panel().enlarged_view().rose(),
-              *window->session().current_rose_data);
+              *shown_rose(*window));
     const int sectors = canvas->find_withtag("sector").size();
     EXPECT_GT(sectors, 0);
 
@@ -296,17 +294,13 @@ TEST_F(ChartsWindowTest, OpenChartFollowsResultsAndResizes) {
                centre_of() == expected_centre();
     }));
     EXPECT_EQ(window->analysis_panel().enlarged_view().rose(),
-              *window->session().current_rose_data);
+              *shown_rose(*window));
     EXPECT_EQ(canvas->find_withtag("sector").size(), sectors);
 
-    // The solar view takes new solar data only when there are some.
+    // The solar view shows the solar days of the estimate shown.
     window->analysis_panel()._open_fullscreen(ChartKind::solar_chart);
     ASSERT_TRUE(enlarged_drawn());
-    const SolarData shown = window->analysis_panel().enlarged_view().solar();
-    window->session().current_solar_data.reset();
-    window->analysis_panel().enlarged_view()._redraw_fullscreen_component(
-        *window->session().current_distribution, *window->session().current_rose_data);
-    EXPECT_EQ(window->analysis_panel().enlarged_view().solar().sunny, shown.sunny);
+    EXPECT_EQ(window->analysis_panel().enlarged_view().solar().sunny, shown_solar(*window)->sunny);
 }
 
 // The rose's ring values and its "N" never overlap, small or enlarged, at any scale.
@@ -363,7 +357,7 @@ TEST_F(ChartsWindowTest, ClosingBringsTheMapsBackAndKeepsTheComponentHidden) {
     window->calculate();
     EXPECT_EQ(enlarged_canvas()->all_items().size(), items);
     EXPECT_NE(window->analysis_panel().enlarged_view().rose(),
-              *window->session().current_rose_data);
+              *shown_rose(*window));
     EXPECT_EQ(enlarged_canvas()->background(), "#2b2b2b"); // opened in the dark theme
     window->toggle_theme();                                // dark -> light
     EXPECT_EQ(enlarged_canvas()->background(), "white");
@@ -741,12 +735,12 @@ TEST_F(ChartsExportTest, TheExportsWriteTheShownOfflineResult) {
     EXPECT_EQ(shown->region, "Piemonte");
     EXPECT_TRUE(shown->latitude.has_value());
     EXPECT_EQ(shown->kw, window->input_panel().turbine_kw());
-    EXPECT_EQ(shown->source, ReportSource::offline_model);
+    EXPECT_EQ(shown->source, DataSource::offline_model);
     EXPECT_FALSE(shown->download_date.isValid());
     EXPECT_EQ(shown->result, window->input_panel().result_text());
     EXPECT_EQ(shown->details, window->input_panel().details_text());
     EXPECT_EQ(shown->pv_result, window->analysis_panel().pv_result_text());
-    EXPECT_EQ(shown->distribution, *window->session().current_distribution);
+    EXPECT_EQ(shown->distribution, *shown_distribution(*window));
     // The expected figure the result shows, as the CSV writes it (no thousands separator).
     const QString expected_line = window->input_panel().result_text().split('\n').value(2);
     QString expected_figure = expected_line.section(':', 1).trimmed();

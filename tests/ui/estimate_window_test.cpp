@@ -183,7 +183,7 @@ TEST_F(EstimateAgainstWindow, TextOutputIsTheWindowsTextsLineForLine) {
 // The ranking's figures are the window's for the same place and turbine.
 TEST_F(EstimateAgainstWindow, RankedFiguresAreTheWindows) {
     for (int kw = 1; kw <= 3; ++kw) {
-        const std::vector<RankedPlace> ranked = rank_places(*table_, kw, {QString(), "SS"}, 3);
+        const std::vector<RankedPlace> ranked = rank_places(*table_, {kw, 1}, {QString(), "SS"}, 3);
         ASSERT_EQ(ranked.size(), 3u);
         for (const RankedPlace& place : ranked) {
             const QString label = QString::fromStdString(place.label);

@@ -91,9 +91,7 @@ TEST_F(GlobeWindowTest, GraticuleIsSplitAtTheHorizon) {
 }
 
 TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
-    window->session().target_lat = 30.0;
-    window->session().target_lon = 10.0;
-    window->session().target_name = QStringLiteral("Tripoli (Libia)");
+    window->map_area().globe().set_marker(30.0, 10.0, QStringLiteral("Tripoli (Libia)"));
     window->map_area().globe().set_center(30.0 * DEG, window->map_area().globe().center_lon());
     window->map_area().globe().set_center(window->map_area().globe().center_lat(), 10.0 * DEG);
     window->session().current_theme = Theme::dark;
@@ -125,14 +123,15 @@ TEST_F(GlobeWindowTest, HintFollowsTheThemeAndTheMarkerNeedsTheNearSide) {
     window->map_area().globe().set_center(window->map_area().globe().center_lat(),
                                           (10.0 + 90.0) * DEG + std::asin(0.01));
     window->map_area().globe().set_center(0, window->map_area().globe().center_lon());
-    window->session().target_lat = 0.0;
+    window->map_area().globe().set_marker(0.0, 10.0, QStringLiteral("Tripoli (Libia)"));
     window->map_area().globe()._redraw_active_globe();
     EXPECT_EQ(Canvas::fill_of(items(globe_style::TAG_HINT).value(0)), QStringLiteral("gray"));
     EXPECT_TRUE(items(globe_style::TAG_TARGET).isEmpty());
     EXPECT_TRUE(items(QStringLiteral("label")).isEmpty());
 
     window->map_area().globe().set_center(window->map_area().globe().center_lat(), 10.0 * DEG);
-    window->session().target_lon.reset(); // one coordinate only: no marker
+    window->map_area().globe().set_marker(0.0, std::nullopt, QStringLiteral("Tripoli (Libia)"));
+    // one coordinate only: no marker
     window->map_area().globe()._redraw_active_globe();
     EXPECT_TRUE(items(globe_style::TAG_TARGET).isEmpty());
 }

@@ -547,16 +547,14 @@ TEST_F(MapsWindowTest, MarkerFollowsTheCurrentPlaceAndTheGlobeInOnlineMode) {
     // Online: no marker; the globe turns to the target when there is one.
     tool->session().selected_country.set(Country::online);
     tool->map_area().set_mode(MapMode::globe);
-    tool->session().target_lat.reset();
-    tool->session().target_lon.reset();
+    tool->map_area().globe().clear_marker();
     const double lat0 = tool->map_area().globe().center_lat(),
                  lon0 = tool->map_area().globe().center_lon();
     tool->map_area()._plot_current_city_dot();
     EXPECT_TRUE(items(tool->map_area().province_canvas(), "city_dot").isEmpty());
     EXPECT_EQ(tool->map_area().globe().center_lat(), lat0);
     EXPECT_EQ(tool->map_area().globe().center_lon(), lon0);
-    tool->session().target_lat = 45.0;
-    tool->session().target_lon = -200.0; // no clamping
+    tool->map_area().globe().set_marker(45.0, -200.0, QString()); // no clamping
     tool->map_area()._plot_current_city_dot();
     EXPECT_DOUBLE_EQ(tool->map_area().globe().center_lat(), std::numbers::pi / 4);
     EXPECT_DOUBLE_EQ(tool->map_area().globe().center_lon(), -200.0 * std::numbers::pi / 180);

@@ -114,8 +114,11 @@ protected:
         window->_perform_online_location_search();
         window->online()._reverse_geocode_thread(41.9, 12.5, QStringLiteral("Italia"));
         window->online().load_country_flag_async(QStringLiteral("it"));
+        LocationRecord roma;
+        roma.latitude = 41.9;
+        roma.longitude = 12.5;
         window->estimator()._start_online_wind_fetch(
-            QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]"), 3000.0, 41.9, 12.5);
+            {QStringLiteral("Roma (Italy) [lat: 41.9, lon: 12.5]"), roma, true});
         settle();
         // The globe click's search comes back as a step of its own: in the online-places mode.
         window->places().choose_country(Country::italy);
@@ -188,11 +191,14 @@ TEST_F(OfflineWindow, AKeptClimateIsNotUsed) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     window->session().online_locations.insert_or_assign(label.toStdString(), LocationRecord{});
-    window->estimator()._start_online_wind_fetch(label, 3000.0, 41.9, 12.5);
+    LocationRecord roma;
+    roma.latitude = 41.9;
+    roma.longitude = 12.5;
+    window->estimator()._start_online_wind_fetch({label, roma, true});
     settle();
     EXPECT_EQ(counter.connections(), 0);
     ASSERT_TRUE(window->estimator().current_result());
-    EXPECT_EQ(window->estimator().current_result()->source, ReportSource::offline_model);
+    EXPECT_EQ(window->estimator().current_result()->source, DataSource::offline_model);
     EXPECT_NE(window->estimator().current_result()->distribution, kept.distribution);
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));

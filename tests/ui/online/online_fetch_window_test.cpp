@@ -5,6 +5,7 @@
 #include "online/climate_data.h"
 #include "panels/fading.h"
 #include "ui/online/online_window_support.h"
+#include "ui/shown_state.h"
 
 #include "app/services.h"
 
@@ -156,8 +157,8 @@ TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
     ASSERT_TRUE(messages.empty());
 
     const WindDistribution expected = fixture_distribution();
-    ASSERT_TRUE(window->session().current_distribution);
-    EXPECT_EQ(*window->session().current_distribution, expected);
+    ASSERT_TRUE(shown_distribution(*window));
+    EXPECT_EQ(*shown_distribution(*window), expected);
     const auto rows = table_rows();
     ASSERT_EQ(rows.size(), 7u);
     for (std::size_t k = 0; k < 7; ++k) {
@@ -166,12 +167,12 @@ TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
             row << QString::number(expected[m][k]);
         EXPECT_EQ(rows[k], row);
     }
-    ASSERT_TRUE(window->session().current_rose_data);
-    EXPECT_EQ((*window->session().current_rose_data)[8],
+    ASSERT_TRUE(shown_rose(*window));
+    EXPECT_EQ((*shown_rose(*window))[8],
               (RangeCounts{14, 41, 102, 133, 41, 10, 3}));
-    ASSERT_TRUE(window->session().current_solar_data);
-    EXPECT_DOUBLE_EQ(window->session().current_solar_data->sunny[0], 10.2);
-    EXPECT_DOUBLE_EQ(window->session().current_solar_data->overcast[11], 9.5);
+    ASSERT_TRUE(shown_solar(*window));
+    EXPECT_DOUBLE_EQ(shown_solar(*window)->sunny[0], 10.2);
+    EXPECT_DOUBLE_EQ(shown_solar(*window)->overcast[11], 9.5);
     // The charts were drawn anew over the placeholders.
     EXPECT_GT(window->analysis_panel().canvas(ChartKind::wind_chart)->all_items().size(), 1);
     EXPECT_FALSE(canvas_texts(window->analysis_panel().canvas(ChartKind::wind_chart))
@@ -179,7 +180,7 @@ TEST_F(OnlineFetch, AppliesTheDownloadedClimateWithTheChosenPlantAndQuantity) {
     EXPECT_FALSE(canvas_texts(window->analysis_panel().canvas(ChartKind::wind_rose))
                      .contains(QStringLiteral("Caricamento dati meteo...")));
 
-    const SolarData& s = *window->session().current_solar_data;
+    const SolarData s = *shown_solar(*window);
     const int pv1 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 1);
     const int pv2 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 2);
     const int pv3 = calculate_solar_production(s.sunny, s.partly_cloudy, s.overcast, 3);
@@ -220,9 +221,9 @@ TEST_F(OnlineFetch, WithoutACloudChartTheSolarClimateIsTheOfflineModel) {
     // The label stands where the model expects a region: only the latitude counts.
     const SolarData offline =
         soffiora::calculate_offline_solar_data(41.9, 12.5, testing::ROMA_LABEL.toStdString());
-    ASSERT_TRUE(window->session().current_solar_data);
-    EXPECT_EQ(window->session().current_solar_data->sunny, offline.sunny);
-    EXPECT_EQ(window->session().current_solar_data->overcast, offline.overcast);
+    ASSERT_TRUE(shown_solar(*window));
+    EXPECT_EQ(shown_solar(*window)->sunny, offline.sunny);
+    EXPECT_EQ(shown_solar(*window)->overcast, offline.overcast);
 }
 
 TEST_F(OnlineFetch, AFailureFallsBackToTheOfflineEstimatesWithAWarning) {
@@ -285,8 +286,8 @@ TEST_F(OnlineFetch, RoseHoursPastTheIntRangeAreShown) {
 
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window->input_panel().online_mode());
-    ASSERT_TRUE(window->session().current_rose_data);
-    EXPECT_EQ((*window->session().current_rose_data)[3][2], 999999999);
+    ASSERT_TRUE(shown_rose(*window));
+    EXPECT_EQ((*shown_rose(*window))[3][2], 999999999);
     EXPECT_FALSE(window->analysis_panel()
                      .canvas(ChartKind::wind_rose)
                      ->find_withtag(QStringLiteral("sector"))
@@ -333,7 +334,7 @@ TEST_F(OnlineFetch, AbsurdFiguresFallBackWithTheUnusableDataMessage) {
         ASSERT_NO_FATAL_FAILURE(expect_unusable_data_fallback());
         const ReportData* shown = window->exportable_result();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->source, ReportSource::offline_model);
+        EXPECT_EQ(shown->source, DataSource::offline_model);
         EXPECT_GT(shown->single_turbine, 0);
         EXPECT_GT(shown->pv_kwp[0], 0);
         EXPECT_LT(shown->pv_kwp[2], 100000);
@@ -449,7 +450,7 @@ TEST_F(OnlineExport, TheDownloadedResultIsExportedWithItsSourceAndDate) {
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(window->analysis_panel().export_pdf_button()->isEnabled());
-    EXPECT_EQ(shown->source, ReportSource::online_climate);
+    EXPECT_EQ(shown->source, DataSource::online_climate);
     EXPECT_EQ(shown->download_date, QDate::currentDate());
     EXPECT_EQ(shown->city, "Roma");
     EXPECT_EQ(shown->province, "Italy");
@@ -494,7 +495,7 @@ TEST_F(OnlineExport, TheOfflineFallBackIsExportedAsTheOfflineModel) {
     ASSERT_TRUE(settle());
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->source, ReportSource::offline_model);
+    EXPECT_EQ(shown->source, DataSource::offline_model);
     EXPECT_FALSE(shown->download_date.isValid());
     EXPECT_EQ(shown->result, window->input_panel().result_text());
 }
@@ -507,7 +508,7 @@ TEST_F(OnlineExport, TheFallBackOfAnOnlinePlaceExportsAsAnOnlinePlace) {
     choose_online_place(bern, online_place("Bern", "Switzerland", "CH", 46.9481, 7.4474));
     ASSERT_TRUE(settle());
     ASSERT_NE(window->exportable_result(), nullptr);
-    ASSERT_EQ(window->exportable_result()->source, ReportSource::offline_model);
+    ASSERT_EQ(window->exportable_result()->source, DataSource::offline_model);
 
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());

@@ -103,7 +103,7 @@ TEST_F(OnlineRequests, EachActionAfterTheFirstDownloadSendsNothing) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(sent() - before, 0);
         ASSERT_NE(window->exportable_result(), nullptr);
-        EXPECT_EQ(window->exportable_result()->source, ReportSource::online_climate);
+        EXPECT_EQ(window->exportable_result()->source, DataSource::online_climate);
     }
     EXPECT_EQ(window->exportable_result()->quantity, 1123);
     EXPECT_EQ(window->exportable_result()->kw, 3);
@@ -201,7 +201,7 @@ TEST_F(OnlineRequests, AClimateDownloadedBeforeIsShownAtOnceWithItsDate) {
     EXPECT_TRUE(messages.empty());
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->source, ReportSource::online_climate);
+    EXPECT_EQ(shown->source, DataSource::online_climate);
     EXPECT_EQ(shown->download_date, earlier);
     EXPECT_EQ(shown->distribution, kept.distribution);
     const QString date = earlier.toString(QStringLiteral("dd/MM/yyyy"));
@@ -266,7 +266,7 @@ TEST_F(OnlineRequests, OfflineSolarFiguresAreLabelledWhereverTheyAreShown) {
     ASSERT_TRUE(messages.empty());
     const ReportData* shown = window->exportable_result();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->source, ReportSource::online_climate);
+    EXPECT_EQ(shown->source, DataSource::online_climate);
     EXPECT_TRUE(shown->solar_offline);
     EXPECT_TRUE(window->analysis_panel().pv_details_text().endsWith(
         QStringLiteral("\nSolare: stima offline")));

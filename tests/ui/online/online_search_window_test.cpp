@@ -1,6 +1,7 @@
 // The online place search in the real window, against the fake weather site.
 #include "online/place_search.h"
 #include "ui/online/online_window_support.h"
+#include "ui/shown_state.h"
 
 #include <QPushButton>
 
@@ -39,8 +40,8 @@ TEST_F(OnlineSearch, TypedSearchFillsThePlacesInTheServicesOrderAndCalculatesThe
     EXPECT_EQ(window->session().location.get(), testing::ROMA_LABEL);
     EXPECT_EQ(window->input_panel().location_combo()->currentText(), testing::ROMA_LABEL);
     // The first place was calculated: its target, and its climate fetched and shown.
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Roma"));
-    EXPECT_EQ(window->session().target_lat, 41.9);
+    EXPECT_EQ(target_name(*window), QStringLiteral("Roma"));
+    EXPECT_EQ(target_lat(*window), 41.9);
     EXPECT_TRUE(window->input_panel().online_mode());
     EXPECT_EQ(requests_for(testing::ROMA_PAGE), 1);
     EXPECT_TRUE(window->input_panel().result_text().startsWith(
@@ -84,7 +85,7 @@ TEST_F(OnlineSearch, ASearchFromTheGlobeListsTheNearestFirst) {
                            testing::ROMA_LABEL,
                            QStringLiteral("Rome (United States) [lat: 34.257, lon: -85.16467]"),
                            QStringLiteral("Romainville (France) [lat: ?, lon: ?]")}));
-    EXPECT_EQ(window->session().target_name, QStringLiteral("Roma Capitale"));
+    EXPECT_EQ(target_name(*window), QStringLiteral("Roma Capitale"));
 }
 
 TEST_F(OnlineSearch, AQueryShorterThanThreeCharactersIsNotSent) {
