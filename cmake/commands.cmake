@@ -6,6 +6,7 @@ if(SOFFIORA_TESTS)
         tests/commands/command_line_parse_test.cpp
         tests/commands/command_line_test.cpp
         tests/commands/estimate_command_test.cpp
+        tests/commands/installation_test.cpp
         tests/commands/report_export_test.cpp
         tests/common/gui_test_main.cpp
         tests/commands/qt_print.h

@@ -156,24 +156,15 @@ void EnlargedView::_open_fullscreen(ChartKind kind, const ReportData& shown) {
 void EnlargedView::_redraw_fullscreen_component(const ReportData& shown) {
     if (!fullscreen_active || !fs_widget || !fullscreen_type)
         return;
-    switch (*fullscreen_type) {
-    case ChartKind::table:
-        fs_distribution = shown.distribution;
+    // A new result replaces everything the view draws from; the row says whether that is a
+    // picture or the table.
+    fs_distribution = shown.distribution;
+    fs_rose = shown.rose;
+    fs_solar = shown.solar;
+    if (chart_row(*fullscreen_type).picture)
+        _draw_fullscreen_chart();
+    else
         _fill_fullscreen_table();
-        break;
-    case ChartKind::wind_chart:
-        fs_distribution = shown.distribution;
-        _draw_fullscreen_chart();
-        break;
-    case ChartKind::wind_rose:
-        fs_rose = shown.rose;
-        _draw_fullscreen_chart();
-        break;
-    case ChartKind::solar_chart:
-        fs_solar = shown.solar;
-        _draw_fullscreen_chart();
-        break;
-    }
 }
 
 void EnlargedView::_close_fullscreen() {

@@ -17,19 +17,7 @@ constexpr double SCALE = double(CHART_IMAGE_WIDTH) / 700;
 constexpr double PAGE_W = 700, MARGIN = 18, TITLE_H = 86, LEGEND_H = 30;
 
 QSizeF chart_size(ChartKind kind) {
-    // The charts' own shapes: the wind charts as the enlarged view about shows them, the solar
-    // chart wide and low as on its tab.
-    switch (kind) {
-    case ChartKind::wind_chart:
-        return {PAGE_W - 2 * MARGIN, 400};
-    case ChartKind::wind_rose:
-        return {PAGE_W - 2 * MARGIN, 460};
-    case ChartKind::solar_chart:
-        return {PAGE_W - 2 * MARGIN, 330};
-    case ChartKind::table:
-        break;
-    }
-    return {};
+    return {PAGE_W - 2 * MARGIN, chart_row(kind).image_chart_height};
 }
 
 QRect scaled(const QRectF& r) {
@@ -76,7 +64,7 @@ QStringList chart_image_lines(ChartKind kind, const ReportData& data) {
         place += QStringLiteral(", ") + data.region;
     const QString count = kwh_text(double(data.quantity));
     QString inputs;
-    if (kind == ChartKind::solar_chart)
+    if (chart_row(kind).shows_solar_plant)
         inputs = data.quantity == 1
                      ? QStringLiteral("Impianto fotovoltaico da %1 kWp").arg(data.kw)
                      : QStringLiteral("%1 impianti fotovoltaici da %2 kWp").arg(count).arg(data.kw);

@@ -43,6 +43,7 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     bars.save_text = QStringLiteral("Salva &Grafico PNG");
     bars.save_tip = QStringLiteral("Salva il grafico mensile del vento come immagine PNG");
     bars.png_name = QStringLiteral("grafico_mensile.png");
+    bars.image_chart_height = 400;
     bars.report_size = QSizeF(REPORT_BARS_W, REPORT_BARS_W * REPORT_PAIR_H / REPORT_PAIR_W);
     bars.report_half_width = true;
     bars.report_caption = QStringLiteral("Grafico mensile (giorni per fascia di velocità)");
@@ -62,6 +63,7 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     rose.save_text = QStringLiteral("Salva R&osa Venti PNG");
     rose.save_tip = QStringLiteral("Salva la rosa dei venti come immagine PNG");
     rose.png_name = QStringLiteral("rosa_venti.png");
+    rose.image_chart_height = 460;
     rose.report_size = QSizeF(REPORT_PAIR_W, REPORT_PAIR_H);
     rose.report_half_width = true;
     rose.report_caption = QStringLiteral("Rosa dei venti (ore per direzione)");
@@ -83,6 +85,8 @@ std::array<ChartRow, CHART_KIND_COUNT> make_rows() {
     solar.save_text = QStringLiteral("Salva Grafico Sola&re PNG");
     solar.save_tip = QStringLiteral("Salva il grafico solare come immagine PNG");
     solar.png_name = QStringLiteral("grafico_solare.png");
+    solar.image_chart_height = 330;
+    solar.shows_solar_plant = true;
     solar.report_size = QSizeF(690, 165);
     solar.report_caption = QStringLiteral("Giorni soleggiati, parzialmente nuvolosi e coperti; "
                                           "giorni di precipitazioni");

@@ -59,6 +59,11 @@ struct ChartRow {
     bool paints_background = false;
     // The small chart's "Salva … PNG" button and the file name it offers (none for the table).
     QString save_text, save_tip, png_name;
+    // The saved image's chart: its height on the 700-wide page it is laid out on (the width is
+    // the page's less its margins), and whether it shows the solar plant rather than the
+    // turbines (the line under the title names the one it shows).
+    double image_chart_height = 0;
+    bool shows_solar_plant = false;
     // In the PDF report (always in the light theme): drawn at this size, then scaled into its
     // box under this caption; a half-width chart shares its line with the next one.
     QSizeF report_size;

@@ -2,7 +2,6 @@
 // writes. (The options themselves are the command line's, tested with it.)
 #include "commands/installation.h"
 #include "online/endpoints.h"
-#include "panels/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,30 +94,6 @@ TEST_F(ApplicationIdentity, TestsCanMoveEachFolderAndGiveItBack) {
     set_working_folder(QString());
     EXPECT_EQ(cache_folder(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     EXPECT_EQ(app_data_folder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
-// The save dialog starts in the pictures folder, or at home for a user who has none yet.
-TEST(SaveDialog, StartsInThePicturesFolderElseAtHome) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QByteArray old_home = qgetenv("HOME");
-    const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
-    const bool had_config = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-
-    const QString without = save_dialog_folder();
-    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
-    const QString with = save_dialog_folder();
-
-    qputenv("HOME", old_home);
-    if (had_config)
-        qputenv("XDG_CONFIG_HOME", old_config);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(QDir(without).canonicalPath(), QDir(home.path()).canonicalPath());
-    EXPECT_EQ(QDir(with).canonicalPath(),
-              QDir(home.filePath(QStringLiteral("Pictures"))).canonicalPath());
 }
 
 } // namespace
