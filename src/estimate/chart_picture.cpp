@@ -15,6 +15,24 @@ constexpr double FULL_MONTH_DAYS = 31; // the full plot height, whatever the mon
 // How far right of the rose's centre line its ring values start: clear of the "N" above.
 constexpr double RING_LABEL_OFFSET = 8;
 
+ChartItem oval_item(QPointF centre, double r, const QString& fill, const QString& outline,
+                    double width, QStringList tags) {
+    ChartItem item;
+    item.kind = ChartItem::Kind::oval;
+    item.points = {centre - QPointF(r, r), centre + QPointF(r, r)};
+    item.fill = fill;
+    item.outline = outline;
+    item.width = width;
+    item.tags = std::move(tags);
+    return item;
+}
+
+QString month_key(int m) {
+    return QString::fromUtf8(MONTH_KEYS[size_t(m)]);
+}
+
+} // namespace
+
 ChartItem rect_item(double x0, double y0, double x1, double y1, const QString& fill,
                     QStringList tags) {
     ChartItem item;
@@ -48,24 +66,6 @@ ChartItem text_item(QPointF at, const QString& text, Anchor anchor, double point
     item.tags = std::move(tags);
     return item;
 }
-
-ChartItem oval_item(QPointF centre, double r, const QString& fill, const QString& outline,
-                    double width, QStringList tags) {
-    ChartItem item;
-    item.kind = ChartItem::Kind::oval;
-    item.points = {centre - QPointF(r, r), centre + QPointF(r, r)};
-    item.fill = fill;
-    item.outline = outline;
-    item.width = width;
-    item.tags = std::move(tags);
-    return item;
-}
-
-QString month_key(int m) {
-    return QString::fromUtf8(MONTH_KEYS[size_t(m)]);
-}
-
-} // namespace
 
 QFont chart_font(double points, bool bold) {
     QFont font(QStringLiteral("Segoe UI"));

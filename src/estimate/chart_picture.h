@@ -43,6 +43,13 @@ struct ChartItem {
 };
 using ChartPicture = std::vector<ChartItem>;
 
+// The items the pictures are made of, each with the tags a canvas finds it by.
+ChartItem rect_item(double x0, double y0, double x1, double y1, const QString& fill,
+                    QStringList tags);
+ChartItem line_item(QVector<QPointF> points, const QString& color, double width, QStringList tags);
+ChartItem text_item(QPointF at, const QString& text, Anchor anchor, double points, bool bold,
+                    const QString& color, QStringList tags);
+
 // Paints the picture, in order, in its own pixels, as the window's canvases show it: texts
 // measured and laid out at the screen's resolution, lines with flat caps and round joins.
 void paint_picture(QPainter& painter, const ChartPicture& picture);

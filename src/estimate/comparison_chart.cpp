@@ -10,40 +10,6 @@ namespace soffiora {
 
 namespace {
 
-ChartItem rect_item(double x0, double y0, double x1, double y1, const QString& fill,
-                    QStringList tags) {
-    ChartItem item;
-    item.kind = ChartItem::Kind::rectangle;
-    item.points = {{x0, y0}, {x1, y1}};
-    item.fill = fill;
-    item.tags = std::move(tags);
-    return item;
-}
-
-ChartItem line_item(QVector<QPointF> points, const QString& color, double width, QStringList tags) {
-    ChartItem item;
-    item.kind = ChartItem::Kind::line;
-    item.points = std::move(points);
-    item.outline = color;
-    item.width = width;
-    item.tags = std::move(tags);
-    return item;
-}
-
-ChartItem text_item(QPointF at, const QString& text, Anchor anchor, double points, bool bold,
-                    const QString& color, QStringList tags) {
-    ChartItem item;
-    item.kind = ChartItem::Kind::text;
-    item.points = {at};
-    item.text = text;
-    item.anchor = anchor;
-    item.font_points = points;
-    item.bold = bold;
-    item.fill = color;
-    item.tags = std::move(tags);
-    return item;
-}
-
 QString month_key(int m) {
     return QString::fromUtf8(MONTH_KEYS[size_t(m)]);
 }
