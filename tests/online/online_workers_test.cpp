@@ -51,7 +51,10 @@ TEST(OnlineWorkers, ABurstOfTasksRunsOnTheSetsFewThreads) {
         EXPECT_EQ(workers.running(), 0);
         EXPECT_EQ(gate->most.load(), 3);
     }
-    EXPECT_LE(testing::process_threads(), before);
+    // The set's threads are joined when it goes; the system may list an ended thread a moment
+    // longer on a busy machine, never for good.
+    EXPECT_TRUE(testing::wait_until([&] { return testing::process_threads() <= before; }))
+        << testing::process_threads() << " threads, " << before << " before";
 }
 
 TEST(OnlineWorkers, ATaskCancelledBeforeItsTurnNeverRunsAndOneCancelledRunningHandsNothing) {
