@@ -9,8 +9,9 @@ old="$1"; new="$2"; rounds="${3:-5}"; filter="${4:-.}"
 out="$(mktemp -d)"
 export QT_QPA_PLATFORM=offscreen
 for program in "$new"/bench_*; do
+    [[ -f "$program" && -x "$program" ]] || continue # the build's folders
     name="$(basename "$program")"
-    [[ -x "$old/$name" ]] || { echo "$name: not in $old, skipped" >&2; continue; }
+    [[ -f "$old/$name" && -x "$old/$name" ]] || { echo "$name: not in $old, skipped" >&2; continue; }
     for round in $(seq "$rounds"); do
         for side in old new; do
             dir="$old"; [[ $side == new ]] && dir="$new"
