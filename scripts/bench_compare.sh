@@ -27,7 +27,11 @@ times = {}
 for path in glob.glob(os.path.join(out, "*.json")):
     side = path.rsplit(".", 3)[1]
     with open(path) as f:
-        for b in json.load(f).get("benchmarks", []):
+        try:
+            run = json.load(f)
+        except ValueError: # a program with no benchmark the filter keeps writes nothing
+            continue
+        for b in run.get("benchmarks", []):
             if b.get("run_type", "iteration") != "iteration":
                 continue
             scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
