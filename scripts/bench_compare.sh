@@ -32,10 +32,14 @@ for path in glob.glob(os.path.join(out, "*.json")):
         except ValueError: # a program with no benchmark the filter keeps writes nothing
             continue
         for b in run.get("benchmarks", []):
+            # A benchmark of repeats that reports its aggregates only gives its median.
+            name = b["name"]
             if b.get("run_type", "iteration") != "iteration":
-                continue
+                if b.get("aggregate_name") != "median":
+                    continue
+                name = name.removesuffix("_median")
             scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
-            times.setdefault(b["name"], {"old": [], "new": []})[side].append(b["real_time"] * scale)
+            times.setdefault(name, {"old": [], "new": []})[side].append(b["real_time"] * scale)
 print(f"{'benchmark':60} {'old median':>14} {'new median':>14} {'change':>8}")
 for name in sorted(times):
     o, n = times[name]["old"], times[name]["new"]
