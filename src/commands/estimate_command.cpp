@@ -518,6 +518,15 @@ std::variant<std::string_view, CommandResult> estimated_place(const LocationTabl
     return *match.label;
 }
 
+// A format made only as a file needs --output: the usage error that says so, else none.
+std::optional<CommandResult> file_needed(OutputFormat format, const QString& output) {
+    if (!output_format(format).file_only || !output.isEmpty())
+        return std::nullopt;
+    return usage_failure(
+        QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
+            .arg(output_format(format).name));
+}
+
 } // namespace
 
 CommandResult run_estimate(const LocationTable& table, const EstimateRequest& request,
@@ -526,10 +535,8 @@ CommandResult run_estimate(const LocationTable& table, const EstimateRequest& re
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
     const auto [format, kw] = std::get<CommonValues>(common);
-    if (output_format(format).file_only && request.output.isEmpty())
-        return usage_failure(
-            QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
-                .arg(output_format(format).name));
+    if (const auto failed = file_needed(format, request.output))
+        return *failed;
     // The calculation's own checks, in its order.
     const auto quantity = checked_quantity(request.quantity);
     if (const auto* failed = std::get_if<CommandResult>(&quantity))
@@ -777,10 +784,8 @@ CommandResult run_compare(const LocationTable& table, const CompareRequest& requ
     if (const auto* failed = std::get_if<CommandResult>(&common))
         return *failed;
     const auto [format, kw] = std::get<CommonValues>(common);
-    if (output_format(format).file_only && request.output.isEmpty())
-        return usage_failure(
-            QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
-                .arg(output_format(format).name));
+    if (const auto failed = file_needed(format, request.output))
+        return *failed;
     const auto quantity = checked_quantity(request.quantity);
     if (const auto* failed = std::get_if<CommandResult>(&quantity))
         return *failed;
