@@ -268,12 +268,6 @@ void paint_comparison(PagePainter& r, const Comparison& comparison) {
     r.text(MARGIN, note_top, CONTENT_W, sources_text(comparison), r.font(7), MUTED);
 }
 
-double screen_dpi() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
-    return dpi > 0 ? dpi : 96;
-}
-
 } // namespace
 
 QByteArray comparison_pdf(const Comparison& comparison) {

@@ -514,13 +514,13 @@ void paint_report(ReportPainter& r, const ReportData& data) {
     r.text(MARGIN, y, CONTENT_W, report_note(data), r.font(7.5), MUTED, Qt::AlignJustify);
 }
 
+} // namespace
+
 double screen_dpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
     return dpi > 0 ? dpi : 96;
 }
-
-} // namespace
 
 QByteArray report_pdf(const ReportData& data) {
     QByteArray pdf;

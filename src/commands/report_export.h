@@ -58,6 +58,10 @@ struct ReportResultLines {
 };
 ReportResultLines report_result_lines(const ReportData& data);
 
+// The resolution the PDFs are painted at: the screen's, so that texts measure as the window's
+// do (96 dots an inch without a screen).
+double screen_dpi();
+
 // The one-page A4 report as PDF, in the light theme's colours: title and logo, the place, the
 // inputs, the wind and solar results, the monthly table, the three charts painted as vectors
 // from the same pictures the window's canvases show, and the note. Needs a QGuiApplication
