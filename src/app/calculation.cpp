@@ -14,6 +14,8 @@
 #include "panels/input_panel.h"
 #include "panels/place_controller.h"
 
+#include <QEvent>
+
 namespace soffiora {
 
 void WindProductionTool::calculate() {
@@ -22,6 +24,7 @@ void WindProductionTool::calculate() {
 }
 
 void WindProductionTool::show_result(const ReportData& shown) {
+    message_again = nullptr;
     analysis_part->show_result(shown);
     inputs_part->show_texts(shown.result, shown.details);
     inputs_part->set_figures_current(true);
@@ -36,23 +39,41 @@ void WindProductionTool::show_no_result() {
 
 void WindProductionTool::show_estimate_failure(Problem problem) {
     show_no_result();
-    // Without a table, what kept its files from being read (found at start-up) follows.
-    // A table that is there but gives no place is said to be empty, not missing.
-    if (problem == Problem::no_data)
-        inputs_part->show_message(problem_text(table_empty ? Problem::empty_data : problem) +
-                                  table_problem);
-    else
-        inputs_part->show_message(problem_text(problem));
+    message_again = [this, problem] {
+        // Without a table, what kept its files from being read (found at start-up) follows.
+        // A table that is there but gives no place is said to be empty, not missing.
+        if (problem == Problem::no_data)
+            inputs_part->show_message(problem_text(table_empty ? Problem::empty_data : problem) +
+                                      table_problem);
+        else
+            inputs_part->show_message(problem_text(problem));
+    };
+    message_again();
+}
+
+void WindProductionTool::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && inputs_part) {
+        setWindowTitle(tr("Tool produzione turbine eoliche"));
+        // The result shown is worded again from its own figures (no new estimate), and so is
+        // what the exports write; a message stands for no result and is said again.
+        if (exportable) {
+            exportable = reworded(*exportable);
+            inputs_part->show_texts(exportable->result, exportable->details);
+        } else if (message_again)
+            message_again();
+        places_part->list_hint_again();
+    } else if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Tool produzione turbine eoliche"));
+    QMainWindow::changeEvent(event);
 }
 
 void WindProductionTool::warn_online_fallback(bool unusable_data) {
     if (unusable_data)
         show_message(this, MessageKind::warning, UNUSABLE_DATA_TITLE, UNUSABLE_DATA_TEXT);
     else
-        show_message(
-            this, MessageKind::warning, QStringLiteral("Errore Connessione"),
-            QStringLiteral("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
-                           "Il programma utilizzerà le stime climatologiche offline."));
+        show_message(this, MessageKind::warning, tr("Errore Connessione"),
+                     tr("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"
+                        "Il programma utilizzerà le stime climatologiche offline."));
 }
 
 // --- Online ---
@@ -60,6 +81,7 @@ void WindProductionTool::warn_online_fallback(bool unusable_data) {
 void WindProductionTool::show_loading() {
     show_no_result();
     analysis_part->show_loading();
+    message_again = [this] { inputs_part->show_loading(); };
     inputs_part->show_loading();
     // The details show the loading text, no figures: drawn plainly.
     inputs_part->set_figures_current(true);
@@ -70,14 +92,13 @@ void WindProductionTool::_perform_online_location_search(std::optional<double> l
     if (!shared.online_places())
         return;
     if (offline_only()) {
-        show_message(this, MessageKind::information, QStringLiteral("Ricerca"),
-                     OFFLINE_SEARCH_TEXT);
+        show_message(this, MessageKind::information, tr("Ricerca"), OFFLINE_SEARCH_TEXT);
         return;
     }
     const QString query = inputs_part->search_text().trimmed();
     if (query.toUcs4().size() < 3) {
-        show_message(this, MessageKind::warning, QStringLiteral("Ricerca"),
-                     QStringLiteral("Digita almeno 3 caratteri per cercare online."));
+        show_message(this, MessageKind::warning, tr("Ricerca"),
+                     tr("Digita almeno 3 caratteri per cercare online."));
         return;
     }
     places_part->show_search_running();
@@ -92,16 +113,23 @@ void WindProductionTool::_finish_online_search(const QString& query, const Searc
         places_part->show_found_places(outcome.table.labels);
         break;
     case SearchOutcome::Kind::nothing: {
-        const QString text = QStringLiteral("Nessun comune trovato per '%1'.").arg(query);
+        const QString text = tr("Nessun comune trovato per '%1'.").arg(query);
         show_search_problem(text);
-        show_message(this, MessageKind::information, QStringLiteral("Ricerca"), text);
+        message_again = [this, query] {
+            inputs_part->show_texts(tr("Nessun comune trovato per '%1'.").arg(query), QString());
+        };
+        show_message(this, MessageKind::information, tr("Ricerca"), text);
         break;
     }
     case SearchOutcome::Kind::failed: {
         const QString text =
-            QStringLiteral("Impossibile collegarsi al server Meteoblue: %1").arg(outcome.error);
+            tr("Impossibile collegarsi al server Meteoblue: %1").arg(outcome.error);
         show_search_problem(text);
-        show_message(this, MessageKind::error, QStringLiteral("Errore Ricerca"), text);
+        message_again = [this, error = outcome.error] {
+            inputs_part->show_texts(tr("Impossibile collegarsi al server Meteoblue: %1").arg(error),
+                                    QString());
+        };
+        show_message(this, MessageKind::error, tr("Errore Ricerca"), text);
         break;
     }
     }

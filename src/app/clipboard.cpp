@@ -25,7 +25,7 @@ QString result_clipboard_text(const QString& result) {
     const QString trimmed = result.trimmed();
     if (trimmed.isEmpty())
         return {};
-    return to_crlf(QStringLiteral("Risultato\r\n\r\n") + trimmed);
+    return to_crlf(WindProductionTool::tr("Risultato") + QStringLiteral("\r\n\r\n") + trimmed);
 }
 
 QString table_clipboard_text(const QStringList& columns, const std::vector<QStringList>& rows) {
@@ -48,13 +48,13 @@ void WindProductionTool::copy_result() {
     if (text.isEmpty())
         return;
     put_on_clipboard(text);
-    notice_part->show_notice(QStringLiteral("Risultato copiato negli appunti"));
+    notice_part->show_notice(tr("Risultato copiato negli appunti"));
 }
 
 void WindProductionTool::copy_table_data() {
     put_on_clipboard(table_clipboard_text(WIND_TABLE_COLUMNS, analysis_part->table_rows()));
-    show_message(this, MessageKind::information, QStringLiteral("Copiato"),
-                 QStringLiteral("I dati della tabella sono stati copiati negli appunti!"));
+    show_message(this, MessageKind::information, tr("Copiato"),
+                 tr("I dati della tabella sono stati copiati negli appunti!"));
 }
 
 void WindProductionTool::copy_table_cells() {
@@ -63,10 +63,8 @@ void WindProductionTool::copy_table_cells() {
         return;
     put_on_clipboard(text);
     const bool all = !analysis_part->wind_table()->selectionModel()->hasSelection();
-    notice_part->show_notice(all ? QStringLiteral("Tabella copiata negli appunti, con le "
-                                                  "intestazioni")
-                                 : QStringLiteral("Celle copiate negli appunti, con le "
-                                                  "intestazioni"));
+    notice_part->show_notice(all ? tr("Tabella copiata negli appunti, con le intestazioni")
+                                 : tr("Celle copiate negli appunti, con le intestazioni"));
 }
 
 } // namespace soffiora

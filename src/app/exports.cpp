@@ -25,10 +25,11 @@ void export_result(QWidget* parent, const ReportData& data, OutputFormat format)
     const QString error = write_estimate_file(data, format, path);
     if (error.isEmpty()) {
         remember_export_folder(path);
-        show_saved_message(parent, QStringLiteral("Salvato"),
+        show_saved_message(parent, WindProductionTool::tr("Salvato"),
                            kind.saved.arg(QDir::toNativeSeparators(path)), path);
     } else
-        show_message(parent, MessageKind::error, QStringLiteral("Errore"), kind.failed.arg(error));
+        show_message(parent, MessageKind::error, WindProductionTool::tr("Errore"),
+                     kind.failed.arg(error));
 }
 
 } // namespace

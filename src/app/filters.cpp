@@ -16,6 +16,8 @@ void WindProductionTool::show_nothing_found(const QString& message) {
     inputs_part->show_message(message);
     inputs_part->show_texts(message, QString()); // the message first, then the details cleared
     map_part->_plot_current_city_dot();
+    // The one message the place selection sends, said again in a new language.
+    message_again = [this] { inputs_part->show_texts(NO_PLACE_FOUND, QString()); };
 }
 
 } // namespace soffiora

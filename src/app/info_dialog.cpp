@@ -39,10 +39,10 @@ int info_dialog_height(int content_height, int screen_room) {
 
 QStringList info_paragraphs() {
     return {
-        QStringLiteral("Questo programma analizza e stima il potenziale di produzione eolica annuo "
+        InfoDialog::tr("Questo programma analizza e stima il potenziale di produzione eolica annuo "
                        "per i comuni italiani, utilizzando dati geografici e statistiche "
                        "provinciali."),
-        QStringLiteral(
+        InfoDialog::tr(
             "Informativa sulla privacy: Orlume non raccoglie dati personali. Il programma "
             "contatta solo questi servizi esterni: il sito meteo Meteoblue, a cui invia i nomi "
             "delle località cercate e scelte; OpenStreetMap Nominatim, a cui invia le coordinate "
@@ -63,7 +63,7 @@ QStringList info_paragraphs() {
             "che esporti: report "
             "PDF, dati CSV e immagini PNG dei grafici. Le produzioni offline sono stime "
             "calcolate da un modello, non misure."),
-        QStringLiteral("Sviluppato da Orlume."),
+        InfoDialog::tr("Sviluppato da Orlume."),
     };
 }
 
@@ -111,11 +111,11 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
     // The keyboard's shortcuts, listed where a user looks for help (F1 opens this dialog), under
     // their heading in one label and a size smaller than the text, so that the whole dialog
     // still fits a laptop's 768 px without scrolling.
-    auto* keys = new QLabel(QStringLiteral("<b>%1</b><br>%2")
-                                .arg(QStringLiteral("Scorciatoie da tastiera"),
-                                     shortcut_list_text().toHtmlEscaped().replace(
-                                         QLatin1Char('\n'), QStringLiteral("<br>"))),
-                            content);
+    auto* keys = new QLabel(
+        QStringLiteral("<b>%1</b><br>%2")
+            .arg(tr("Scorciatoie da tastiera"), shortcut_list_text().toHtmlEscaped().replace(
+                                                    QLatin1Char('\n'), QStringLiteral("<br>"))),
+        content);
     keys->setTextFormat(Qt::RichText);
     keys->setObjectName(QStringLiteral("info_shortcuts"));
     keys->setFont(segoe_ui(9));

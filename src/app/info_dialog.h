@@ -8,6 +8,7 @@
 namespace soffiora {
 
 class InfoDialog : public QDialog {
+    Q_OBJECT
 public:
     explicit InfoDialog(QWidget* main_window);
 };

@@ -201,28 +201,28 @@ void WindProductionTool::save_canvas(ChartKind kind) {
     // the inputs and the legend: not the thumbnail on the panel.
     if (!chart_row(kind).picture || !exportable)
         return;
-    const ReportData shown = *exportable; // a result landing while the dialog is open changes nothing
+    const ReportData shown =
+        *exportable; // a result landing while the dialog is open changes nothing
     const Theme theme = shared.current_theme;
     const QString path =
-        ask_save_file_name(this, QStringLiteral("Salva grafico PNG"), chart_file_name(kind, shown),
-                           QStringLiteral(".png"), QStringLiteral("Immagine PNG (*.png)"));
+        ask_save_file_name(this, tr("Salva grafico PNG"), chart_file_name(kind, shown),
+                           QStringLiteral(".png"), tr("Immagine PNG (*.png)"));
     if (path.isEmpty())
         return;
     QString error;
     if (!has_png_suffix(path))
-        error = QStringLiteral("il nome del file deve terminare con .png");
+        error = tr("il nome del file deve terminare con .png");
     else
         error = write_png(chart_image(kind, shown, theme), path);
     if (error.isEmpty()) {
         remember_export_folder(path);
         // The box keeps its sentence; the notice under it names the file.
-        notice_part->show_notice(
-            QStringLiteral("Immagine salvata: %1").arg(QDir::toNativeSeparators(path)));
-        show_message(this, MessageKind::information, QStringLiteral("Salvato"),
-                     QStringLiteral("Immagine salvata con successo!"));
+        notice_part->show_notice(tr("Immagine salvata: %1").arg(QDir::toNativeSeparators(path)));
+        show_message(this, MessageKind::information, tr("Salvato"),
+                     tr("Immagine salvata con successo!"));
     } else
-        show_message(this, MessageKind::error, QStringLiteral("Errore"),
-                     QStringLiteral("Impossibile salvare l'immagine: %1").arg(error));
+        show_message(this, MessageKind::error, tr("Errore"),
+                     tr("Impossibile salvare l'immagine: %1").arg(error));
 }
 
 void WindProductionTool::show_info() {

@@ -78,7 +78,7 @@ bool WindProductionTool::restore_settings(const RememberedState& s) {
     if (s.theme && *s.theme != shared.current_theme)
         apply_theme(*s.theme);
     WindAnimation& animation = map_part->wind_animation();
-    if (s.animation_style && map_part->anim_style_combo()->findText(*s.animation_style) >= 0)
+    if (s.animation_style && map_part->anim_style_combo()->findData(*s.animation_style) >= 0)
         animation.animation_type_var().set(*s.animation_style);
     if (s.animation_on)
         animation.animate_wind_var().set(*s.animation_on);

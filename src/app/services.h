@@ -5,6 +5,7 @@
 
 #include "charts/wind_table.h"
 #include "commands/installation.h"
+#include "session/translated_text.h"
 
 #include <QPoint>
 #include <QString>
@@ -48,8 +49,10 @@ QPoint centred_dialog_position(int main_x, int main_y, int main_width, int main_
                                int dialog_width = INFO_DIALOG_WIDTH,
                                int dialog_height = INFO_DIALOG_HEIGHT);
 
-inline const QString INFO_TITLE = QStringLiteral("Informazioni");
-inline const QString INFO_CLOSE = QStringLiteral("Chiudi");
+inline constexpr TranslatedText INFO_TITLE{
+    "soffiora::InfoDialog", QT_TRANSLATE_NOOP("soffiora::InfoDialog", "Informazioni")};
+inline constexpr TranslatedText INFO_CLOSE{"soffiora::InfoDialog",
+                                           QT_TRANSLATE_NOOP("soffiora::InfoDialog", "Chiudi")};
 // The three paragraphs of the dialog's text: what the program does, the privacy notice, the
 // developer credit.
 QStringList info_paragraphs();

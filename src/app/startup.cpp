@@ -94,7 +94,7 @@ WindProductionTool::WindProductionTool(Endpoints endpoints) {
     splash_ref = splash;
 
     // 4. The main window.
-    setWindowTitle(QStringLiteral("Tool produzione turbine eoliche"));
+    setWindowTitle(tr("Tool produzione turbine eoliche"));
     resize(1220, 860);
     setMinimumSize(MINIMUM_WINDOW_SIZE);
 
@@ -154,7 +154,7 @@ void WindProductionTool::_update_splash_status(const QString& text, int percent)
 // hands them back to the GUI thread, which shows the next splash step and starts the next one.
 // No worker touches a widget or a field of the window or its parts.
 void WindProductionTool::_threaded_init_loader(Country start_country) {
-    _update_splash_status(QStringLiteral("Caricamento database comuni italiani... 20%"), 20);
+    _update_splash_status(tr("Caricamento database comuni italiani... %1%").arg(20), 20);
     online_part->run_task(
         [](const std::atomic<bool>&) {
             auto loaded = std::make_shared<LoadedTable>();
@@ -166,7 +166,7 @@ void WindProductionTool::_threaded_init_loader(Country start_country) {
         },
         this,
         [this, start_country](std::shared_ptr<const LoadedTable> loaded) {
-            _update_splash_status(QStringLiteral("Caricamento parametri e bandiere... 40%"), 40);
+            _update_splash_status(tr("Caricamento parametri e bandiere... %1%").arg(40), 40);
             online_part->run_task(
                 [loaded, start_country](const std::atomic<bool>& cancelled) {
                     const LocationTable* table = &loaded->table;
@@ -193,7 +193,7 @@ void WindProductionTool::_threaded_init_loader(Country start_country) {
                 this,
                 [this, loaded](std::shared_ptr<LoadedExtras> extras) {
                     _update_splash_status(
-                        QStringLiteral("Caricamento confini geografici globali... 60%"), 60);
+                        tr("Caricamento confini geografici globali... %1%").arg(60), 60);
                     _install_loaded_tables(loaded->table);
                     places_part->set_country_data(std::move(extras->flags),
                                                   std::move(extras->peaks));
@@ -222,8 +222,8 @@ void WindProductionTool::load_world_land_data(const QString& table_note) {
                 globe_part->set_outlines(std::move(outlines).value());
             else
                 log_startup_failure(QStringLiteral("reading the world outlines"), outlines.error());
-            _update_splash_status(QStringLiteral("Elaborazione parametri geografici... 80%"), 80);
-            _update_splash_status(QStringLiteral("Costruzione interfaccia grafica... 100%"), 100);
+            _update_splash_status(tr("Elaborazione parametri geografici... %1%").arg(80), 80);
+            _update_splash_status(tr("Costruzione interfaccia grafica... %1%").arg(100), 100);
             const QStringList list = places_part->country_places();
             QTimer::singleShot(50, this, [this, list, table_note] {
                 _finalize_startup(list);

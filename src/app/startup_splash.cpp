@@ -49,7 +49,7 @@ StartupSplash::StartupSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     column->addWidget(
         splash_label(QStringLiteral("ORLUME WIND & SOLAR"), title_font, "#2ebd5e", this));
     column->addSpacing(5 + 5);
-    column->addWidget(splash_label(QStringLiteral("Analizzatore Climatico Globale 3D"),
+    column->addWidget(splash_label(StartupSplash::tr("Analizzatore Climatico Globale 3D"),
                                    subtitle_font, "white", this));
     column->addSpacing(5 + 25);
     progress_ = new QProgressBar(this);
@@ -61,7 +61,7 @@ StartupSplash::StartupSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     column->addWidget(progress_, 0, Qt::AlignHCenter);
     column->addSpacing(5 + 10);
     status_ =
-        splash_label(QStringLiteral("Avvio inizializzazione... 0%"), status_font, "#888888", this);
+        splash_label(tr("Avvio inizializzazione... %1%").arg(0), status_font, "#888888", this);
     column->addWidget(status_);
     column->addSpacing(10);
     column->addStretch(1);

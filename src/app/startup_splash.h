@@ -10,6 +10,7 @@ class QProgressBar;
 namespace soffiora {
 
 class StartupSplash : public QWidget {
+    Q_OBJECT
 public:
     // Centred on the primary screen, at 0 %.
     StartupSplash();

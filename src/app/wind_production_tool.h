@@ -124,6 +124,11 @@ Q_SIGNALS:
     // Sent once, when start-up has ended and the window is shown.
     void startup_finished();
 
+protected:
+    // A change of language: the window's title, and the result or the message shown worded
+    // again (the panels and dialogs say their own texts again).
+    void changeEvent(QEvent* event) override;
+
 private:
     // Start-up
     QImage load_logo() const;
@@ -173,6 +178,9 @@ private:
     QImage current_online_flag;           // the downloaded flag while the label shows it
     QImage logo_image;                    // null: none
     std::optional<ReportData> exportable; // the result shown, while one is
+    // While a message stands for a result (a failure, loading, no place found): shows it again,
+    // in the language in force.
+    std::function<void()> message_again;
 
     // The parts; children of the window.
     PlaceController* places_part = nullptr;
@@ -189,7 +197,7 @@ private:
     // Start-up
     StartupSplash* splash_ref = nullptr;
     bool startup_done = false;
-    QString table_problem; // "" or what kept the table's files from being read, line by line
+    QString table_problem;    // "" or what kept the table's files from being read, line by line
     bool table_empty = false; // a table file was read and gave no place
     QShortcut* escape_shortcut = nullptr;
 

@@ -7,6 +7,7 @@
 #include "charts/chart_geometry.h"
 #include "charts/wind_table.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,10 +27,7 @@ namespace {
 QTableWidget* make_enlarged_table(QWidget* parent) {
     auto* table = new QTableWidget(0, 13, parent);
     table->setObjectName(QStringLiteral("fs_table"));
-    QStringList headings{QStringLiteral("Velocità")};
-    for (const char* key : MONTH_KEYS)
-        headings.append(QString::fromUtf8(key));
-    table->setHorizontalHeaderLabels(headings);
+    table->setHorizontalHeaderLabels(wind_table_headings());
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -106,11 +104,10 @@ void EnlargedView::_open_fullscreen(ChartKind kind, const ReportData& shown) {
     title->setObjectName(QStringLiteral("fs_title"));
     title->setFont(segoe_ui(11, true));
     bar->addWidget(title, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    auto* close = new QPushButton(QStringLiteral("Chiudi [X]"), top_bar);
+    auto* close = new QPushButton(top_bar);
     close->setObjectName(QStringLiteral("fs_close"));
-    close->setAccessibleName(QStringLiteral("Chiudi vista ingrandita"));
     close->setAutoDefault(false);
-    close->setToolTip(QStringLiteral("Chiude la vista ingrandita e torna alle mappe (Esc)"));
+    set_close_texts(close);
     connect(close, &QPushButton::clicked, this, [this] { _close_fullscreen(); });
     bar->addWidget(close, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(top_bar, 0, 0);
@@ -151,6 +148,31 @@ void EnlargedView::_open_fullscreen(ChartKind kind, const ReportData& shown) {
         _build_chart_legend(legend);
     }
     Q_EMIT opened();
+}
+
+void EnlargedView::set_close_texts(QPushButton* close) {
+    close->setText(tr("Chiudi [X]"));
+    close->setAccessibleName(tr("Chiudi vista ingrandita"));
+    close->setToolTip(tr("Chiude la vista ingrandita e torna alle mappe (Esc)"));
+}
+
+void EnlargedView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && fullscreen_type) {
+        // The open component's title, button and headings, and its picture drawn again.
+        const QString title = chart_row(*fullscreen_type).enlarged_title;
+        if (auto* label = findChild<QLabel*>(QStringLiteral("fs_title")))
+            label->setText(title);
+        if (auto* close = findChild<QPushButton*>(QStringLiteral("fs_close")))
+            set_close_texts(close);
+        if (auto* table = qobject_cast<QTableWidget*>(fs_widget)) {
+            table->setHorizontalHeaderLabels(wind_table_headings());
+            table->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (fs_widget)
+            fs_widget->setAccessibleName(title);
+        _draw_fullscreen_chart();
+    }
+    QWidget::changeEvent(event);
 }
 
 void EnlargedView::_redraw_fullscreen_component(const ReportData& shown) {

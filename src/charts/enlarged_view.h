@@ -15,6 +15,8 @@
 
 #include <optional>
 
+class QPushButton;
+
 namespace soffiora {
 
 // The thin border of every chart canvas, small and enlarged, in its own colour whatever the
@@ -51,7 +53,12 @@ Q_SIGNALS:
     // The view has closed: the map notebook is to be shown again.
     void closed();
 
+protected:
+    // A change of language: the open component's texts, and its picture drawn again.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void set_close_texts(QPushButton* close);
     void _draw_fullscreen_chart(); // at the enlarged canvas's current size
     void _fill_fullscreen_table();
 

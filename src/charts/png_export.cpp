@@ -3,6 +3,7 @@
 #include "model/outside_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -16,7 +17,7 @@ bool has_png_suffix(const QString& path) {
 
 QString write_png(const QImage& image, const QString& path) {
     if (image.isNull())
-        return QStringLiteral("immagine vuota");
+        return QCoreApplication::translate("PngExport", "immagine vuota");
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

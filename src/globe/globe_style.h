@@ -2,6 +2,7 @@
 // Colours, fonts, texts and tags of the globe drawing.
 
 #include "session/theme_kind.h"
+#include "session/translated_text.h"
 
 #include <QFont>
 #include <QString>
@@ -15,8 +16,8 @@ inline const QString OUTLINE = QStringLiteral("#2ebd5e"); // outlines and fallba
 inline const QString HIGHLIGHT = QStringLiteral("#00ffff");
 inline const QString TARGET = QStringLiteral("#ff3b30");
 inline const QString LABEL = QStringLiteral("white");
-inline const QString HINT_TEXT =
-    QStringLiteral("Usa il MOUSE (Trascina) o TASTIERA (Frecce) per ruotare");
+inline constexpr TranslatedText HINT_TEXT{
+    "Globe", QT_TRANSLATE_NOOP("Globe", "Usa il MOUSE (Trascina) o TASTIERA (Frecce) per ruotare")};
 
 // Every globe item carries TAG and one of the others; the target's name carries "label".
 inline const QString TAG = QStringLiteral("globe");

@@ -29,14 +29,10 @@
 namespace soffiora {
 namespace {
 
-Canvas* map_canvas(QWidget* parent, const QString& name, const QString& description,
-                   const QString& tip) {
+Canvas* map_canvas(QWidget* parent) {
     auto* canvas = new Canvas(parent);
-    canvas->setToolTip(tip);
     canvas->set_background(QStringLiteral("#f4f9fc"));
     canvas->setFrameShape(QFrame::NoFrame);
-    canvas->setAccessibleName(name);
-    canvas->setAccessibleDescription(description);
     // Out of the Tab order: a map answers the pointer (a click picks, the wheel zooms), not
     // Return or Space, so a Tab stop there would lead nowhere. From the keyboard, the ranking's
     // region and province drop-downs set the same filter, and the arrows turn the globe from
@@ -45,22 +41,50 @@ Canvas* map_canvas(QWidget* parent, const QString& name, const QString& descript
     return canvas;
 }
 
-QWidget* map_tab(QWidget* parent, Canvas*& canvas, const QString& name, const QString& description,
-                 const QString& tip) {
+QWidget* map_tab(QWidget* parent, Canvas*& canvas) {
     auto* tab = new QWidget(parent);
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(0, 0, 0, 0);
-    canvas = map_canvas(tab, name, description, tip);
+    canvas = map_canvas(tab);
     grid->addWidget(canvas, 0, 0);
-    tab->setAccessibleName(name);
     return tab;
 }
 
-const QString& tab_text(MapTab tab) {
-    static const QString texts[] = {QStringLiteral("Mappa Regioni"),
-                                    QStringLiteral("Mappa Province"),
-                                    QStringLiteral("Mappa del Vento")};
-    return texts[int(tab)];
+QString tab_text(MapTab tab) {
+    switch (tab) {
+    case MapTab::regions:
+        return MapArea::tr("Mappa Regioni");
+    case MapTab::provinces:
+        return MapArea::tr("Mappa Province");
+    case MapTab::wind:
+        return MapArea::tr("Mappa del Vento");
+    }
+    return {};
+}
+
+// What a map's canvas says to assistive tools, and its tooltip.
+struct MapCanvasTexts {
+    QString description, tip;
+};
+MapCanvasTexts map_canvas_texts(MapTab tab) {
+    switch (tab) {
+    case MapTab::regions:
+        return {MapArea::tr("Mappa delle regioni: un clic sceglie la località più vicina; in "
+                            "modalità online mostra il globo."),
+                MapArea::tr("Clic: sceglie la località più vicina; con le località online, "
+                            "trascina per girare il globo e clic per cercare")};
+    case MapTab::provinces:
+        return {MapArea::tr("Mappa delle province: un clic sceglie la località più vicina, la "
+                            "rotella ingrandisce."),
+                MapArea::tr("Clic: sceglie la località più vicina; rotella: zoom; doppio clic: "
+                            "azzera lo zoom")};
+    case MapTab::wind:
+        return {MapArea::tr("Mappa del vento: province colorate per la produzione massima, con "
+                            "particelle animate."),
+                MapArea::tr("Clic: sceglie la località più vicina; rotella: zoom; doppio clic: "
+                            "azzera lo zoom")};
+    }
+    return {};
 }
 
 } // namespace
@@ -68,11 +92,11 @@ const QString& tab_text(MapTab tab) {
 QString map_tab_tip(MapTab tab) {
     switch (tab) {
     case MapTab::regions:
-        return QStringLiteral("Le regioni, o il globo con le località online");
+        return MapArea::tr("Le regioni, o il globo con le località online");
     case MapTab::provinces:
-        return QStringLiteral("Le province, con la località scelta");
+        return MapArea::tr("Le province, con la località scelta");
     case MapTab::wind:
-        return QStringLiteral("La produzione massima per provincia e il vento animato");
+        return MapArea::tr("La produzione massima per provincia e il vento animato");
     }
     return {};
 }
@@ -82,6 +106,7 @@ MapArea::MapArea(const Session& session, Globe& globe, QWidget* parent)
       hover_text_(HOVER_DEFAULT_TEXT) {
     connect(&globe, &QObject::destroyed, this, [this] { globe_alive = nullptr; });
     build();
+    retranslate();
     for (const MapTab tab : MAP_TABS)
         flats[std::size_t(tab)] = new FlatMap(session, tab, canvas(tab), this);
     animation = new WindAnimation(session, flat(MapTab::wind), this);
@@ -94,10 +119,20 @@ MapArea::MapArea(const Session& session, Globe& globe, QWidget* parent)
     WindAnimation& wind = *animation;
     bind_check(animate_check_, wind.animate_wind_var());
     // However the box is changed (click, key, an assistive tool's toggle), the particles follow.
-    on_user_toggle(animate_check_, [&wind] { wind._toggle_wind_animation(); }, false);
-    bind_combo(anim_style_combo_, wind.animation_type_var());
-    connect(anim_style_combo_, &QComboBox::activated, &wind,
-            [&wind] { wind._toggle_wind_animation(); });
+    on_user_toggle(
+        animate_check_, [&wind] { wind._toggle_wind_animation(); }, false);
+    // The drop-down shows each style in the language in force; the setting keeps the style's id.
+    Var<QString>& style = wind.animation_type_var();
+    const auto show_style = [combo = anim_style_combo_](const QString& id) {
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(combo->findData(id));
+    };
+    show_style(style.get());
+    connect(anim_style_combo_, &QComboBox::activated, &wind, [this, &wind, &style](int index) {
+        style.set(anim_style_combo_->itemData(index).toString());
+        wind._toggle_wind_animation();
+    });
+    style.on_change(anim_style_combo_, show_style);
     connect(this, &MapArea::hover_text_changed, hover_label_,
             [label = hover_label_](const QString& text) { set_label_text(label, text); });
 }
@@ -117,25 +152,14 @@ void MapArea::build() {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     notebook_ = new QTabWidget(this);
-    notebook_->setAccessibleName(QStringLiteral("Mappe"));
     Canvas* region = nullptr;
     Canvas* province = nullptr;
-    pages[0] = map_tab(notebook_, region, tab_text(MapTab::regions),
-                       QStringLiteral("Mappa delle regioni: un clic sceglie la località più "
-                                      "vicina; in modalità online mostra il globo."),
-                       QStringLiteral("Clic: sceglie la località più vicina; con le località "
-                                      "online, trascina per girare il globo e clic per "
-                                      "cercare"));
-    pages[1] = map_tab(notebook_, province, tab_text(MapTab::provinces),
-                       QStringLiteral("Mappa delle province: un clic sceglie la località "
-                                      "più vicina, la rotella ingrandisce."),
-                       QStringLiteral("Clic: sceglie la località più vicina; rotella: "
-                                      "zoom; doppio clic: azzera lo zoom"));
+    pages[0] = map_tab(notebook_, region);
+    pages[1] = map_tab(notebook_, province);
     canvases[0] = region;
     canvases[1] = province;
     auto* wind_tab = new QWidget(notebook_);
     pages[2] = wind_tab;
-    wind_tab->setAccessibleName(tab_text(MapTab::wind));
     {
         auto* wind_grid = new QGridLayout(wind_tab);
         wind_grid->setContentsMargins(0, 0, 0, 0);
@@ -146,32 +170,23 @@ void MapArea::build() {
         auto* row = new QHBoxLayout(controls);
         row->setContentsMargins(10, 4, 10, 4);
         row->setSpacing(0);
-        animate_check_ = new QCheckBox(QStringLiteral("Attiva animazione vento"), controls);
-        animate_check_->setAccessibleName(animate_check_->text());
-        animate_check_->setToolTip(
-            QStringLiteral("Mostra o ferma le particelle del vento sulla mappa"));
+        animate_check_ = new QCheckBox(controls);
         row->addWidget(animate_check_);
         row->addSpacing(15);
-        auto* style_label = new QLabel(QStringLiteral("Stil&e:"), controls);
+        style_label_ = new QLabel(controls);
+        QLabel* style_label = style_label_;
         row->addWidget(style_label);
         row->addSpacing(6);
         anim_style_combo_ = new QComboBox(controls);
-        anim_style_combo_->addItems(
-            {QStringLiteral("Scie (Flusso)"), QStringLiteral("Punti"), QStringLiteral("Frecce")});
+        for (const char* style : ANIMATION_STYLES)
+            anim_style_combo_->addItem(QString(), QString::fromUtf8(style));
         anim_style_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         anim_style_combo_->setMinimumContentsLength(12);
-        anim_style_combo_->setAccessibleName(QStringLiteral("Stile animazione"));
-        anim_style_combo_->setToolTip(
-            QStringLiteral("Come sono disegnate le particelle del vento"));
         style_label->setBuddy(anim_style_combo_);
         row->addWidget(anim_style_combo_);
         row->addStretch(1);
         wind_grid->addWidget(controls, 0, 0);
-        canvases[2] = map_canvas(wind_tab, tab_text(MapTab::wind),
-                                 QStringLiteral("Mappa del vento: province colorate per la "
-                                                "produzione massima, con particelle animate."),
-                                 QStringLiteral("Clic: sceglie la località più vicina; rotella: "
-                                                "zoom; doppio clic: azzera lo zoom"));
+        canvases[2] = map_canvas(wind_tab);
         // The particles move all over the map 28 times a second: one repaint of the whole
         // viewport costs about a third of a repaint clipped to their hundreds of small rectangles.
         canvases[2]->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -190,19 +205,58 @@ void MapArea::build() {
     hover_grid->setColumnStretch(0, 1);
     hover_label_ = new QLabel(hover_row_);
     hover_label_->setFont(segoe_ui(10, false, true));
-    hover_label_->setAccessibleDescription(QStringLiteral("Dettagli mappa"));
     hover_label_->setText(HOVER_DEFAULT_TEXT);
     hover_grid->addWidget(hover_label_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     // Alt+Z; "Stil&e" takes E, the place list L.
-    reset_map_button_ = new QPushButton(QStringLiteral("A&zzera filtri geografici"), hover_row_);
-    reset_map_button_->setToolTip(
-        QStringLiteral("Toglie il filtro di regione dato dal clic sulla mappa"));
-    reset_map_button_->setAccessibleName(QStringLiteral("Azzera filtri geografici"));
+    reset_map_button_ = new QPushButton(hover_row_);
     reset_map_button_->setAutoDefault(false);
     reset_map_button_->setEnabled(false);
     connect(reset_map_button_, &QPushButton::clicked, this,
             [this] { Q_EMIT reset_filters_requested(); });
     hover_grid->addWidget(reset_map_button_, 0, 1, Qt::AlignRight);
+}
+
+void MapArea::retranslate() {
+    notebook_->setAccessibleName(tr("Mappe"));
+    for (const MapTab tab : MAP_TABS) {
+        const MapCanvasTexts texts = map_canvas_texts(tab);
+        canvas(tab)->setAccessibleName(tab_text(tab));
+        canvas(tab)->setAccessibleDescription(texts.description);
+        canvas(tab)->setToolTip(texts.tip);
+        tab_page(tab)->setAccessibleName(tab_text(tab));
+        const int index = notebook_->indexOf(tab_page(tab));
+        if (index >= 0) {
+            notebook_->setTabText(index, tab_text(tab));
+            notebook_->setTabToolTip(index, map_tab_tip(tab));
+        }
+    }
+    animate_check_->setText(tr("Attiva animazione vento"));
+    animate_check_->setAccessibleName(animate_check_->text());
+    animate_check_->setToolTip(tr("Mostra o ferma le particelle del vento sulla mappa"));
+    style_label_->setText(tr("Stil&e:"));
+    for (int i = 0; i < anim_style_combo_->count(); ++i)
+        anim_style_combo_->setItemText(
+            i, QCoreApplication::translate("WindAnimation",
+                                           anim_style_combo_->itemData(i).toString().toUtf8()));
+    anim_style_combo_->setAccessibleName(tr("Stile animazione"));
+    anim_style_combo_->setToolTip(tr("Come sono disegnate le particelle del vento"));
+    hover_label_->setAccessibleDescription(tr("Dettagli mappa"));
+    reset_map_button_->setText(tr("A&zzera filtri geografici"));
+    reset_map_button_->setToolTip(tr("Toglie il filtro di regione dato dal clic sulla mappa"));
+    reset_map_button_->setAccessibleName(tr("Azzera filtri geografici"));
+}
+
+void MapArea::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The hover line says the selection again, and the shown map redraws its texts (the
+        // wind legend, the globe's hint); the others are drawn when their tab is shown.
+        for (FlatMap* map : flats)
+            map->leave();
+        if (const auto tab = current_map_tab())
+            draw_map(*tab);
+    }
+    QWidget::changeEvent(event);
 }
 
 void MapArea::connect_views() {

@@ -122,6 +122,9 @@ Q_SIGNALS:
 
 private:
     void build();
+    // Every text of the map area in the language in force: at its making and at each change.
+    void retranslate();
+    void changeEvent(QEvent* event) override;
     void connect_views();
     void set_hover_text(const QString& text);
     // Shows the province and wind map tabs (flat maps) or takes them out (the globe).
@@ -141,6 +144,7 @@ private:
     std::array<FlatMap*, 3> flats{};
     WindAnimation* animation = nullptr;
     QCheckBox* animate_check_ = nullptr;
+    QLabel* style_label_ = nullptr;
     QComboBox* anim_style_combo_ = nullptr;
     QWidget* hover_row_ = nullptr;
     QLabel* hover_label_ = nullptr;

@@ -165,10 +165,10 @@ void FlatMap::draw_wind_legend() {
     canvas_->create_rectangle(box, QStringLiteral("white"), WIND_OUTLINE, 1,
                               tags + QStringList{QStringLiteral("wind_legend_box")}, z::labels);
     double y = box.top() + pad;
-    for (const QString& line : WIND_LEGEND_TITLE) {
-        canvas_->create_text(QPointF(box.left() + pad, y + row_h / 2), line, Anchor::w,
-                             line == WIND_LEGEND_TITLE.constFirst() ? title_font : font, ink, tags,
-                             z::labels);
+    for (const char* line : WIND_LEGEND_TITLE) {
+        canvas_->create_text(
+            QPointF(box.left() + pad, y + row_h / 2), QCoreApplication::translate("MapStyle", line),
+            Anchor::w, line == WIND_LEGEND_TITLE.front() ? title_font : font, ink, tags, z::labels);
         y += row_h;
     }
     for (const WindLegendEntry& entry : entries) {

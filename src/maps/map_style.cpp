@@ -52,27 +52,30 @@ QString format_peak_kwh(std::optional<double> kwh) {
 }
 
 QString region_hover_text(const QString& name) {
-    return QStringLiteral("Regione: %1").arg(name);
+    return QCoreApplication::translate("MapStyle", "Regione: %1").arg(name);
 }
 
 QString province_hover_text(const QString& name, const QString& code) {
-    return QStringLiteral("Provincia: %1 (%2)").arg(name, code);
+    return QCoreApplication::translate("MapStyle", "Provincia: %1 (%2)").arg(name, code);
 }
 
 QString wind_hover_text(const QString& name, const QString& code, std::optional<double> kwh) {
     // Read as every other kWh figure of the program is: whole, with a point between thousands.
     // The figure is the province's best place for a 1 kW turbine, whatever turbine is chosen:
     // said in words, so it is not read as the chosen turbine's estimate.
-    return QStringLiteral("Provincia: %1 (%2) - Stima: %3 kWh/anno (massimo 1 kW della provincia)")
+    return QCoreApplication::translate(
+               "MapStyle", "Provincia: %1 (%2) - Stima: %3 kWh/anno (massimo 1 kW della provincia)")
         .arg(name, code, QString::fromStdString(format_kwh(kwh.value_or(DEFAULT_PROVINCE_PEAK))));
 }
 
 QString selection_hover_text(const std::optional<QString>& selected_region,
                              const std::optional<QString>& selected_province) {
     if (selected_province && !selected_province->isEmpty())
-        return QStringLiteral("Provincia selezionata: %1").arg(selected_province->toUpper());
+        return QCoreApplication::translate("MapStyle", "Provincia selezionata: %1")
+            .arg(selected_province->toUpper());
     if (selected_region && !selected_region->isEmpty())
-        return QStringLiteral("Regione selezionata: %1").arg(*selected_region);
+        return QCoreApplication::translate("MapStyle", "Regione selezionata: %1")
+            .arg(*selected_region);
     return HOVER_DEFAULT_TEXT;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Colours of the flat maps' polygons by state, their tags, and the hover texts.
 
+#include "session/translated_text.h"
+
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,9 +35,10 @@ inline const QString WIND_HOVER_OUTLINE = QStringLiteral("white");
 // The peak shown for a province without places of its own.
 inline constexpr double DEFAULT_PROVINCE_PEAK = 3200;
 
-inline const QString HOVER_DEFAULT_TEXT =
-    QStringLiteral("Passa il mouse sulla mappa per i dettagli");
-inline const QString MISSING_MAP_TEXT = QStringLiteral("File mappa mancante");
+inline constexpr TranslatedText HOVER_DEFAULT_TEXT{
+    "MapStyle", QT_TRANSLATE_NOOP("MapStyle", "Passa il mouse sulla mappa per i dettagli")};
+inline constexpr TranslatedText MISSING_MAP_TEXT{
+    "MapStyle", QT_TRANSLATE_NOOP("MapStyle", "File mappa mancante")};
 
 // Whether a polygon's name or code is the selected one: set, non-empty, equal without regard
 // to case.
@@ -64,9 +68,10 @@ struct WindLegendEntry {
 };
 std::vector<WindLegendEntry> wind_legend_entries();
 // The legend's heading: what its figures are (each province's highest 1 kW figure), then the
-// unit; the first line bold.
-inline const QStringList WIND_LEGEND_TITLE = {
-    QStringLiteral("Massimo 1 kW"), QStringLiteral("della provincia"), QStringLiteral("kWh/anno")};
+// unit; the first line bold. Each line is translated where it is drawn (context "MapStyle").
+inline constexpr std::array<const char*, 3> WIND_LEGEND_TITLE = {
+    QT_TRANSLATE_NOOP("MapStyle", "Massimo 1 kW"), QT_TRANSLATE_NOOP("MapStyle", "della provincia"),
+    QT_TRANSLATE_NOOP("MapStyle", "kWh/anno")};
 // Where the legend of the given size goes on a canvas: the first of the corners bottom-left,
 // bottom-right, top-left, top-right (each MAP_MARGIN in from the edges) whose box touches no
 // land; when every corner does, the one whose box covers the least of it.

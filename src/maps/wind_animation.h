@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,12 @@ namespace soffiora {
 
 class Canvas;
 class FlatMap;
+
+// The styles of the particles, in the style drop-down's order: each is its own id in the
+// setting (particle_style reads it), shown translated (context "WindAnimation").
+inline constexpr std::array<const char*, 3> ANIMATION_STYLES = {
+    QT_TRANSLATE_NOOP("WindAnimation", "Scie (Flusso)"),
+    QT_TRANSLATE_NOOP("WindAnimation", "Punti"), QT_TRANSLATE_NOOP("WindAnimation", "Frecce")};
 
 class WindAnimation : public QObject {
     Q_OBJECT
@@ -56,7 +63,7 @@ private:
     Canvas* wind_canvas;
     bool wind_shown = false;
     Var<bool> animate_wind{true};
-    Var<QString> animation_type{QStringLiteral("Scie (Flusso)")};
+    Var<QString> animation_type{QString::fromUtf8(ANIMATION_STYLES[0])};
     std::vector<WindParticle> wind_particles;
     QTimer* wind_animation_job = nullptr; // single-shot, made at the first frame; active: pending
 };

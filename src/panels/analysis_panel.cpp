@@ -9,6 +9,7 @@
 #include "charts/enlarged_view.h"
 #include "charts/wind_table.h"
 #include "estimate/estimate.h"
+#include "estimate/estimate_rules.h"
 #include "online/climate_fetch.h"
 #include "panels/bind.h"
 #include "panels/event_hooks.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,12 +99,9 @@ Canvas* chart_canvas(QWidget* parent, const ChartRow& row) {
     // than cutting its right-hand side off.
     canvas->set_fit_size(row.small_size);
     canvas->viewport()->setCursor(Qt::PointingHandCursor);
-    canvas->setAccessibleName(row.name);
-    canvas->setAccessibleDescription(row.description);
     // Reached with Tab, and shown focused by a border in the highlight colour.
     canvas->setFocusPolicy(Qt::StrongFocus);
     new FocusBorder(canvas);
-    canvas->setToolTip(row.tip);
     return canvas;
 }
 
@@ -144,12 +143,17 @@ public:
     }
 };
 
-QPushButton* button(const QString& text, QWidget* parent, const QString& tip) {
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
-    b->setAccessibleName(without_mnemonic(text));
+QPushButton* button(QWidget* parent) {
+    auto* b = new QPushButton(parent);
     b->setAutoDefault(false);
     return b;
+}
+
+// A button's text and tooltip, and its name for assistive tools.
+void set_button_texts(QPushButton* b, const QString& text, const QString& tip) {
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setAccessibleName(without_mnemonic(text));
 }
 
 // The placeholder row of the monthly table and the placeholder text of a chart, while an online
@@ -167,13 +171,26 @@ void show_loading_chart(Canvas* canvas) {
                         QStringLiteral("#888888"), {QStringLiteral("loading")});
 }
 
+// The monthly table's headings in the language in force, each column wide enough for its texts.
+void show_wind_table_headings(QTableWidget* table) {
+    const QStringList headings = wind_table_headings();
+    table->setHorizontalHeaderLabels(headings);
+    QHeaderView* header = table->horizontalHeader();
+    QStringList range_texts{headings.constFirst()};
+    for (const char* range : RANGE_LABELS)
+        range_texts.append(QString::fromUtf8(range));
+    header->resizeSection(0, column_width_for(table->font(), range_texts, RANGE_COLUMN_W));
+    table->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int month_width =
+        column_width_for(table->font(), headings.mid(1) << QStringLiteral("31"), MONTH_COLUMN_W);
+    for (int c = 1; c <= 12; ++c)
+        header->resizeSection(c, month_width);
+    table->updateGeometry();
+}
+
 // The monthly table: thirteen columns wide enough for their texts, seven rows, read-only.
 QTableWidget* make_wind_table(QWidget* parent) {
     auto* table = new WindTable(0, 13, parent);
-    QStringList headings{QStringLiteral("Velocità")};
-    for (const char* month : MONTH_KEYS)
-        headings.append(QString::fromUtf8(month));
-    table->setHorizontalHeaderLabels(headings);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(ROW_H);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -184,15 +201,7 @@ QTableWidget* make_wind_table(QWidget* parent) {
     // "10-20 km/h" and the month headings fit their narrow columns in a small font.
     table->setFont(segoe_ui(8));
     header->setFont(segoe_ui(8));
-    QStringList range_texts{headings.constFirst()};
-    for (const char* range : RANGE_LABELS)
-        range_texts.append(QString::fromUtf8(range));
-    header->resizeSection(0, column_width_for(table->font(), range_texts, RANGE_COLUMN_W));
-    table->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int month_width =
-        column_width_for(table->font(), headings.mid(1) << QStringLiteral("31"), MONTH_COLUMN_W);
-    for (int c = 1; c <= 12; ++c)
-        header->resizeSection(c, month_width);
+    show_wind_table_headings(table);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab and Shift+Tab leave the table for the next control; the arrows move in it.
     table->setTabKeyNavigation(false);
@@ -205,10 +214,6 @@ QTableWidget* make_wind_table(QWidget* parent) {
     // layout needs to know: the table does not ask for a new layout on each refill (which
     // would lay out and repaint the whole notebook on every keystroke).
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-    const ChartRow& table_row = chart_row(ChartKind::table);
-    table->setAccessibleName(table_row.name);
-    table->setAccessibleDescription(table_row.description);
-    table->setToolTip(table_row.tip);
     return table;
 }
 
@@ -228,6 +233,7 @@ AnalysisPanel::AnalysisPanel(Session& session, QWidget* map_area, QWidget* hover
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("right_frame"));
     build(map_area, hover_row);
+    retranslate();
 }
 
 AnalysisPanel::~AnalysisPanel() {
@@ -243,7 +249,8 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
     grid->setRowStretch(1, 1);
 
     // Row 0: title.
-    auto* title = new QLabel(QStringLiteral("Filtro Geografico & Posizione Comune"), this);
+    title_ = new QLabel(this);
+    QLabel* title = title_;
     title->setFont(segoe_ui(14, true));
     title->setContentsMargins(0, 0, 0, 8);
     grid->addWidget(title, 0, 0, Qt::AlignLeft);
@@ -267,14 +274,9 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
 
     // Row 3: the details notebook.
     details_notebook_ = new QTabWidget(this);
-    details_notebook_->setAccessibleName(QStringLiteral("Analisi"));
     details_notebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    details_notebook_->addTab(build_wind_tab(), QStringLiteral("Analisi Impianto Eolico"));
-    details_notebook_->setTabToolTip(
-        0, QStringLiteral("Giorni di vento per mese, rosa dei venti, copia ed esportazioni"));
-    details_notebook_->addTab(build_solar_tab(), QStringLiteral("Analisi Impianto Fotovoltaico"));
-    details_notebook_->setTabToolTip(
-        1, QStringLiteral("Produzione dell'impianto solare e giorni sereni e nuvolosi per mese"));
+    details_notebook_->addTab(build_wind_tab(), QString());
+    details_notebook_->addTab(build_solar_tab(), QString());
     connect(details_notebook_, &QTabWidget::currentChanged, this,
             [this] { Q_EMIT tab_changed(current_tab()); });
     auto* details_cell = new QWidget(this);
@@ -300,6 +302,86 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
     enable_hand_on(false);
 }
 
+void AnalysisPanel::retranslate() {
+    title_->setText(tr("Filtro Geografico & Posizione Comune"));
+    details_notebook_->setAccessibleName(tr("Analisi"));
+    const int wind_at = details_notebook_->indexOf(wind_details_tab_);
+    const int solar_at = details_notebook_->indexOf(solar_details_tab_);
+    details_notebook_->setTabText(wind_at, tr("Analisi Impianto Eolico"));
+    details_notebook_->setTabToolTip(
+        wind_at, tr("Giorni di vento per mese, rosa dei venti, copia ed esportazioni"));
+    details_notebook_->setTabText(solar_at, tr("Analisi Impianto Fotovoltaico"));
+    details_notebook_->setTabToolTip(
+        solar_at, tr("Produzione dell'impianto solare e giorni sereni e nuvolosi per mese"));
+    wind_details_tab_->setAccessibleName(tr("Analisi Impianto Eolico"));
+    solar_details_tab_->setAccessibleName(tr("Analisi Impianto Fotovoltaico"));
+
+    show_wind_table_headings(wind_table_);
+    for (const ChartRow& row : chart_rows()) {
+        // The table is the row without a picture; each chart is its canvas.
+        if (QWidget* part = row.picture ? static_cast<QWidget*>(canvas(row.kind)) : wind_table_) {
+            part->setAccessibleName(row.name);
+            part->setAccessibleDescription(row.description);
+            part->setToolTip(row.tip);
+        }
+        if (QPushButton* save = save_button(row.kind))
+            set_button_texts(save, row.save_text, row.save_tip);
+    }
+    set_button_texts(copy_data_button_, tr("Copia &Dati"),
+                     tr("Copia la tabella mensile negli appunti, per un foglio di calcolo"));
+    set_button_texts(export_pdf_button_, tr("Esporta report &PDF…"),
+                     with_shortcut(tr("Salva il risultato come report PDF di una pagina"),
+                                   WindowCommand::export_pdf));
+    set_button_texts(
+        export_csv_button_, tr("Esporta CS&V…"),
+        with_shortcut(tr("Salva cifre e tabella mensile come CSV"), WindowCommand::export_csv));
+    export_pdf_button_->setAccessibleDescription(
+        tr("Salva il risultato come report PDF di una pagina."));
+    export_csv_button_->setAccessibleDescription(
+        tr("Salva cifre e tabella mensile come CSV per i fogli di calcolo."));
+    legend_frame_->setAccessibleName(tr("Legenda fasce di velocità"));
+
+    solar_summary_frame_->setTitle(tr(" Produzione Impianto Solare FV "));
+    solar_summary_frame_->setAccessibleName(tr("Produzione Impianto Solare FV"));
+    pv_details_->setAccessibleDescription(tr("Stima produzione solare"));
+    pv_result_->setAccessibleDescription(tr("Produzione solare"));
+}
+
+void AnalysisPanel::show_figures_again() {
+    // The kept estimate, worded again: its figures and climate stay, no new estimate is made.
+    if (last_shown_)
+        last_shown_ = reworded(*last_shown_);
+    if (last_shown_) {
+        const ChartData data{last_shown_->distribution, last_shown_->rose, last_shown_->solar};
+        if (!loading_)
+            fill_table(wind_table_, wind_table_rows(last_shown_->distribution));
+        for (const ChartRow& row : chart_rows())
+            if (row.picture && !(loading_ && row.tab == AnalysisTab::wind))
+                draw_small_chart(row, data);
+    }
+    if (loading_)
+        show_loading();
+    if (has_result_ && last_shown_) {
+        pv_details_text_.set(last_shown_->pv_details);
+        pv_result_text_.set(last_shown_->pv_result);
+    } else
+        pv_result_text_.set(SOLAR_WAITING_TEXT);
+}
+
+void AnalysisPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        show_figures_again();
+    }
+    QWidget::changeEvent(event);
+}
+
+ReportData reworded(const ReportData& shown) {
+    ReportData again = shown;
+    word_result(again, worded_figures(again));
+    return again;
+}
+
 void AnalysisPanel::enable_hand_on(bool enabled) {
     for (QPushButton* b : {copy_data_button_, export_pdf_button_, export_csv_button_})
         b->setEnabled(enabled);
@@ -315,7 +397,7 @@ Canvas* AnalysisPanel::make_chart(const ChartRow& row, QWidget* tab) {
 }
 
 QPushButton* AnalysisPanel::make_save_button(const ChartRow& row, QWidget* tab) {
-    auto* b = button(row.save_text, tab, row.save_tip);
+    auto* b = button(tab);
     connect(b, &QPushButton::clicked, this,
             [this, kind = row.kind] { Q_EMIT save_chart_asked(kind); });
     save_buttons_[static_cast<size_t>(row.kind)] = b;
@@ -348,7 +430,6 @@ AnalysisPanel::place_save_buttons(const std::vector<const ChartRow*>& charts, QW
 QWidget* AnalysisPanel::build_wind_tab() {
     wind_details_tab_ = new QWidget(details_notebook_);
     QWidget* tab = wind_details_tab_;
-    tab->setAccessibleName(QStringLiteral("Analisi Impianto Eolico"));
     auto* g = new QGridLayout(tab);
     g->setContentsMargins(10, 10, 10, 10);
     g->setHorizontalSpacing(8);
@@ -365,23 +446,11 @@ QWidget* AnalysisPanel::build_wind_tab() {
     const std::vector<const ChartRow*> charts = place_charts(AnalysisTab::wind, tab, g, 0);
     const int columns = static_cast<int>(charts.size()) + 1;
 
-    copy_data_button_ =
-        button(QStringLiteral("Copia &Dati"), tab,
-               QStringLiteral("Copia la tabella mensile negli appunti, per un foglio di calcolo"));
+    copy_data_button_ = button(tab);
     connect(copy_data_button_, &QPushButton::clicked, this, &AnalysisPanel::copy_table_asked);
     // The exports beside the copy: all three hand the shown result on.
-    export_pdf_button_ = button(
-        QStringLiteral("Esporta report &PDF…"), tab,
-        with_shortcut(QStringLiteral("Salva il risultato come report PDF di una pagina"),
-                      WindowCommand::export_pdf));
-    export_csv_button_ =
-        button(QStringLiteral("Esporta CS&V…"), tab,
-               with_shortcut(QStringLiteral("Salva cifre e tabella mensile come CSV"),
-                             WindowCommand::export_csv));
-    export_pdf_button_->setAccessibleDescription(
-        QStringLiteral("Salva il risultato come report PDF di una pagina."));
-    export_csv_button_->setAccessibleDescription(
-        QStringLiteral("Salva cifre e tabella mensile come CSV per i fogli di calcolo."));
+    export_pdf_button_ = button(tab);
+    export_csv_button_ = button(tab);
     connect(export_pdf_button_, &QPushButton::clicked, this, &AnalysisPanel::export_pdf_asked);
     connect(export_csv_button_, &QPushButton::clicked, this, &AnalysisPanel::export_csv_asked);
     auto* copy_row = new QWidget(tab);
@@ -402,7 +471,6 @@ QWidget* AnalysisPanel::build_wind_tab() {
 
     legend_frame_ = new QWidget(tab);
     legend_frame_->setObjectName(QStringLiteral("legend_frame"));
-    legend_frame_->setAccessibleName(QStringLiteral("Legenda fasce di velocità"));
     auto* legend_cell = new QWidget(tab);
     auto* legend_cell_layout = new QVBoxLayout(legend_cell);
     legend_cell_layout->setContentsMargins(0, 3, 0, 0);
@@ -415,32 +483,30 @@ QWidget* AnalysisPanel::build_wind_tab() {
 QWidget* AnalysisPanel::build_solar_tab() {
     solar_details_tab_ = new QWidget(details_notebook_);
     QWidget* tab = solar_details_tab_;
-    tab->setAccessibleName(QStringLiteral("Analisi Impianto Fotovoltaico"));
     auto* g = new QGridLayout(tab);
     g->setContentsMargins(10, 10, 10, 10);
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(5);
 
-    solar_summary_frame_ = new QGroupBox(QStringLiteral(" Produzione Impianto Solare FV "), tab);
-    solar_summary_frame_->setAccessibleName(QStringLiteral("Produzione Impianto Solare FV"));
+    solar_summary_frame_ = new QGroupBox(tab);
     auto* column = new QVBoxLayout(solar_summary_frame_);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(0);
-    auto* pv_details = new QLabel(solar_summary_frame_);
+    pv_details_ = new QLabel(solar_summary_frame_);
+    QLabel* pv_details = pv_details_;
     pv_details->setProperty(FIGURE_TEXT_PROPERTY, true); // before it is first read
     pv_details->setFont(segoe_ui(9));
     pv_details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pv_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // No fixed accessible name: a label without one is read by its text, which changes with
     // every result (and the change is announced); the description says what it is.
-    pv_details->setAccessibleDescription(QStringLiteral("Stima produzione solare"));
     bind_figures_label(pv_details, pv_details_text_);
-    auto* pv_result = new QLabel(solar_summary_frame_);
+    pv_result_ = new QLabel(solar_summary_frame_);
+    QLabel* pv_result = pv_result_;
     pv_result->setProperty(FIGURE_TEXT_PROPERTY, true);
     pv_result->setFont(segoe_ui(10, true));
     pv_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pv_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    pv_result->setAccessibleDescription(QStringLiteral("Produzione solare"));
     bind_figures_label(pv_result, pv_result_text_);
     column->addWidget(pv_details, 0, Qt::AlignLeft);
     column->addSpacing(8);
@@ -487,6 +553,7 @@ void AnalysisPanel::draw_small_chart(const ChartRow& row, const ChartData& data)
 
 void AnalysisPanel::show_result(const ReportData& shown) {
     last_shown_ = shown;
+    loading_ = false;
     fill_table(wind_table_, wind_table_rows(shown.distribution));
     for (const ChartRow& row : chart_rows())
         if (row.picture)
@@ -507,6 +574,7 @@ void AnalysisPanel::show_result(const ReportData& shown) {
 
 void AnalysisPanel::show_no_result() {
     has_result_ = false;
+    loading_ = false;
     enable_hand_on(false);
     // What still shows belongs to other inputs: kept as a picture, faded so that it cannot be
     // taken for a result.
@@ -521,6 +589,7 @@ void AnalysisPanel::show_no_result() {
 }
 
 void AnalysisPanel::show_loading() {
+    loading_ = true;
     show_loading_row(wind_table_);
     // The wind charts wait for the download; the solar side keeps its picture, faded. The
     // loading texts are no figures: drawn plainly.
@@ -556,8 +625,8 @@ void AnalysisPanel::_open_fullscreen(ChartKind kind) {
         const QString label = session_.location.get();
         const auto found = session_.locations.find(label.toStdString());
         enlarged_->_open_fullscreen(
-            kind, model_preview(label, found != session_.locations.end() ? &found->second
-                                                                         : nullptr));
+            kind,
+            model_preview(label, found != session_.locations.end() ? &found->second : nullptr));
     }
     // Without a result, the enlarged picture belongs to other inputs, as the small one does.
     if (enlarged_->active())

@@ -12,6 +12,7 @@
 #include "estimate/report_data.h"
 #include "session/session.h"
 #include "session/theme_kind.h"
+#include "session/translated_text.h"
 #include "session/var.h"
 
 #include <QImage>
@@ -35,7 +36,12 @@ class Canvas;
 class EnlargedView;
 
 // What the solar result says while it has no figures to show.
-inline const QString SOLAR_WAITING_TEXT = QStringLiteral("Attesa caricamento dati solari...");
+inline constexpr TranslatedText SOLAR_WAITING_TEXT{
+    "soffiora::AnalysisPanel",
+    QT_TRANSLATE_NOOP("soffiora::AnalysisPanel", "Attesa caricamento dati solari...")};
+
+// The estimate with its four texts worded again in the language in force, from its own figures.
+ReportData reworded(const ReportData& shown);
 
 class AnalysisPanel : public QWidget {
     Q_OBJECT
@@ -110,6 +116,12 @@ Q_SIGNALS:
 
 private:
     void build(QWidget* map_area, QWidget* hover_row);
+    // Every text of the panel in the language in force: at its making and at each change.
+    void retranslate();
+    // At a change of language: the kept estimate's table, charts and solar texts drawn again in
+    // the new language (faded as they were), or the loading texts.
+    void show_figures_again();
+    void changeEvent(QEvent* event) override;
     QWidget* build_wind_tab();
     QWidget* build_solar_tab();
     // The small chart of the row, and its save button, made for the row's tab.
@@ -131,9 +143,13 @@ private:
     Var<QString> pv_details_text_;
     Var<QString> pv_result_text_{SOLAR_WAITING_TEXT};
     bool has_result_ = false;
+    bool loading_ = false; // the loading row and texts are shown
     // The last estimate shown, kept (faded) while a message stands in for a result.
     std::optional<ReportData> last_shown_;
 
+    QLabel* title_ = nullptr;
+    QLabel* pv_details_ = nullptr;
+    QLabel* pv_result_ = nullptr;
     QStackedWidget* map_stack_ = nullptr;
     QWidget* map_area_ = nullptr;
     EnlargedView* enlarged_ = nullptr;

@@ -1,5 +1,6 @@
 #include "panels/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -61,8 +62,8 @@ bool show_saved_message(QWidget* parent, const QString& title, const QString& te
         open = saved_answer_hook() && saved_answer_hook()(record);
     } else {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-        QPushButton* open_button =
-            box.addButton(QStringLiteral("Apri cartella"), QMessageBox::ActionRole);
+        QPushButton* open_button = box.addButton(
+            QCoreApplication::translate("Dialogs", "Apri cartella"), QMessageBox::ActionRole);
         QPushButton* ok = box.addButton(QMessageBox::Ok);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);

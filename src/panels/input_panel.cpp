@@ -132,8 +132,8 @@ void tab_to_checked(const std::vector<QRadioButton*>& radios, Var<T>& var, QObje
 
 ConnectionLook connection_look(bool is_online) {
     if (is_online)
-        return {QStringLiteral("● Online"), QStringLiteral("#2ebd5e")};
-    return {QStringLiteral("● Offline"), QStringLiteral("#ff3b30")};
+        return {InputPanel::tr("● Online"), QStringLiteral("#2ebd5e")};
+    return {InputPanel::tr("● Offline"), QStringLiteral("#ff3b30")};
 }
 
 InputPanel::InputPanel(Session& session, const QImage& logo, const QImage& flag,
@@ -141,6 +141,7 @@ InputPanel::InputPanel(Session& session, const QImage& logo, const QImage& flag,
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("left_panel"));
     build(logo, flag, location_names);
+    retranslate();
     turbine_kw_.on_change(this, [this](int kw) { Q_EMIT turbine_kw_changed(kw); });
     quantity_.on_change(this, [this](const QString& q) { Q_EMIT quantity_changed(q); });
     online_mode_.on_change(this, [this](bool online) { Q_EMIT online_mode_changed(online); });
@@ -174,11 +175,12 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     if (!logo.isNull()) {
         logo_label_ = new QLabel(header);
         logo_label_->setPixmap(QPixmap::fromImage(logo));
-        logo_label_->setAccessibleName(QStringLiteral("Logo Orlume"));
+
         header_row->addWidget(logo_label_, 0, Qt::AlignLeft | Qt::AlignVCenter);
         header_row->addSpacing(14);
     }
-    auto* title = new QLabel(QStringLiteral("Calcolo produzione annua"), header);
+    title_label_ = new QLabel(header);
+    QLabel* title = title_label_;
     title->setFont(segoe_ui(18, true));
     header_row->addWidget(title, 1, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(header, 0, 0, 1, 2);
@@ -208,53 +210,43 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(country_index(id));
     });
-    name_for_access(country_combo_, QStringLiteral("Nazione"));
     connect(country_combo_, &QComboBox::activated, this, &InputPanel::country_chosen);
-    country_combo_->setToolTip(
-        QStringLiteral("Sceglie la nazione: le sue località e le sue mappe, o le località "
-                       "online"));
     row->addWidget(country_combo_);
     row->addSpacing(8);
     flag_label_ = new QLabel(left);
     flag_label_->setPixmap(QPixmap::fromImage(flag));
-    flag_label_->setAccessibleName(QStringLiteral("Bandiera"));
     row->addWidget(flag_label_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    grid->addWidget(input_label(QStringLiteral("&Nazione"), country_combo_, left), 1, 0);
+    country_label_ = input_label(QString(), country_combo_, left);
+    grid->addWidget(country_label_, 1, 0);
     grid->addLayout(row, 1, 1);
 
     // Row 2: data source and connectivity.
     QWidget* source_frame = row_frame(left, row);
-    auto* offline_radio = new QRadioButton(QStringLiteral("Offline (Stime)"), source_frame);
-    auto* online_radio = new QRadioButton(QStringLiteral("Online (Meteoblue)"), source_frame);
+    auto* offline_radio = new QRadioButton(source_frame);
+    auto* online_radio = new QRadioButton(source_frame);
+    offline_radio_ = offline_radio;
     online_radio_ = online_radio;
     auto* source_group = new QButtonGroup(source_frame);
     source_group->addButton(offline_radio);
     source_group->addButton(online_radio);
     bind_choice(offline_radio, online_mode_, false);
     bind_choice(online_radio, online_mode_, true);
-    for (auto* radio : {offline_radio, online_radio}) {
-        name_for_access(radio, radio->text());
+    for (auto* radio : {offline_radio, online_radio})
         on_user_toggle(radio, [this] { Q_EMIT calculate_asked(); });
-    }
-    offline_radio->setToolTip(QStringLiteral("Calcola con le stime della tabella, senza rete"));
-    online_radio->setToolTip(
-        QStringLiteral("Calcola con il clima scaricato da Meteoblue, dove la località ha "
-                       "coordinate"));
     tab_to_checked({offline_radio, online_radio}, online_mode_, source_frame);
-    conn_status_label_ = new QLabel(QStringLiteral("● Offline"), source_frame);
+    conn_status_label_ = new QLabel(connection_look(false).text, source_frame);
     conn_status_label_->setFont(segoe_ui(9, true));
     conn_status_label_->setStyleSheet(QStringLiteral("color: #ff3b30;"));
     // Read by its text ("● Online", "● Offline"); see the result label.
-    conn_status_label_->setAccessibleDescription(QStringLiteral("Stato connessione"));
     row->addWidget(offline_radio);
     row->addSpacing(10);
     row->addWidget(online_radio);
     row->addSpacing(15);
     row->addWidget(conn_status_label_);
     row->addStretch(1);
-    grid->addWidget(input_label(input_row(InputKind::data_source).label, offline_radio, left), 2,
-                    0);
+    source_label_ = input_label(QString(), offline_radio, left);
+    grid->addWidget(source_label_, 2, 0);
     grid->addWidget(source_frame, 2, 1);
 
     // Row 3: turbine size.
@@ -274,20 +266,17 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
             first_turbine = radio;
         turbine_radios.push_back(radio);
     }
-    for (QRadioButton* radio : turbine_radios)
-        radio->setToolTip(
-            QStringLiteral("Calcola per turbine da %1; le frecce scelgono un'altra taglia")
-                .arg(radio->text()));
+    turbine_radios_ = turbine_radios;
     tab_to_checked(turbine_radios, turbine_kw_, turbine_frame);
     row->addStretch(1);
-    grid->addWidget(input_label(input_row(InputKind::turbine_kw).label, first_turbine, left), 3, 0);
+    turbine_label_ = input_label(QString(), first_turbine, left);
+    grid->addWidget(turbine_label_, 3, 0);
     grid->addWidget(turbine_frame, 3, 1);
 
     // Row 4: the quantity.
     QWidget* quantity_frame = row_frame(left, row);
     quantity_entry_ = new CheckedLineEdit(quantity_frame);
     bind_line_edit(quantity_entry_, quantity_);
-    name_for_access(quantity_entry_, QStringLiteral("Quantità"));
     // A key released that changed no text (an arrow, Shift, Ctrl, Tab) asks for nothing.
     auto asked_for = std::make_shared<QString>(quantity_.get());
     new KeyReleaseHook(quantity_entry_, [this, asked_for](int) {
@@ -300,36 +289,30 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
         *asked_for = quantity_.get();
         Q_EMIT calculate_asked();
     });
-    quantity_entry_->setToolTip(QStringLiteral("Numero di turbine eoliche e di impianti solari "
-                                               "(ognuno della taglia scelta): il calcolo segue "
-                                               "ogni cifra"));
-    quantity_entry_->setAccessibleDescription(QUANTITY_DESCRIPTION);
     quantity_.on_change(quantity_entry_, [this](const QString&) { show_quantity_check(); });
     row->addWidget(quantity_entry_);
     // What the quantity multiplies, beside it: the wind and the solar figures alike.
-    auto* quantity_hint = new QLabel(QUANTITY_HINT, quantity_frame);
+    quantity_hint_ = new QLabel(quantity_frame);
+    QLabel* quantity_hint = quantity_hint_;
     quantity_hint->setBuddy(quantity_entry_);
     row->addSpacing(6);
     row->addWidget(quantity_hint);
-    grid->addWidget(input_label(input_row(InputKind::quantity).label, quantity_entry_, left), 4, 0);
+    quantity_label_ = input_label(QString(), quantity_entry_, left);
+    grid->addWidget(quantity_label_, 4, 0);
     grid->addWidget(quantity_frame, 4, 1);
 
     // Row 5: search.
     QWidget* search_frame = row_frame(left, row);
     search_entry_ = new QLineEdit(search_frame);
     bind_line_edit(search_entry_, search_text_);
-    name_for_access(search_entry_, QStringLiteral("Cerca località"));
     connect(search_entry_, &QLineEdit::returnPressed, this, &InputPanel::search_asked);
     // Filters on every change of the text however it is made (typing, pasting, deleting, an
     // assistive tool); a key that changes nothing (Tab, Shift, the arrows) leaves the list be.
     // A value set from code changes the text with the signals blocked and filters nothing.
     connect(search_entry_, &QLineEdit::textChanged, this, &InputPanel::search_edited);
-    search_entry_->setToolTip(with_shortcut(
-        QStringLiteral("Filtra l'elenco delle località mentre scrivi; con le località online, "
-                       "Invio cerca in rete"),
-        WindowCommand::search));
     row->addWidget(search_entry_);
-    grid->addWidget(input_label(QStringLiteral("&Cerca località"), search_entry_, left), 5, 0);
+    search_label_ = input_label(QString(), search_entry_, left);
+    grid->addWidget(search_label_, 5, 0);
     grid->addWidget(search_frame, 5, 1);
 
     // Row 6: place, a layout like the country's row, for the same reason.
@@ -341,13 +324,12 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     location_combo_->setMaxVisibleItems(15);
     bind_combo(location_combo_, session_.location);
     set_combo_values(location_combo_, location_names, session_.location.get());
-    name_for_access(location_combo_, QStringLiteral("Località"));
     connect(location_combo_, &QComboBox::activated, this, &InputPanel::calculate_asked);
-    location_combo_->setToolTip(QStringLiteral("Sceglie la località da calcolare"));
     row->addWidget(location_combo_);
     // The place row takes the spare height; its content keeps to the top of it, next to the
     // inputs above, rather than floating in the middle of the empty space.
-    QLabel* place_label = input_label(QStringLiteral("&Località"), location_combo_, left);
+    place_label_ = input_label(QString(), location_combo_, left);
+    QLabel* place_label = place_label_;
     place_label->setMinimumHeight(row->sizeHint().height());
     grid->addWidget(place_label, 6, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addLayout(row, 6, 1, Qt::AlignTop);
@@ -360,9 +342,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     details_label_->setContentsMargins(0, 0, 0, 10);
     // A Tab stop, so the keyboard reaches it and a screen reader reads it where it stands.
     details_label_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
+                                            Qt::TextSelectableByKeyboard);
     details_label_->setFocusPolicy(Qt::StrongFocus); // Qt gives a selectable label ClickFocus
-    details_label_->setAccessibleDescription(QStringLiteral("Dettagli"));
     bind_figures_label(details_label_, details_text_);
     // Full cell width up to 280 px, so the wrapped text gets the height it needs.
     grid->addWidget(details_label_, 7, 1);
@@ -374,7 +355,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     auto* box_column = new QVBoxLayout(box);
     box_column->setContentsMargins(14, 14, 14, 14);
     box_column->setSpacing(0);
-    auto* result_title = new QLabel(QStringLiteral("Risultato"), box);
+    result_title_ = new QLabel(box);
+    QLabel* result_title = result_title_;
     result_title->setFont(segoe_ui(12, true));
     box_column->addWidget(result_title);
     box_column->addSpacing(8);
@@ -384,11 +366,10 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     // Long messages (a download in progress, an error) wrap instead of widening the panel.
     result_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     result_label_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                          Qt::TextSelectableByKeyboard);
+                                           Qt::TextSelectableByKeyboard);
     result_label_->setFocusPolicy(Qt::StrongFocus);
     // No fixed accessible name: a label without one is read by its own text, so a screen reader
     // reads the figures, and each new text is announced as a change of name.
-    result_label_->setAccessibleDescription(QStringLiteral("Risultato"));
     bind_figures_label(result_label_, result_text_);
     result_text_.on_change(this, [this](const QString& text) { Q_EMIT result_changed(text); });
     box_column->addWidget(result_label_, 1);
@@ -401,10 +382,12 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     // Row 9: actions.
     QWidget* actions = row_frame(left, row, 14, 0);
     // Alt and the underlined letter press each; no two controls of the window share a letter.
-    auto* copy_button = new QPushButton(QStringLiteral("Copia ris&ultato"), actions);
-    calculate_button_ = new QPushButton(QStringLiteral("C&alcola"), actions);
-    rank_button_ = new QPushButton(QStringLiteral("Classi&fica località"), actions);
-    auto* info_button = new QPushButton(QStringLiteral("&Info"), actions);
+    copy_button_ = new QPushButton(actions);
+    QPushButton* copy_button = copy_button_;
+    calculate_button_ = new QPushButton(actions);
+    rank_button_ = new QPushButton(actions);
+    info_button_ = new QPushButton(actions);
+    QPushButton* info_button = info_button_;
     connect(copy_button, &QPushButton::clicked, this, &InputPanel::copy_result_asked);
     connect(calculate_button_, &QPushButton::clicked, this, &InputPanel::calculate_asked);
     connect(rank_button_, &QPushButton::clicked, this, &InputPanel::ranking_asked);
@@ -417,26 +400,15 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     row->addWidget(rank_button_);
     row->addSpacing(8);
     row->addWidget(info_button);
-    copy_button->setToolTip(QStringLiteral("Copia il risultato negli appunti"));
-    calculate_button_->setToolTip(QStringLiteral("Calcola di nuovo la produzione annua"));
-    info_button->setToolTip(with_shortcut(
-        QStringLiteral("Informazioni sul programma, sui dati e sui file che scrive"),
-        WindowCommand::info));
-    // The ranking's tooltip follows the country (set_ranking_available).
-    for (auto* button : {copy_button, calculate_button_, rank_button_, info_button}) {
-        name_for_access(button, without_mnemonic(button->text()));
+    for (auto* button : {copy_button, calculate_button_, rank_button_, info_button})
         button->setAutoDefault(false);
-    }
     // Across both columns, so four buttons do not widen the panel.
     grid->addWidget(actions, 9, 0, 1, 2);
 
     // Row 10: theme switch.
     QWidget* theme_frame = row_frame(left, row, 10, 0);
-    auto* switch_button =
-        new ThemeSwitch(QStringLiteral("🌙 Ca&mbia Tema (Dark/Light)"), theme_frame);
+    auto* switch_button = new ThemeSwitch(QString(), theme_frame);
     theme_switch_ = switch_button;
-    name_for_access(switch_button, without_mnemonic(switch_button->text()));
-    switch_button->setToolTip(QStringLiteral("Passa dal tema scuro al chiaro e viceversa"));
     // On means light. Clicked, keyed or toggled by an assistive tool, the theme follows the
     // switch; show_theme() sets the switch from code with its signals blocked.
     on_user_toggle(
@@ -458,13 +430,102 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     grid->addWidget(footer, 11, 0, 1, 2, Qt::AlignRight);
 
     // Focus follows the rows.
-    QWidget* order[] = {country_combo_,    offline_radio,     online_radio,      turbine_radios[0],
-                        turbine_radios[1], turbine_radios[2], quantity_entry_,   search_entry_,
-                        location_combo_,   details_label_,    result_label_,     copy_button,
-                        calculate_button_, rank_button_,
-                        info_button,       switch_button};
+    QWidget* order[] = {country_combo_,    offline_radio,     online_radio,    turbine_radios[0],
+                        turbine_radios[1], turbine_radios[2], quantity_entry_, search_entry_,
+                        location_combo_,   details_label_,    result_label_,   copy_button,
+                        calculate_button_, rank_button_,      info_button,     switch_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void InputPanel::retranslate() {
+    if (logo_label_)
+        logo_label_->setAccessibleName(tr("Logo Orlume"));
+    title_label_->setText(tr("Calcolo produzione annua"));
+
+    country_label_->setText(tr("&Nazione"));
+    name_for_access(country_combo_, tr("Nazione"));
+    if (auto* entries = dynamic_cast<QStringListModel*>(country_combo_->model())) {
+        QStringList names;
+        for (const CountryRow& c : countries())
+            names.append(c.name);
+        if (entries->stringList() != names) {
+            const QSignalBlocker block(country_combo_);
+            const int current = country_combo_->currentIndex();
+            entries->setStringList(names);
+            country_combo_->setCurrentIndex(current);
+        }
+    }
+    flag_label_->setAccessibleName(tr("Bandiera"));
+
+    source_label_->setText(input_row(InputKind::data_source).label);
+    offline_radio_->setText(tr("Offline (Stime)"));
+    online_radio_->setText(tr("Online (Meteoblue)"));
+    for (QRadioButton* radio : {offline_radio_, online_radio_})
+        name_for_access(radio, radio->text());
+    offline_radio_->setToolTip(tr("Calcola con le stime della tabella, senza rete"));
+    conn_status_label_->setAccessibleDescription(tr("Stato connessione"));
+    show_connection(is_online_);
+
+    turbine_label_->setText(input_row(InputKind::turbine_kw).label);
+    for (QRadioButton* radio : turbine_radios_)
+        radio->setToolTip(
+            tr("Calcola per turbine da %1; le frecce scelgono un'altra taglia").arg(radio->text()));
+
+    quantity_label_->setText(input_row(InputKind::quantity).label);
+    name_for_access(quantity_entry_, tr("Quantità"));
+    quantity_entry_->setToolTip(tr("Numero di turbine eoliche e di impianti solari (ognuno della "
+                                   "taglia scelta): il calcolo segue ogni cifra"));
+    quantity_hint_->setText(QUANTITY_HINT);
+    show_quantity_check();
+
+    search_label_->setText(tr("&Cerca località"));
+    name_for_access(search_entry_, tr("Cerca località"));
+    place_label_->setText(tr("&Località"));
+    name_for_access(location_combo_, tr("Località"));
+    location_combo_->setToolTip(tr("Sceglie la località da calcolare"));
+    details_label_->setAccessibleDescription(tr("Dettagli"));
+    result_title_->setText(tr("Risultato"));
+    result_label_->setAccessibleDescription(tr("Risultato"));
+
+    // Alt and the underlined letter press each; no two controls of the window share a letter.
+    copy_button_->setText(tr("Copia ris&ultato"));
+    calculate_button_->setText(tr("C&alcola"));
+    rank_button_->setText(tr("Classi&fica località"));
+    info_button_->setText(tr("&Info"));
+    copy_button_->setToolTip(tr("Copia il risultato negli appunti"));
+    calculate_button_->setToolTip(tr("Calcola di nuovo la produzione annua"));
+    info_button_->setToolTip(with_shortcut(
+        tr("Informazioni sul programma, sui dati e sui file che scrive"), WindowCommand::info));
+    for (QPushButton* button : {copy_button_, calculate_button_, rank_button_, info_button_})
+        name_for_access(button, without_mnemonic(button->text()));
+    // The ranking's tooltip follows the country.
+    set_ranking_available(ranking_available_);
+
+    auto* switch_button = qobject_cast<QAbstractButton*>(theme_switch_);
+    switch_button->setText(tr("🌙 Ca&mbia Tema (Dark/Light)"));
+    name_for_access(switch_button, without_mnemonic(switch_button->text()));
+    switch_button->setToolTip(tr("Passa dal tema scuro al chiaro e viceversa"));
+
+    // The choices the network decides, said again in the language now in force.
+    if (offline_)
+        set_offline();
+    else {
+        online_radio_->setToolTip(
+            tr("Calcola con il clima scaricato da Meteoblue, dove la località ha coordinate"));
+        country_combo_->setToolTip(
+            tr("Sceglie la nazione: le sue località e le sue mappe, o le località online"));
+        search_entry_->setToolTip(with_shortcut(tr("Filtra l'elenco delle località mentre "
+                                                   "scrivi; con le località online, Invio cerca "
+                                                   "in rete"),
+                                                WindowCommand::search));
+    }
+}
+
+void InputPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void InputPanel::show_quantity_check() {
@@ -514,15 +575,17 @@ void InputPanel::show_flag(const QImage& flag) {
 }
 
 void InputPanel::show_connection(bool is_online) {
+    is_online_ = is_online;
     const ConnectionLook look = connection_look(is_online);
     set_label_text(conn_status_label_, look.text);
     conn_status_label_->setStyleSheet(QStringLiteral("color: %1;").arg(look.color));
 }
 
 void InputPanel::set_ranking_available(bool available) {
+    ranking_available_ = available;
     rank_button_->setEnabled(available);
     rank_button_->setToolTip(available ? with_shortcut(RANK_TIP, WindowCommand::ranking)
-                                         : RANK_ONLINE_TIP);
+                                       : RANK_ONLINE_TIP);
     // A disabled button is passed over by Tab; a screen reader that finds it hears why.
     rank_button_->setAccessibleDescription(available ? QString() : RANK_ONLINE_TIP);
 }
@@ -539,6 +602,7 @@ void InputPanel::show_theme(Theme theme) {
 }
 
 void InputPanel::set_offline() {
+    offline_ = true;
     show_connection(false);
     conn_status_label_->setToolTip(OFFLINE_REASON);
     online_radio_->setEnabled(false);

@@ -8,12 +8,15 @@
 #include "estimate/estimator.h"
 #include "session/session.h"
 #include "session/theme_kind.h"
+#include "session/translated_text.h"
 #include "session/var.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -26,19 +29,27 @@ namespace soffiora {
 // The dynamic property that marks an input field whose text the calculation cannot use.
 inline constexpr char INVALID_INPUT_PROPERTY[] = "invalid_input";
 // What the quantity field's accessible description says while its text is valid.
-inline const QString QUANTITY_DESCRIPTION = QStringLiteral(
-    "Numero di turbine eoliche e di impianti solari, un numero intero maggiore di zero");
+inline constexpr TranslatedText QUANTITY_DESCRIPTION{
+    "soffiora::InputPanel",
+    QT_TRANSLATE_NOOP("soffiora::InputPanel",
+                      "Numero di turbine eoliche e di impianti solari, un numero "
+                      "intero maggiore di zero")};
 // Beside the quantity: what it counts.
-inline const QString QUANTITY_HINT = QStringLiteral("turbine e impianti solari");
+inline constexpr TranslatedText QUANTITY_HINT{
+    "soffiora::InputPanel", QT_TRANSLATE_NOOP("soffiora::InputPanel", "turbine e impianti solari")};
 
 // The ranking button's tooltip, with the table's places and with the online ones.
-inline const QString RANK_TIP =
-    QStringLiteral("Le località del filtro geografico in ordine di produzione eolica attesa, per "
-                   "la turbina e la quantità scelte");
-inline const QString RANK_ONLINE_TIP =
-    QStringLiteral("Non disponibile con \"Altre località online\": la classifica ordina le "
-                   "località della tabella offline. Scegli Italia, San Marino o Città del "
-                   "Vaticano.");
+inline constexpr TranslatedText RANK_TIP{
+    "soffiora::InputPanel",
+    QT_TRANSLATE_NOOP("soffiora::InputPanel",
+                      "Le località del filtro geografico in ordine di produzione "
+                      "eolica attesa, per la turbina e la quantità scelte")};
+inline constexpr TranslatedText RANK_ONLINE_TIP{
+    "soffiora::InputPanel",
+    QT_TRANSLATE_NOOP("soffiora::InputPanel",
+                      "Non disponibile con \"Altre località online\": la classifica "
+                      "ordina le località della tabella offline. Scegli Italia, San "
+                      "Marino o Città del Vaticano.")};
 
 // The connectivity indicator's text and colour.
 struct ConnectionLook {
@@ -141,6 +152,10 @@ Q_SIGNALS:
 
 private:
     void build(const QImage& logo, const QImage& flag, const QStringList& location_names);
+    // Every text of the panel in the language in force: at its making and at each change of
+    // language. The texts it is sent (the result, the details, a message) are the window's.
+    void retranslate();
+    void changeEvent(QEvent* event) override;
     // Shows the quantity field as valid or not: the theme's error colour on its frame, and its
     // accessible description says what is wrong.
     void show_quantity_check();
@@ -152,6 +167,23 @@ private:
     Var<QString> search_text_;
     Var<QString> result_text_, details_text_;
 
+    bool is_online_ = false;
+    bool ranking_available_ = true;
+    bool offline_ = false; // --offline: the online choices say why they do nothing
+
+    QLabel* title_label_ = nullptr;
+    QLabel* country_label_ = nullptr;
+    QLabel* source_label_ = nullptr;
+    QLabel* turbine_label_ = nullptr;
+    QLabel* quantity_label_ = nullptr;
+    QLabel* quantity_hint_ = nullptr;
+    QLabel* search_label_ = nullptr;
+    QLabel* place_label_ = nullptr;
+    QLabel* result_title_ = nullptr;
+    QRadioButton* offline_radio_ = nullptr;
+    std::vector<QRadioButton*> turbine_radios_;
+    QPushButton* copy_button_ = nullptr;
+    QPushButton* info_button_ = nullptr;
     QComboBox* country_combo_ = nullptr;
     QLabel* flag_label_ = nullptr;
     QLabel* conn_status_label_ = nullptr;

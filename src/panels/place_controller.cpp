@@ -54,6 +54,7 @@ void PlaceController::apply_country() {
 
     set_country_places(location_names_for(session_.locations, chosen), {});
     session_.location.set(names_.isEmpty() ? QString() : names_.constFirst());
+    hint_listed_ = false;
     Q_EMIT places_listed(names_);
 
     // The peaks worked out at start-up, for every country.
@@ -66,11 +67,13 @@ void PlaceController::filter_places(const QString& search_text) {
     search_text_ = search_text;
     if (session_.online_places()) {
         Q_EMIT places_listed({ONLINE_SEARCH_HINT});
+        hint_listed_ = true;
         return;
     }
     const QStringList result =
         filter_location_names(names_, session_.locations, search_text_, session_.selected_region,
                               session_.selected_province, &folded_);
+    hint_listed_ = false;
     Q_EMIT places_listed(result);
     if (!result.isEmpty()) {
         const QString chosen =
@@ -83,6 +86,11 @@ void PlaceController::filter_places(const QString& search_text) {
     }
     session_.location.set(QString());
     Q_EMIT nothing_found(NO_PLACE_FOUND);
+}
+
+void PlaceController::list_hint_again() {
+    if (hint_listed_ && session_.online_places())
+        Q_EMIT places_listed({ONLINE_SEARCH_HINT});
 }
 
 void PlaceController::reset_filter() {
@@ -161,17 +169,20 @@ void PlaceController::show_chosen_place(const QString& label) {
             listed.append(label);
     }
     session_.location.set(label);
+    hint_listed_ = false;
     Q_EMIT places_listed(listed);
     Q_EMIT calculate_asked();
 }
 
 void PlaceController::show_search_running() {
     session_.location.set(QString());
+    hint_listed_ = false;
     Q_EMIT search_running_listed({SEARCH_RUNNING_ENTRY}, SEARCH_RUNNING_LOCATION);
 }
 
 void PlaceController::show_found_places(const QStringList& labels) {
     session_.location.set(labels.isEmpty() ? QString() : labels.constFirst());
+    hint_listed_ = false;
     Q_EMIT places_listed(labels);
     if (!labels.isEmpty())
         Q_EMIT calculate_asked();
@@ -190,6 +201,7 @@ bool PlaceController::fits_country(const QString& label, Country country) const 
 void PlaceController::restore_online_place(const QString& label, const LocationData& record) {
     session_.online_locations = {{label.toStdString(), record}};
     session_.location.set(label);
+    hint_listed_ = false;
     Q_EMIT places_listed({label});
     Q_EMIT calculate_asked();
 }

@@ -10,8 +10,10 @@
 #include "session/country.h"
 #include "session/session.h"
 
+#include "session/translated_text.h"
 #include <QImage>
 #include <QObject>
+
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +24,13 @@
 namespace soffiora {
 
 // The place list's hint while the online places wait for a search.
-inline const QString ONLINE_SEARCH_HINT = QStringLiteral("Premi INVIO per cercare online...");
+inline constexpr TranslatedText ONLINE_SEARCH_HINT{
+    "soffiora::PlaceController",
+    QT_TRANSLATE_NOOP("soffiora::PlaceController", "Premi INVIO per cercare online...")};
 // The place list while no place matches the search.
-inline const QString NO_PLACE_FOUND = QStringLiteral("Nessuna località trovata.");
+inline constexpr TranslatedText NO_PLACE_FOUND{
+    "soffiora::PlaceController",
+    QT_TRANSLATE_NOOP("soffiora::PlaceController", "Nessuna località trovata.")};
 
 class PlaceController : public QObject {
     Q_OBJECT
@@ -59,6 +65,8 @@ public Q_SLOTS:
     void apply_country();
     // The search text changed: the list narrowed to it and the place it names chosen.
     void filter_places(const QString& search_text);
+    // A change of language: the online places' hint, when the list shows it, listed again.
+    void list_hint_again();
     // The geographical filter cleared (the maps' reset).
     void reset_filter();
     // The geographical filter set to a region, or a province, or neither (the ranking's
@@ -113,6 +121,8 @@ private:
     // places of the geographical filter, the search text cleared), and is calculated.
     void show_chosen_place(const QString& label);
     void set_filter_values(const QString& region, const QString& province);
+
+    bool hint_listed_ = false; // the list shows ONLINE_SEARCH_HINT
 
     Session& session_;
     std::map<Country, QImage> flags_;

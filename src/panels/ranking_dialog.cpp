@@ -40,9 +40,8 @@ std::vector<RankingRow> ranking_rows(const LocationTable& table, const RankingSc
     for (size_t i = 0; i < ranked.size(); ++i) {
         const RankedPlace& p = ranked[i];
         rows.push_back({int(i + 1), QString::fromStdString(p.label),
-                        QString::fromUtf8(p.record.province),
-                        QString::fromUtf8(p.record.region), p.single_turbine, p.expected,
-                        p.solar});
+                        QString::fromUtf8(p.record.province), QString::fromUtf8(p.record.region),
+                        p.single_turbine, p.expected, p.solar});
     }
     return rows;
 }
@@ -50,10 +49,10 @@ std::vector<RankingRow> ranking_rows(const LocationTable& table, const RankingSc
 QStringList ranking_headings(int kw, long long quantity) {
     QStringList headings = rank_headings(kw);
     if (quantity != 1) {
-        headings[5] = QStringLiteral("Produzione attesa, %1 turbine (kWh/anno)")
+        headings[5] = RankingDialog::tr("Produzione attesa, %1 turbine (kWh/anno)")
                           .arg(kwh_text(double(quantity)));
         // The solar figure stays one plant's: said so beside a column of several turbines.
-        headings[6] = QStringLiteral("Solare, un impianto %1 kWp (kWh/anno)").arg(kw);
+        headings[6] = RankingDialog::tr("Solare, un impianto %1 kWp (kWh/anno)").arg(kw);
     }
     return headings;
 }
@@ -61,17 +60,17 @@ QStringList ranking_headings(int kw, long long quantity) {
 QString ranking_scope_text(const RankingScope& scope) {
     QString places;
     if (!scope.filter.region.isEmpty())
-        places = QStringLiteral("Località della regione %1").arg(scope.filter.region);
+        places = RankingDialog::tr("Località della regione %1").arg(scope.filter.region);
     else if (!scope.filter.province.isEmpty())
-        places = QStringLiteral("Località della provincia %1").arg(scope.filter.province);
+        places = RankingDialog::tr("Località della provincia %1").arg(scope.filter.province);
     else
-        places = QStringLiteral("Tutte le località di Italia, San Marino e Città del Vaticano");
+        places = RankingDialog::tr("Tutte le località di Italia, San Marino e Città del Vaticano");
     const QString turbines = scope.quantity == 1
-                                 ? QStringLiteral("una turbina da %1 kW").arg(scope.kw)
-                                 : QStringLiteral("%1 turbine da %2 kW")
+                                 ? RankingDialog::tr("una turbina da %1 kW").arg(scope.kw)
+                                 : RankingDialog::tr("%1 turbine da %2 kW")
                                        .arg(kwh_text(double(scope.quantity)))
                                        .arg(scope.kw);
-    return QStringLiteral("%1, per %2").arg(places, turbines);
+    return RankingDialog::tr("%1, per %2").arg(places, turbines);
 }
 
 QString ranking_csv(const std::vector<RankingRow>& rows, int kw, long long quantity) {
@@ -86,12 +85,15 @@ QString ranking_csv(const std::vector<RankingRow>& rows, int kw, long long quant
 }
 
 QString ranking_csv_preamble(const RankingScope& scope, const QString& shown, const QDate& date) {
-    QString text = csv_line({QStringLiteral("Classifica"), ranking_scope_text(scope)});
+    QString text = csv_line({RankingDialog::tr("Classifica"), ranking_scope_text(scope)});
     if (!shown.isEmpty())
-        text += csv_line({QStringLiteral("Ricerca"), shown});
-    text += csv_line({QStringLiteral("Turbina"), QStringLiteral("%1 kW").arg(scope.kw)});
-    text += csv_line({QStringLiteral("Quantità"), QString::number(scope.quantity)}, {false, true});
-    text += csv_line({QStringLiteral("Data"), date.toString(QStringLiteral("dd/MM/yyyy"))});
+        text += csv_line({RankingDialog::tr("Ricerca"), shown});
+    text += csv_line({RankingDialog::tr("Turbina"), QStringLiteral("%1 kW").arg(scope.kw)});
+    text +=
+        csv_line({RankingDialog::tr("Quantità"), QString::number(scope.quantity)}, {false, true});
+    //: The date's form in the saved ranking (Qt's date format): day/month/year in Italian.
+    const QString date_form = RankingDialog::tr("dd/MM/yyyy");
+    text += csv_line({RankingDialog::tr("Data"), date.toString(date_form)});
     return text + QStringLiteral("\r\n");
 }
 
@@ -106,17 +108,17 @@ QString ranking_file_name(const QStringList& shown_parts, int kw) {
 }
 
 QString ranking_row_text(const RankingRow& row, int count, int kw, long long quantity) {
-    const QString place = QStringLiteral("%1 di %2: %3, provincia %4, regione %5.")
+    const QString place = RankingDialog::tr("%1 di %2: %3, provincia %4, regione %5.")
                               .arg(QString::number(row.position), kwh_text(double(count)),
                                    row.label, row.province, row.region);
     const QString expected =
         quantity == 1
-            ? QStringLiteral("produzione attesa")
-            : QStringLiteral("produzione attesa di %1 turbine").arg(kwh_text(double(quantity)));
-    const QString solar = quantity == 1 ? QStringLiteral("solare %1 kWp").arg(kw)
-                                        : QStringLiteral("solare di un impianto %1 kWp").arg(kw);
+            ? RankingDialog::tr("produzione attesa")
+            : RankingDialog::tr("produzione attesa di %1 turbine").arg(kwh_text(double(quantity)));
+    const QString solar = quantity == 1 ? RankingDialog::tr("solare %1 kWp").arg(kw)
+                                        : RankingDialog::tr("solare di un impianto %1 kWp").arg(kw);
     const QString figures =
-        QStringLiteral("Turbina %1 kW %2 kWh/anno, %3 %4 kWh/anno, %5 %6 kWh/anno.")
+        RankingDialog::tr("Turbina %1 kW %2 kWh/anno, %3 %4 kWh/anno, %5 %6 kWh/anno.")
             .arg(QString::number(kw), kwh_text(row.single_turbine), expected,
                  kwh_text(row.expected), solar, kwh_text(row.solar));
     return place + QLatin1Char(' ') + figures;
@@ -211,6 +213,8 @@ public:
         endResetModel();
     }
     const RankingRow& row_at(int row) const { return rows[size_t(row)]; }
+    // The headings in the language in force.
+    void show_headings_again() { Q_EMIT headerDataChanged(Qt::Horizontal, 0, column_count - 1); }
     const QString& search_key(int row) const { return search_keys[size_t(row)]; }
     int total() const { return int(rows.size()); }
     int turbine_kw() const { return kw; }
@@ -278,7 +282,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return ranking_headings(kw, quantity).at(section);
         if (role == Qt::ToolTipRole)
-            return QStringLiteral("Ordina per questa colonna; un secondo clic inverte l'ordine");
+            return RankingDialog::tr("Ordina per questa colonna; un secondo clic inverte l'ordine");
         // A first click on a figure puts the best first: the largest figures, the first place.
         if (role == Qt::InitialSortOrderRole)
             return int(section == single_turbine || section == expected || section == solar
@@ -329,7 +333,6 @@ private:
 
 RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     : QDialog(parent), table(places), searching(province_names()) {
-    setWindowTitle(QStringLiteral("Classifica località"));
     setObjectName(QStringLiteral("ranking_dialog"));
     // Beside the window, not over its inputs: it stays open while the window calculates.
     setModal(false);
@@ -347,14 +350,9 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     column->addWidget(heading);
 
     auto* search_row = new QHBoxLayout;
-    auto* search_label = new QLabel(QStringLiteral("&Cerca"), this);
+    search_label_ = new QLabel(this);
+    QLabel* search_label = search_label_;
     search = new QLineEdit(this);
-    search->setAccessibleName(QStringLiteral("Cerca nella classifica"));
-    search->setPlaceholderText(QStringLiteral("Località, provincia o regione"));
-    search->setToolTip(QStringLiteral("Mostra solo le località il cui nome, la cui provincia o la "
-                                      "cui regione contiene il testo; la sigla di una provincia "
-                                      "in maiuscolo (NU) mostra quella provincia; Invio o Giù "
-                                      "passano all'elenco"));
     search->setClearButtonEnabled(true);
     search_label->setBuddy(search);
     count_text = new QLabel(this);
@@ -366,17 +364,13 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
 
     // The dialog's own geographical filter: a region, a province of it, or every place.
     auto* filter_row = new QHBoxLayout;
-    auto* region_label = new QLabel(QStringLiteral("&Regione"), this);
+    region_label_ = new QLabel(this);
+    QLabel* region_label = region_label_;
     region_combo = new QComboBox(this);
-    region_combo->setAccessibleName(QStringLiteral("Regione"));
-    region_combo->setToolTip(QStringLiteral("Classifica le località di una regione; anche il "
-                                            "filtro geografico della finestra la segue"));
     region_label->setBuddy(region_combo);
-    auto* province_label = new QLabel(QStringLiteral("&Provincia"), this);
+    province_label_ = new QLabel(this);
+    QLabel* province_label = province_label_;
     province_combo = new QComboBox(this);
-    province_combo->setAccessibleName(QStringLiteral("Provincia"));
-    province_combo->setToolTip(QStringLiteral("Classifica le località di una provincia della "
-                                              "regione scelta"));
     province_label->setBuddy(province_combo);
     for (QComboBox* box : {region_combo, province_combo}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -405,7 +399,7 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
             return QString::localeAwareCompare(a, b) < 0;
         });
         provinces.assign(province_region.begin(), province_region.end());
-        region_combo->addItem(QStringLiteral("Tutte le regioni"), QString());
+        region_combo->addItem(tr("Tutte le regioni"), QString());
         for (const QString& region : regions)
             region_combo->addItem(region, region);
         fill_provinces(QString());
@@ -413,7 +407,6 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
 
     view = new QTableView(this);
     view->setModel(proxy);
-    view->setAccessibleName(QStringLiteral("Classifica località"));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -428,7 +421,6 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     view->horizontalHeader()->setSectionsClickable(true);
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setStretchLastSection(false);
-    view->setToolTip(QStringLiteral("Invio o doppio clic: calcola la località nella finestra"));
     view->installEventFilter(this);
     search->installEventFilter(this);
     column->addWidget(view, 1);
@@ -437,18 +429,14 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     row_text = new QLabel(this);
     row_text->setWordWrap(true);
     row_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    row_text->setAccessibleDescription(QStringLiteral("Riga scelta"));
     column->addWidget(row_text);
 
     // A plain row of buttons rather than a button box: a box orders its buttons' focus chain
     // itself when it is shown, which sent Tab from the list round the two buttons for ever.
     auto* buttons = new QHBoxLayout;
-    export_csv_button = new QPushButton(QStringLiteral("&Esporta CSV…"), this);
-    export_csv_button->setToolTip(
-        QStringLiteral("Salva le righe mostrate come CSV per i fogli di calcolo"));
-    dismiss_button = new QPushButton(QStringLiteral("C&hiudi"), this);
+    export_csv_button = new QPushButton(this);
+    dismiss_button = new QPushButton(this);
     for (QPushButton* button : {export_csv_button, dismiss_button}) {
-        button->setAccessibleName(without_mnemonic(button->text()));
         // Return on the search or the list is theirs (the list chooses a row); a button is
         // pressed by Return only while it has the focus.
         button->setAutoDefault(false);
@@ -487,7 +475,52 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
+    retranslate();
     resize(1000, 560);
+}
+
+void RankingDialog::retranslate() {
+    setWindowTitle(tr("Classifica località"));
+    search_label_->setText(tr("&Cerca"));
+    search->setAccessibleName(tr("Cerca nella classifica"));
+    search->setPlaceholderText(tr("Località, provincia o regione"));
+    search->setToolTip(tr("Mostra solo le località il cui nome, la cui provincia o la cui regione "
+                          "contiene il testo; la sigla di una provincia in maiuscolo (NU) mostra "
+                          "quella provincia; Invio o Giù passano all'elenco"));
+    region_label_->setText(tr("&Regione"));
+    region_combo->setAccessibleName(tr("Regione"));
+    region_combo->setToolTip(tr("Classifica le località di una regione; anche il filtro "
+                                "geografico della finestra la segue"));
+    region_combo->setItemText(0, tr("Tutte le regioni"));
+    province_label_->setText(tr("&Provincia"));
+    province_combo->setAccessibleName(tr("Provincia"));
+    province_combo->setToolTip(tr("Classifica le località di una provincia della regione "
+                                  "scelta"));
+    province_combo->setItemText(0, tr("Tutte le province"));
+    view->setAccessibleName(tr("Classifica località"));
+    view->setToolTip(tr("Invio o doppio clic: calcola la località nella finestra"));
+    row_text->setAccessibleDescription(tr("Riga scelta"));
+    export_csv_button->setText(tr("&Esporta CSV…"));
+    export_csv_button->setToolTip(tr("Salva le righe mostrate come CSV per i fogli di calcolo"));
+    dismiss_button->setText(tr("C&hiudi"));
+    for (QPushButton* button : {export_csv_button, dismiss_button})
+        button->setAccessibleName(without_mnemonic(button->text()));
+    // What comes from the ranking: the heading, the columns' headings, the counts and the
+    // focused row in words; the rows themselves (names and figures) stay as they are.
+    if (ranked) {
+        heading->setText(ranking_scope_text(current));
+        model->show_headings_again();
+        view->viewport()->update(); // the figures, written in the language's style
+        fit_columns();
+        show_counts();
+        read_out_current_row();
+    }
+}
+
+void RankingDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 QStringList RankingDialog::province_codes() const {
@@ -501,7 +534,7 @@ void RankingDialog::fill_provinces(const QString& region) {
     const QString kept = province_combo->currentData().toString();
     const QSignalBlocker quiet(province_combo);
     province_combo->clear();
-    province_combo->addItem(QStringLiteral("Tutte le province"), QString());
+    province_combo->addItem(tr("Tutte le province"), QString());
     std::vector<std::pair<QString, QString>> shown; // (text, code)
     for (const auto& [code, province_region] : provinces) {
         if (!region.isEmpty() && province_region != region)
@@ -608,12 +641,13 @@ void RankingDialog::rank() {
 void RankingDialog::show_counts() {
     const int shown = proxy->rowCount(), total = model->total();
     if (total == 0)
-        set_label_text(count_text, QStringLiteral("Nessuna località con dati"));
+        set_label_text(count_text, tr("Nessuna località con dati"));
     else if (shown == total)
-        set_label_text(count_text, QStringLiteral("%1 località").arg(kwh_text(double(total))));
+        set_label_text(count_text, tr("%1 località").arg(kwh_text(double(total))));
     else
-        set_label_text(count_text, QStringLiteral("%1 di %2 località")
-                                       .arg(kwh_text(double(shown)), kwh_text(double(total))));
+        set_label_text(
+            count_text,
+            tr("%1 di %2 località").arg(kwh_text(double(shown)), kwh_text(double(total))));
     export_csv_button->setEnabled(shown > 0);
 }
 
@@ -625,9 +659,9 @@ void RankingDialog::read_out_current_row() {
         text = ranking_row_text(model->row_at(source_row), model->total(), model->turbine_kw(),
                                 model->turbines());
     } else if (model->total() > 0)
-        text = QStringLiteral("Nessuna località corrisponde alla ricerca.");
+        text = tr("Nessuna località corrisponde alla ricerca.");
     else
-        text = QStringLiteral("Nessuna località da mostrare.");
+        text = tr("Nessuna località da mostrare.");
     set_label_text(row_text, text);
     // The table describes itself by the same words, for a reader that stays on the table.
     if (view->accessibleDescription() != text) {
@@ -670,9 +704,8 @@ void RankingDialog::export_csv() {
     const std::vector<RankingRow> rows = shown_rows();
     if (rows.empty())
         return;
-    const QString path =
-        ask_save_file_name(this, QStringLiteral("Salva classifica CSV"), export_file_name(),
-                           QStringLiteral(".csv"), QStringLiteral("File CSV (*.csv)"));
+    const QString path = ask_save_file_name(this, tr("Salva classifica CSV"), export_file_name(),
+                                            QStringLiteral(".csv"), tr("File CSV (*.csv)"));
     if (path.isEmpty())
         return;
     const QString text =
@@ -682,12 +715,11 @@ void RankingDialog::export_csv() {
     if (error.isEmpty()) {
         remember_saved_file(path);
         show_saved_message(
-            this, QStringLiteral("Salvato"),
-            QStringLiteral("File CSV salvato con successo: %1").arg(QDir::toNativeSeparators(path)),
-            path);
+            this, tr("Salvato"),
+            tr("File CSV salvato con successo: %1").arg(QDir::toNativeSeparators(path)), path);
     } else
-        show_message(this, MessageKind::error, QStringLiteral("Errore"),
-                     QStringLiteral("Impossibile salvare il file CSV: %1").arg(error));
+        show_message(this, MessageKind::error, tr("Errore"),
+                     tr("Impossibile salvare il file CSV: %1").arg(error));
 }
 
 bool RankingDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -31,8 +31,7 @@ struct RankingScope : EstimateInputs {
     RankFilter filter; // a region, or a province, or neither: every place of the table
 
     bool operator==(const RankingScope& other) const {
-        return filter.region == other.filter.region &&
-               filter.province == other.filter.province &&
+        return filter.region == other.filter.region && filter.province == other.filter.province &&
                static_cast<const EstimateInputs&>(*this) == other;
     }
 };
@@ -139,9 +138,12 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void rank();
+    // Every text of the dialog in the language in force: at its making and at each change.
+    void retranslate();
     void fit_columns();
     void choose(int shown_row);
     void show_counts();
@@ -159,6 +161,9 @@ private:
     RankingModel* model = nullptr;
     QSortFilterProxyModel* proxy = nullptr;
     QLabel* heading = nullptr;
+    QLabel* search_label_ = nullptr;
+    QLabel* region_label_ = nullptr;
+    QLabel* province_label_ = nullptr;
     QLabel* count_text = nullptr;
     QLineEdit* search = nullptr;
     QTableView* view = nullptr;

@@ -1,24 +1,28 @@
 #include "panels/shortcuts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace soffiora {
 
 const std::vector<ShortcutRow>& window_shortcuts() {
     static const std::vector<ShortcutRow> rows{
-        {WindowCommand::info, QKeySequence(Qt::Key_F1), QStringLiteral("apre le informazioni")},
+        {WindowCommand::info, QKeySequence(Qt::Key_F1),
+         QT_TRANSLATE_NOOP("Shortcuts", "apre le informazioni")},
         {WindowCommand::search, QKeySequence(Qt::CTRL | Qt::Key_F),
-         QStringLiteral("va al campo di ricerca delle località")},
+         QT_TRANSLATE_NOOP("Shortcuts", "va al campo di ricerca delle località")},
         {WindowCommand::export_pdf, QKeySequence(Qt::CTRL | Qt::Key_E),
-         QStringLiteral("esporta il report PDF del risultato mostrato")},
+         QT_TRANSLATE_NOOP("Shortcuts", "esporta il report PDF del risultato mostrato")},
         {WindowCommand::export_csv, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
-         QStringLiteral("esporta il CSV del risultato mostrato")},
+         QT_TRANSLATE_NOOP("Shortcuts", "esporta il CSV del risultato mostrato")},
         {WindowCommand::ranking, QKeySequence(Qt::CTRL | Qt::Key_R),
-         QStringLiteral("apre la classifica delle località")},
+         QT_TRANSLATE_NOOP("Shortcuts", "apre la classifica delle località")},
         {WindowCommand::copy_cells, QKeySequence(QKeySequence::Copy),
-         QStringLiteral("nella tabella mensile, copia le celle scelte (tutte se nessuna) "
-                        "con le intestazioni")},
-        {WindowCommand::quit, QKeySequence(Qt::CTRL | Qt::Key_Q), QStringLiteral("esce dal programma")},
+         QT_TRANSLATE_NOOP("Shortcuts",
+                           "nella tabella mensile, copia le celle scelte (tutte se nessuna) "
+                           "con le intestazioni")},
+        {WindowCommand::quit, QKeySequence(Qt::CTRL | Qt::Key_Q),
+         QT_TRANSLATE_NOOP("Shortcuts", "esce dal programma")},
     };
     return rows;
 }
@@ -41,9 +45,11 @@ QString with_shortcut(const QString& tip, WindowCommand command) {
 QString shortcut_list_text() {
     QStringList lines;
     for (const ShortcutRow& row : window_shortcuts())
-        lines.append(QStringLiteral("%1: %2")
-                         .arg(row.keys.toString(QKeySequence::PortableText), row.description));
-    lines.append(QStringLiteral("Alt e la lettera sottolineata: il pulsante o il campo"));
+        lines.append(QStringLiteral("%1: %2").arg(
+            row.keys.toString(QKeySequence::PortableText),
+            QCoreApplication::translate("Shortcuts", row.description)));
+    lines.append(QCoreApplication::translate(
+        "Shortcuts", "Alt e la lettera sottolineata: il pulsante o il campo"));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -15,7 +15,8 @@ enum class WindowCommand { quit, info, search, export_pdf, export_csv, ranking, 
 struct ShortcutRow {
     WindowCommand command;
     QKeySequence keys;
-    QString description; // what it does, as the information dialog lists it
+    const char* description; // what it does, as the information dialog lists it (translated
+                             // there, context "Shortcuts")
 };
 
 // Every shortcut of the window, in the order the information dialog lists them.

@@ -261,7 +261,7 @@ TEST_F(OfflineWindow, WithoutTheOptionItStartsInTheOnlinePlaces) {
 // Wherever a text naming the option wraps, "--offline" stays on one line: laid out at every
 // width from the option's own up, its first and last characters share a line.
 TEST(OfflineTexts, TheOptionNeverBreaksAcrossLines) {
-    for (const QString& text : {OFFLINE_REASON, OFFLINE_SEARCH_TEXT, OFFLINE_COUNTRY_TIP}) {
+    for (const QString text : {OFFLINE_REASON, OFFLINE_SEARCH_TEXT, OFFLINE_COUNTRY_TIP}) {
         SCOPED_TRACE(text.toStdString());
         const qsizetype at = text.indexOf(OFFLINE_OPTION_SHOWN);
         ASSERT_GE(at, 0);
