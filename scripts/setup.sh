@@ -6,8 +6,9 @@ set -euo pipefail
 # dpkg-dev: dpkg-shlibdeps, which finds the Debian package's dependencies; lintian: the checks
 # of that package (it brings man-db and groff, which render the manual page); xvfb, xauth,
 # openbox, x11-utils and wmctrl: the window on a real X server with a window manager
-# (tests/desktop).
-PACKAGES=(build-essential cmake ninja-build pkgconf qt6-base-dev libgtest-dev libbenchmark-dev
+# (tests/desktop); qt6-tools-dev and qt6-l10n-tools: the translation (lupdate, lrelease).
+PACKAGES=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools
+          libgtest-dev libbenchmark-dev
           ca-certificates fonts-dejavu-core desktop-file-utils appstream dpkg-dev strace
           poppler-utils qt6-translations-l10n lintian xvfb xauth openbox x11-utils wmctrl)
 if [ "$#" -gt 0 ]; then PACKAGES+=("$@"); fi

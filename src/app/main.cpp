@@ -6,6 +6,7 @@
 #include "commands/installation.h"
 #include "model/locations.h"
 #include "online/endpoints.h"
+#include "session/language.h"
 
 #include <QApplication>
 
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
     soffiora::set_application_identity(soffiora::program_version());
 
     QApplication app(argc, argv);
-    soffiora::install_qt_translations(app);
+    // Before any text is made: --lang, else the system's languages (the window's saved choice,
+    // when --lang is not given, is applied as its settings are read).
+    soffiora::set_command_line_language(command.language);
+    soffiora::apply_language(command.language.value_or(soffiora::system_language()));
     const QString folder = soffiora::find_data_folder(QCoreApplication::applicationDirPath());
     soffiora::set_program_folder(folder.toStdString());
     soffiora::install_fonts(folder);

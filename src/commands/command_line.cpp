@@ -5,6 +5,7 @@
 #include "estimate/inputs.h"
 #include "online/debug_log.h"
 #include "online/table_load.h"
+#include "session/language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,7 +32,7 @@ constexpr OptionSpec OWN_OPTIONS[] = {
     {"quantity", Takes::value},  {"format", Takes::value}, {"region", Takes::value},
     {"province", Takes::value},  {"top", Takes::value},    {"output", Takes::value},
     {"offline", Takes::nothing}, {"help", Takes::nothing}, {"version", Takes::nothing},
-    {"reset-settings", Takes::nothing},
+    {"reset-settings", Takes::nothing}, {"lang", Takes::value},
 };
 // The options of Qt's own window classes (QGuiApplication, QApplication, the X11 platform),
 // which the window's QApplication reads from the same arguments: one dash or two, as Qt takes
@@ -125,7 +126,7 @@ QString option_help(const QString& option, const QString& words) {
 
 QString command_line_help() {
     return QStringLiteral(
-        "Uso: soffiora [--offline] [--reset-settings]\n"
+        "Uso: soffiora [--offline] [--reset-settings] [--lang it|en]\n"
         "     soffiora --estimate LOCALITÀ [--kw 1|2|3] [--quantity N] [--format FORMATO]\n"
         "              [--output FILE]\n"
         "     soffiora --rank [--region NOME] [--province SIGLA|NOME] [--kw 1|2|3]\n"
@@ -145,6 +146,8 @@ QString command_line_help() {
         "                          località, turbina, quantità, sorgente dati, tema,\n"
         "                          schede, animazione, finestra, ultima cartella di\n"
         "                          esportazione) e apre la finestra come al primo avvio\n"
+        "  --lang it|en            lingua dei testi: italiano o inglese; predefinita\n"
+        "                          quella del sistema\n"
         "  -h, --help              mostra questo aiuto ed esce\n"
         "  -v, --version           mostra la versione ed esce\n"
         "\n"
@@ -273,6 +276,12 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
     };
 
     CommandLine command;
+    if (const std::optional<QString> lang = value("lang")) {
+        command.language = language_of_code(*lang);
+        if (!command.language)
+            return usage_mistake(
+                QStringLiteral("lingua non valida per --lang: %1 (scegli it o en)").arg(quoted(*lang)));
+    }
     command.offline = is_set("offline");
     command.reset_settings = is_set("reset-settings");
     if (is_set("help") || is_set("version")) {
@@ -351,18 +360,16 @@ QList<QByteArray> argument_bytes_of(int argc, char** argv) {
     return arguments;
 }
 
-int run_command_line(const CommandLine& command, int argc, char** argv) {
-    if (command.action == CommandLine::Action::window)
+int run_command_line(const CommandLine& parsed, int argc, char** argv) {
+    if (parsed.action == CommandLine::Action::window)
         return EXIT_DONE; // the window is main's to open
-    if (command.action == CommandLine::Action::print)
-        return write_outputs(command.output, command.error, command.exit_code);
     // No display, and no GUI platform at all unless the PDF report needs fonts: then the
     // offscreen one, whatever the environment asks for.
-    const bool compare = command.action == CommandLine::Action::compare;
+    const bool compare = parsed.action == CommandLine::Action::compare;
     const std::optional<OutputFormat> format =
-        parse_format(compare ? command.compare.format : command.estimate.format);
-    const QString& output = compare ? command.compare.output : command.estimate.output;
-    const bool report = (command.action == CommandLine::Action::estimate || compare) && format &&
+        parse_format(compare ? parsed.compare.format : parsed.estimate.format);
+    const QString& output = compare ? parsed.compare.output : parsed.estimate.output;
+    const bool report = (parsed.action == CommandLine::Action::estimate || compare) && format &&
                         output_format(*format).painted && !output.isEmpty();
     static int app_argc = 1;
     static char* app_argv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
@@ -379,6 +386,17 @@ int run_command_line(const CommandLine& command, int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(app_argc, app_argv);
     }
+    // The language, once there is an application to hold its translators; the parse's texts
+    // (the help, a mistake) were written before, in the program's own Italian, so in another
+    // language the same arguments are read again.
+    set_command_line_language(parsed.language);
+    apply_language(parsed.language.value_or(system_language()));
+    const CommandLine command = current_language() == Language::italian
+                                    ? parsed
+                                    : parse_command_line(arguments_of(argc, argv),
+                                                         argument_bytes_of(argc, argv));
+    if (command.action == CommandLine::Action::print)
+        return write_outputs(command.output, command.error, command.exit_code);
     const QString folder = find_data_folder(QCoreApplication::applicationDirPath());
     set_program_folder(folder.toStdString());
     // The window's names, so that both write the one debug log.

@@ -9,14 +9,18 @@
 //   soffiora --rank ...           the places ranked by expected wind production
 //   soffiora --compare PLACE ...  up to six places side by side
 //   soffiora --help | --version   the options, the version (exit status 0)
+//   soffiora --lang it|en ...     any of these in Italian or English (default: the system's)
 // Anything else: "soffiora: {message}" and a hint on the standard error, exit status 2.
 
 #include "commands/estimate_command.h"
+#include "session/language.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace soffiora {
 
@@ -34,6 +38,7 @@ struct CommandLine {
     QString error;  // for standard error: the whole error text, hint included
     bool offline = false;
     bool reset_settings = false; // forget the saved settings before the window starts
+    std::optional<Language> language; // --lang: overrides the system's and the saved choice
     EstimateRequest estimate;
     RankRequest rank;
     CompareRequest compare;

@@ -1,6 +1,7 @@
 #include "commands/installation.h"
 
 #include "model/outside_file.h"
+#include "session/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,9 +10,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace soffiora {
 
@@ -28,16 +26,9 @@ void set_application_identity(const QString& version) {
     QGuiApplication::setDesktopFileName(APPLICATION_ID);
 }
 
-bool install_qt_translations(QCoreApplication& app) {
-    auto* translator = new QTranslator(&app);
-    // "qt_it" brings in qtbase_it, the catalogue of the widgets' texts.
-    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+bool install_qt_translations(QCoreApplication&) {
+    apply_language(Language::italian);
+    return qt_translations_installed();
 }
 
 QString find_data_folder(const QString& executable_folder) {

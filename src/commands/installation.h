@@ -38,10 +38,11 @@ void set_application_identity(const QString& version);
 // usual). An absolute, clean path.
 QString find_data_folder(const QString& executable_folder);
 
-// Loads Qt's own Italian translations (Debian's qt6-translations-l10n), so the standard
-// dialogs and the message boxes' buttons read "Salva", "Annulla", "Cerca in:" like the rest of
-// the program. The translator belongs to the application. Returns whether they were found;
-// without them the dialogs stay in English and nothing else changes.
+// Speaks Italian (apply_language), with Qt's own Italian translations (Debian's
+// qt6-translations-l10n), so the standard dialogs and the message boxes' buttons read "Salva",
+// "Annulla", "Cerca in:" like the rest of the program. The translators belong to the
+// application. Returns whether Qt's were found; without them the dialogs stay in English and
+// nothing else changes.
 bool install_qt_translations(QCoreApplication& app);
 
 // The families that stand in for "Segoe UI", the font the interface, the charts and the report

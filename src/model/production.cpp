@@ -99,7 +99,7 @@ int calculate_solar_production(const std::array<double, 12>& sunny,
     return round_to_int(one_kwp * kw);
 }
 
-std::string format_kwh(double value) {
+std::string format_kwh(double value, NumberStyle style) {
     if (!std::isfinite(value))
         return "-";
     const double whole = std::nearbyint(value);
@@ -112,10 +112,14 @@ std::string format_kwh(double value) {
         out += '-';
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += '.';
+            out += style.thousands_separator;
         out += digits[i];
     }
     return out;
+}
+
+std::string format_kwh(double value) {
+    return format_kwh(value, current_number_style());
 }
 
 InstallationTotals installation_totals(long long single_kwh, long long quantity) {

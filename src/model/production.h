@@ -2,6 +2,7 @@
 // Production formulas: wind turbine energy from a distribution, the offline solar climate,
 // photovoltaic energy, and the display form of every kWh figure.
 
+#include "model/number_style.h"
 #include "model/wind_climate.h"
 
 #include <array>
@@ -31,6 +32,9 @@ SolarData calculate_offline_solar_data(std::optional<double> lat, std::optional<
 int calculate_solar_production(const std::array<double, 12>& sunny,
                                const std::array<double, 12>& partly,
                                const std::array<double, 12>& overcast, int kw);
+// A whole figure with its thousands grouped, "5.054" (Italian) or "5,054" (English): rounded half
+// to even, "-" when not finite. Without a style, the current language's.
+std::string format_kwh(double value, NumberStyle style);
 std::string format_kwh(double value);
 
 // An installation of `quantity` units, each giving `single_kwh` a year: gross = single × quantity,

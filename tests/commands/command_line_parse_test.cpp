@@ -64,6 +64,28 @@ const ParseCase PARSE_CASES[] = {
     {"QtPlatformOption", {"-platform", "offscreen", "--offline"}, A::window, 0, true, ""},
     {"QtOptionTwoDashes", {"--platform", "offscreen"}, A::window, 0, false, ""},
     {"QtOptionBesideEstimate", {"--estimate", "Roma", "-reverse"}, A::estimate, 0, false, ""},
+    // --lang goes with every action; only "it" and "en" are languages.
+    {"LangWindow", {"--lang", "en"}, A::window, 0, false, ""},
+    {"LangEstimate", {"--estimate", "Roma", "--lang=it"}, A::estimate, 0, false, ""},
+    {"LangHelp", {"--lang", "en", "--help"}, A::print, 0, false, ""},
+    {"LangUnknown",
+     {"--lang", "xx"},
+     A::print,
+     2,
+     false,
+     "soffiora: lingua non valida per --lang: \"xx\" (scegli it o en)" HINT},
+    {"LangUpperCase",
+     {"--offline", "--lang", "EN"},
+     A::print,
+     2,
+     false,
+     "soffiora: lingua non valida per --lang: \"EN\" (scegli it o en)" HINT},
+    {"LangWithoutValue",
+     {"--lang"},
+     A::print,
+     2,
+     false,
+     "soffiora: manca il valore dell'opzione --lang" HINT},
     // Mistakes: one line, quoted as typed, and the hint.
     {"UnknownLongOption",
      {"--onffline"},
@@ -201,6 +223,14 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ParseCases, ::testing::ValuesIn(PARSE_CASES)
 
 QStringList with_program(const QStringList& arguments) {
     return QStringList{QStringLiteral("soffiora")} + arguments;
+}
+
+TEST(ParseCommandLine, LangNamesTheLanguage) {
+    EXPECT_EQ(parse_command_line(with_program({"--estimate", "Roma"})).language, std::nullopt);
+    EXPECT_EQ(parse_command_line(with_program({"--lang", "en", "--estimate", "Roma"})).language,
+              Language::english);
+    EXPECT_EQ(parse_command_line(with_program({"--lang=en", "--lang", "it"})).language,
+              Language::italian); // the last one given
 }
 
 TEST(ParseCommandLine, RequestsCarryTheValuesAsTyped) {

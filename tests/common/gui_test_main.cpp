@@ -12,6 +12,10 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Italian, the program's own language, whatever the machine's: the system's language, as
+    // this program and every program it starts read it, is the first of LANGUAGE's list. A test
+    // that checks English asks for it (apply_language, --lang en).
+    qputenv("LANGUAGE", "it");
     ::testing::InitGoogleTest(&argc, argv);
     const auto configuration = soffiora::test::use_fresh_configuration();
     auto app = std::make_unique<QGuiApplication>(argc, argv);
