@@ -129,6 +129,11 @@ void WindProductionTool::connect_parts() {
     connect(inputs_part, &InputPanel::ranking_asked, this, &WindProductionTool::open_ranking);
     connect(inputs_part, &InputPanel::info_asked, this, &WindProductionTool::show_info);
     connect(inputs_part, &InputPanel::theme_asked, this, &WindProductionTool::apply_theme);
+    // A language chosen is applied at once: every part says its texts again (LanguageChange).
+    connect(inputs_part, &InputPanel::language_asked, this, [](Language language) {
+        if (language != current_language())
+            apply_language(language);
+    });
     // What the result box says is spoken once it stands still.
     connect(inputs_part, &InputPanel::result_changed, announcer_part, &Announcer::result_shown);
 

@@ -74,6 +74,11 @@ std::optional<SavedPlace> WindProductionTool::saved_place() const {
 }
 
 bool WindProductionTool::restore_settings(const RememberedState& s) {
+    // The language chosen in the window, unless --lang asked for one for this run; none saved:
+    // the system's, applied at start.
+    if (s.language && !command_line_language() && *s.language != current_language())
+        apply_language(*s.language);
+    inputs_part->show_language(current_language());
     // The view and the inputs first: none of them calculates by itself.
     if (s.theme && *s.theme != shared.current_theme)
         apply_theme(*s.theme);
@@ -143,6 +148,8 @@ void WindProductionTool::keep_settings() {
         remember_value(setting::ANIMATION_ON,
                        on ? QStringLiteral("true") : QStringLiteral("false"));
     });
+    connect(inputs_part, &InputPanel::language_asked, this,
+            [](Language language) { remember_value(setting::LANGUAGE, language_code(language)); });
     map_part->wind_animation().animation_type_var().on_change(
         this, [](const QString& style) { remember_value(setting::ANIMATION_STYLE, style); });
     connect(map_part, &MapArea::shown_map_changed, this,

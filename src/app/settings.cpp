@@ -144,8 +144,8 @@ std::optional<Country> read_country(QSettings& settings) {
 // would block the window before it is shown, a device would be read without end or replaced by
 // the first write.
 QString settings_file_problem() {
-    const FileRead file =
-        check_outside_file(QFile::encodeName(settings_file()).toStdString(), MAX_SETTINGS_FILE_BYTES);
+    const FileRead file = check_outside_file(QFile::encodeName(settings_file()).toStdString(),
+                                             MAX_SETTINGS_FILE_BYTES);
     if (file.ok || file.missing || file.problem == FileProblem::unreadable)
         return {}; // QSettings says what keeps a plain file from being read
     return file.problem == FileProblem::too_large
@@ -255,6 +255,7 @@ RememberedState read_remembered_state(QString* problem) {
     const QString style = settings->value(setting::ANIMATION_STYLE).toString();
     if (!style.isEmpty())
         state.animation_style = style; // checked against the drop-down's entries
+    state.language = language_of_code(settings->value(setting::LANGUAGE).toString());
     return state;
 }
 

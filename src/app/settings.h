@@ -8,6 +8,7 @@
 #include "maps/map_tab.h"
 #include "model/locations.h"
 #include "session/country.h"
+#include "session/language.h"
 #include "session/theme_kind.h"
 
 #include <QRect>
@@ -84,6 +85,7 @@ struct RememberedState {
     std::optional<AnalysisTab> analysis_tab;
     std::optional<bool> animation_on;
     std::optional<QString> animation_style;
+    std::optional<Language> language; // none: the system's
 };
 
 // The state saved in the settings file. A file that cannot be read as settings (or is not a
@@ -104,6 +106,8 @@ inline const QString MAP_TAB = QStringLiteral("view/map_tab");
 inline const QString ANALYSIS_TAB = QStringLiteral("view/analysis_tab");
 inline const QString ANIMATION_ON = QStringLiteral("view/animation");
 inline const QString ANIMATION_STYLE = QStringLiteral("view/animation_style");
+// "it" or "en"; absent: the system's language.
+inline const QString LANGUAGE = QStringLiteral("view/language");
 } // namespace setting
 
 // Writes one value at once (a change the user made), unless it is already saved.

@@ -1,9 +1,9 @@
 // The window's keyboard shortcuts (the table is panels/shortcuts.h): each runs the command its
 // button runs, and only when that button could be pressed.
+#include "panels/shortcuts.h"
 #include "app/wind_production_tool.h"
 #include "panels/analysis_panel.h"
 #include "panels/input_panel.h"
-#include "panels/shortcuts.h"
 
 #include <QLineEdit>
 #include <QPushButton>

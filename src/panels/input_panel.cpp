@@ -421,6 +421,19 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
         false);
     row->addWidget(switch_button);
     row->addStretch(1);
+    // The language, beside the theme: each named in its own language, applied at once.
+    language_combo_ = new QComboBox(theme_frame);
+    language_combo_->addItem(QStringLiteral("Italiano"), language_code(Language::italian));
+    language_combo_->addItem(QStringLiteral("English"), language_code(Language::english));
+    show_language(current_language());
+    connect(language_combo_, &QComboBox::activated, this, [this](int index) {
+        if (const auto asked = language_of_code(language_combo_->itemData(index).toString()))
+            Q_EMIT language_asked(*asked);
+    });
+    language_label_ = input_label(QString(), language_combo_, theme_frame);
+    row->addWidget(language_label_);
+    row->addSpacing(6);
+    row->addWidget(language_combo_);
     grid->addWidget(theme_frame, 10, 0, 1, 2);
 
     // Row 11: footer.
@@ -433,7 +446,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     QWidget* order[] = {country_combo_,    offline_radio,     online_radio,    turbine_radios[0],
                         turbine_radios[1], turbine_radios[2], quantity_entry_, search_entry_,
                         location_combo_,   details_label_,    result_label_,   copy_button,
-                        calculate_button_, rank_button_,      info_button,     switch_button};
+                        calculate_button_, rank_button_,      info_button,     switch_button,
+                        language_combo_};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -506,6 +520,9 @@ void InputPanel::retranslate() {
     switch_button->setText(tr("🌙 Ca&mbia Tema (Dark/Light)"));
     name_for_access(switch_button, without_mnemonic(switch_button->text()));
     switch_button->setToolTip(tr("Passa dal tema scuro al chiaro e viceversa"));
+    language_label_->setText(tr("Lin&gua:"));
+    name_for_access(language_combo_, tr("Lingua"));
+    language_combo_->setToolTip(tr("La lingua del programma; cambia subito, senza riavviare"));
 
     // The choices the network decides, said again in the language now in force.
     if (offline_)
@@ -599,6 +616,11 @@ void InputPanel::show_theme(Theme theme) {
         const QSignalBlocker block(theme_switch);
         theme_switch->setChecked(theme == Theme::light);
     }
+}
+
+void InputPanel::show_language(Language language) {
+    const QSignalBlocker block(language_combo_);
+    language_combo_->setCurrentIndex(language_combo_->findData(language_code(language)));
 }
 
 void InputPanel::set_offline() {

@@ -6,6 +6,7 @@
 // the window has to show comes in through the slots.
 
 #include "estimate/estimator.h"
+#include "session/language.h"
 #include "session/session.h"
 #include "session/theme_kind.h"
 #include "session/translated_text.h"
@@ -100,6 +101,7 @@ public:
     QPushButton* calculate_button() const { return calculate_button_; }
     QPushButton* rank_button() const { return rank_button_; }
     QWidget* theme_switch() const { return theme_switch_; }
+    QComboBox* language_combo() const { return language_combo_; }
 
 public Q_SLOTS:
     // A result's texts: the result box and the details.
@@ -124,6 +126,8 @@ public Q_SLOTS:
     void set_ranking_available(bool available);
     // The theme's look of the result box, and the switch's state (set without running anything).
     void show_theme(Theme theme);
+    // The language the drop-down shows (set without running anything).
+    void show_language(Language language);
     // The program runs without the network: the online choice is disabled, and the indicator,
     // that choice, the country drop-down and the search field say why.
     void set_offline();
@@ -143,6 +147,8 @@ Q_SIGNALS:
     void info_asked();
     // The user flipped the theme switch.
     void theme_asked(Theme theme);
+    // The user chose a language in its drop-down.
+    void language_asked(Language language);
     // The values changed, by the user or from code.
     void turbine_kw_changed(int kw);
     void quantity_changed(const QString& text);
@@ -180,6 +186,8 @@ private:
     QLabel* search_label_ = nullptr;
     QLabel* place_label_ = nullptr;
     QLabel* result_title_ = nullptr;
+    QLabel* language_label_ = nullptr;
+    QComboBox* language_combo_ = nullptr;
     QRadioButton* offline_radio_ = nullptr;
     std::vector<QRadioButton*> turbine_radios_;
     QPushButton* copy_button_ = nullptr;

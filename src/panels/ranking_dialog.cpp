@@ -8,6 +8,7 @@
 #include "panels/dialogs.h"
 #include "panels/shortcuts.h"
 #include "session/folding.h"
+#include "session/language.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -91,9 +92,7 @@ QString ranking_csv_preamble(const RankingScope& scope, const QString& shown, co
     text += csv_line({RankingDialog::tr("Turbina"), QStringLiteral("%1 kW").arg(scope.kw)});
     text +=
         csv_line({RankingDialog::tr("Quantità"), QString::number(scope.quantity)}, {false, true});
-    //: The date's form in the saved ranking (Qt's date format): day/month/year in Italian.
-    const QString date_form = RankingDialog::tr("dd/MM/yyyy");
-    text += csv_line({RankingDialog::tr("Data"), date.toString(date_form)});
+    text += csv_line({RankingDialog::tr("Data"), date_text(date)});
     return text + QStringLiteral("\r\n");
 }
 
