@@ -382,10 +382,6 @@
         <translation>Switches between the dark and the light theme</translation>
     </message>
     <message>
-        <source>Lin&amp;gua:</source>
-        <translation>Lan&amp;guage:</translation>
-    </message>
-    <message>
         <source>Lingua</source>
         <translation>Language</translation>
     </message>
@@ -420,6 +416,10 @@
     <message>
         <source>Non disponibile con &quot;Altre località online&quot;: la classifica ordina le località della tabella offline. Scegli Italia, San Marino o Città del Vaticano.</source>
         <translation>Not available with &quot;Other places online&quot;: the ranking orders the places of the offline table. Choose Italy, San Marino or Vatican City.</translation>
+    </message>
+    <message>
+        <source>Lingua:</source>
+        <translation>Language:</translation>
     </message>
 </context>
 <context>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>A&amp;zzera filtri geografici</source>
-        <translation>&amp;Reset geographical filters</translation>
+        <translation>Reset geographical &amp;filters</translation>
     </message>
     <message>
         <source>Toglie il filtro di regione dato dal clic sulla mappa</source>

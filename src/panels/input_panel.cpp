@@ -520,7 +520,7 @@ void InputPanel::retranslate() {
     switch_button->setText(tr("🌙 Ca&mbia Tema (Dark/Light)"));
     name_for_access(switch_button, without_mnemonic(switch_button->text()));
     switch_button->setToolTip(tr("Passa dal tema scuro al chiaro e viceversa"));
-    language_label_->setText(tr("Lin&gua:"));
+    language_label_->setText(tr("Lingua:"));
     name_for_access(language_combo_, tr("Lingua"));
     language_combo_->setToolTip(tr("La lingua del programma; cambia subito, senza riavviare"));
 

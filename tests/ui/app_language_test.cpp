@@ -10,10 +10,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 
 #include <functional>
+#include <map>
 
 using namespace soffiora;
 using soffiora::testing::AppWindowTest;
@@ -133,7 +135,7 @@ const std::vector<ShownText>& window_texts() {
          "Scie (Flusso)", "Trails (flow)"},
         {"filter reset",
          [](WindProductionTool& w) { return button_text(w.map_area().reset_map_button()); },
-         "A&zzera filtri geografici", "&Reset geographical filters"},
+         "A&zzera filtri geografici", "Reset geographical &filters"},
     };
     return texts;
 }
@@ -166,7 +168,8 @@ TEST_F(Language_, EveryTextOfTheWindowChangesAndTheResultStays) {
         EXPECT_EQ(window->exportable_result()->wind_expected, before.wind_expected);
         EXPECT_EQ(window->exportable_result()->label, TORINO);
         const QString figure = kwh_text(before.wind_expected);
-        EXPECT_EQ(figure.contains(QLatin1Char(',')), language == Language::english) << figure.toStdString();
+        EXPECT_EQ(figure.contains(QLatin1Char(',')), language == Language::english)
+            << figure.toStdString();
         EXPECT_TRUE(window->input_panel().result_text().contains(figure));
         EXPECT_TRUE(window->exportable_result()->result.contains(figure));
         EXPECT_TRUE(window->analysis_panel().pv_result_text().contains(
@@ -177,6 +180,38 @@ TEST_F(Language_, EveryTextOfTheWindowChangesAndTheResultStays) {
     EXPECT_EQ(loading.count(), 0);
     choose(Language::italian);
     EXPECT_EQ(window->input_panel().result_text(), italian_result);
+}
+
+// The letters that Alt presses in a window, each with the texts that underline it.
+std::map<QChar, QStringList> mnemonics(QWidget* root) {
+    QStringList texts;
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (b->window() == root)
+            texts.append(b->text());
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->window() == root && label->buddy())
+            texts.append(label->text());
+    std::map<QChar, QStringList> letters;
+    for (const QString& text : texts) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at >= 0)
+            letters[text[at + 1].toLower()].append(text);
+    }
+    return letters;
+}
+
+TEST_F(Language_, InEnglishNoTwoControlsOfAWindowShareAMnemonic) {
+    start_with_table();
+    choose_country(Country::italy);
+    window->open_ranking();
+    choose(Language::english);
+    for (QWidget* root :
+         {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(window->ranking_dialog())}) {
+        const auto letters = mnemonics(root);
+        EXPECT_GE(letters.size(), root == window.get() ? 12u : 5u);
+        for (const auto& [letter, texts] : letters)
+            EXPECT_EQ(texts.size(), 1) << texts.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 TEST_F(Language_, AMessageInTheResultBoxIsSaidAgain) {
