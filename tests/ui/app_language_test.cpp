@@ -157,6 +157,11 @@ TEST_F(Language_, EveryTextOfTheWindowChangesAndTheResultStays) {
     const QString italian_result = window->input_panel().result_text();
     ASSERT_TRUE(italian_result.contains(kwh_text(before.wind_expected))); // "8.009"
 
+    // The enlarged view open over the maps says its texts again too.
+    window->analysis_panel()._open_fullscreen(ChartKind::wind_chart);
+    auto* close = window->analysis_panel().enlarged_view().findChild<QPushButton*>(
+        QStringLiteral("fs_close"));
+    ASSERT_NE(close, nullptr);
     QSignalSpy results(&window->estimator(), &Estimator::result_ready);
     QSignalSpy loading(&window->estimator(), &Estimator::loading);
     for (const Language language : {Language::english, Language::italian, Language::english}) {
@@ -175,6 +180,9 @@ TEST_F(Language_, EveryTextOfTheWindowChangesAndTheResultStays) {
         EXPECT_TRUE(window->analysis_panel().pv_result_text().contains(
             kwh_text(window->exportable_result()->pv_expected)));
         EXPECT_TRUE(window->analysis_panel().has_result());
+        EXPECT_EQ(close->text(), language == Language::english ? QStringLiteral("Close [X]")
+                                                               : QStringLiteral("Chiudi [X]"));
+        EXPECT_TRUE(window->analysis_panel().enlarged_view().active());
     }
     EXPECT_EQ(results.count(), 0); // no new estimate
     EXPECT_EQ(loading.count(), 0);
