@@ -237,6 +237,20 @@ TEST_F(Language_, AMessageInTheResultBoxIsSaidAgain) {
     EXPECT_EQ(window->input_panel().result_text(), QStringLiteral("Nessuna località trovata."));
 }
 
+TEST_F(Language_, TheOnlinePlacesHintIsListedAgain) {
+    start_with_table();
+    choose_country(Country::online);
+    window->places().filter_places(QStringLiteral("rom"));
+    QComboBox* places = window->input_panel().location_combo();
+    ASSERT_EQ(places->count(), 1);
+    ASSERT_EQ(places->itemText(0), QStringLiteral("Premi INVIO per cercare online..."));
+    const QString place = window->session().location.get();
+    choose(Language::english);
+    ASSERT_EQ(places->count(), 1);
+    EXPECT_EQ(places->itemText(0), QStringLiteral("Press ENTER to search online..."));
+    EXPECT_EQ(window->session().location.get(), place); // the place stays as it was
+}
+
 TEST_F(Language_, TheRankingSaysItsTextsAgainAndKeepsItsRows) {
     start_with_table();
     choose_country(Country::italy);
