@@ -349,8 +349,14 @@ void AnalysisPanel::retranslate() {
 
 void AnalysisPanel::show_figures_again() {
     // The kept estimate, worded again: its figures and climate stay, no new estimate is made.
+    // Each part shows what it showed (the loading texts or the figures), faded as it was.
     if (last_shown_)
         last_shown_ = reworded(*last_shown_);
+    if (loading_) {
+        show_loading_row(wind_table_);
+        for (const ChartRow* row : charts_on(AnalysisTab::wind))
+            show_loading_chart(canvas(row->kind));
+    }
     if (last_shown_) {
         const ChartData data{last_shown_->distribution, last_shown_->rose, last_shown_->solar};
         if (!loading_)
@@ -359,8 +365,6 @@ void AnalysisPanel::show_figures_again() {
             if (row.picture && !(loading_ && row.tab == AnalysisTab::wind))
                 draw_small_chart(row, data);
     }
-    if (loading_)
-        show_loading();
     if (has_result_ && last_shown_) {
         pv_details_text_.set(last_shown_->pv_details);
         pv_result_text_.set(last_shown_->pv_result);
@@ -574,7 +578,6 @@ void AnalysisPanel::show_result(const ReportData& shown) {
 
 void AnalysisPanel::show_no_result() {
     has_result_ = false;
-    loading_ = false;
     enable_hand_on(false);
     // What still shows belongs to other inputs: kept as a picture, faded so that it cannot be
     // taken for a result.

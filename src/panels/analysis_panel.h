@@ -143,7 +143,7 @@ private:
     Var<QString> pv_details_text_;
     Var<QString> pv_result_text_{SOLAR_WAITING_TEXT};
     bool has_result_ = false;
-    bool loading_ = false; // the loading row and texts are shown
+    bool loading_ = false; // the table and the wind charts show the loading texts
     // The last estimate shown, kept (faded) while a message stands in for a result.
     std::optional<ReportData> last_shown_;
 
