@@ -52,18 +52,18 @@ void WindProductionTool::show_estimate_failure(Problem problem) {
 }
 
 void WindProductionTool::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && inputs_part) {
+    if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Tool produzione turbine eoliche"));
-        // The result shown is worded again from its own figures (no new estimate), and so is
-        // what the exports write; a message stands for no result and is said again.
+        // Once the panels stand: the result shown is worded again from its own figures (no
+        // new estimate), and so is what the exports write; a message standing for no result is
+        // said again.
         if (exportable) {
             exportable = reworded(*exportable);
             inputs_part->show_texts(exportable->result, exportable->details);
         } else if (message_again)
             message_again();
         places_part->list_hint_again();
-    } else if (event->type() == QEvent::LanguageChange)
-        setWindowTitle(tr("Tool produzione turbine eoliche"));
+    }
     QMainWindow::changeEvent(event);
 }
 
