@@ -47,7 +47,7 @@ void WindProductionTool::show_estimate_failure(Problem problem) {
 
 void WindProductionTool::warn_online_fallback(bool unusable_data) {
     if (unusable_data)
-        show_message(this, MessageKind::warning, UNUSABLE_DATA_TITLE, UNUSABLE_DATA_TEXT);
+        show_message(this, MessageKind::warning, unusable_data_title(), unusable_data_text());
     else
         show_message(
             this, MessageKind::warning, QStringLiteral("Errore Connessione"),

@@ -88,7 +88,7 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
     layout->addWidget(heading);
     layout->addSpacing(5);
 
-    auto* version = new QLabel(INFO_VERSION, this);
+    auto* version = new QLabel(info_version(), this);
     version->setFont(segoe_ui(10, false, true));
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);

@@ -74,7 +74,8 @@ ChartPicture grouped_bars_picture(double w, double h, const std::vector<BarSerie
     for (int m = 0; m < 12; ++m) {
         const double column_left = left + m * column_w;
         const QString key = month_key(m);
-        picture.push_back(text_item({column_left + column_w / 2, bottom + 12}, key, Anchor::center,
+        picture.push_back(text_item({column_left + column_w / 2, bottom + 12},
+                                    QString::fromStdString(month_name(size_t(m))), Anchor::center,
                                     8, true, scale_color, {QStringLiteral("month"), key}));
         const double first = column_left + (column_w - bar_w * double(series.size())) / 2;
         for (size_t s = 0; s < series.size(); ++s) {

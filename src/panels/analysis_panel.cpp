@@ -155,7 +155,7 @@ QPushButton* button(const QString& text, QWidget* parent, const QString& tip) {
 // The placeholder row of the monthly table and the placeholder text of a chart, while an online
 // fetch runs.
 void show_loading_row(QTableWidget* table) {
-    QStringList row{FETCH_LOADING_ROW};
+    QStringList row{fetch_loading_row()};
     for (int m = 0; m < 12; ++m)
         row << QString();
     fill_table(table, {row});
@@ -163,7 +163,7 @@ void show_loading_row(QTableWidget* table) {
 
 void show_loading_chart(Canvas* canvas) {
     canvas->delete_all();
-    canvas->create_text(QPointF(125, 90), FETCH_LOADING_CHART, Anchor::center, segoe_ui(9, true),
+    canvas->create_text(QPointF(125, 90), fetch_loading_chart(), Anchor::center, segoe_ui(9, true),
                         QStringLiteral("#888888"), {QStringLiteral("loading")});
 }
 

@@ -485,8 +485,8 @@ void InputPanel::show_message(const QString& result) {
 }
 
 void InputPanel::show_loading() {
-    result_text_.set(FETCH_LOADING_RESULT);
-    details_text_.set(FETCH_LOADING_DETAILS);
+    result_text_.set(fetch_loading_result());
+    details_text_.set(fetch_loading_details());
 }
 
 void InputPanel::add_details_note(const QString& note) {
