@@ -1,6 +1,7 @@
 // The right half of the window: the map cell, its hover row, the details notebook with the
 // monthly table, the small charts and the speed-range legend.
 #include "panels/analysis_panel.h"
+#include "panels/comparison_view.h"
 
 #include "canvas/canvas.h"
 #include "canvas/double_click_hook.h"
@@ -275,8 +276,22 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
     details_notebook_->addTab(build_solar_tab(), QStringLiteral("Analisi Impianto Fotovoltaico"));
     details_notebook_->setTabToolTip(
         1, QStringLiteral("Produzione dell'impianto solare e giorni sereni e nuvolosi per mese"));
+    comparison_view_ = new ComparisonView(details_notebook_);
+    details_notebook_->addTab(comparison_view_, tr("Confronto"));
+    details_notebook_->setTabToolTip(2, tr("Le località aggiunte con «Confronta», fianco a fianco"));
     connect(details_notebook_, &QTabWidget::currentChanged, this,
             [this] { Q_EMIT tab_changed(current_tab()); });
+    // The comparison takes the column's height: the map cell and its hover row give way while
+    // its tab is shown.
+    connect(details_notebook_, &QTabWidget::currentChanged, this, [this, grid, hover_row] {
+        const bool comparing = details_notebook_->currentWidget() == comparison_view_;
+        map_stack_->setVisible(!comparing);
+        hover_row->setVisible(!comparing);
+        details_notebook_->setSizePolicy(QSizePolicy::Preferred,
+                                         comparing ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+        grid->setRowStretch(1, comparing ? 0 : 1);
+        grid->setRowStretch(3, comparing ? 1 : 0);
+    });
     auto* details_cell = new QWidget(this);
     auto* details_cell_layout = new QVBoxLayout(details_cell);
     details_cell_layout->setContentsMargins(0, 0, 0, 0);
@@ -301,8 +316,14 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
 }
 
 void AnalysisPanel::enable_hand_on(bool enabled) {
-    for (QPushButton* b : {copy_data_button_, export_pdf_button_, export_csv_button_})
+    for (QPushButton* b :
+         {copy_data_button_, export_pdf_button_, export_csv_button_, compare_button_})
         b->setEnabled(enabled);
+    // A screen reader says why "Confronta" cannot be pressed.
+    compare_button_->setAccessibleDescription(
+        enabled ? tr("Aggiunge la località mostrata, con la sua turbina, quantità e fonte dati, "
+                     "al confronto.")
+                : tr("Non disponibile: nessun risultato mostrato da aggiungere al confronto."));
     for (QPushButton* b : save_buttons_)
         if (b)
             b->setEnabled(enabled);
@@ -384,17 +405,24 @@ QWidget* AnalysisPanel::build_wind_tab() {
         QStringLiteral("Salva cifre e tabella mensile come CSV per i fogli di calcolo."));
     connect(export_pdf_button_, &QPushButton::clicked, this, &AnalysisPanel::export_pdf_asked);
     connect(export_csv_button_, &QPushButton::clicked, this, &AnalysisPanel::export_csv_asked);
+    compare_button_ =
+        button(tr("Confronta"), tab,
+               with_shortcut(tr("Aggiungi la località mostrata al confronto"),
+                             WindowCommand::compare));
+    connect(compare_button_, &QPushButton::clicked, this, &AnalysisPanel::compare_asked);
     auto* copy_row = new QWidget(tab);
     auto* copy_row_layout = new QHBoxLayout(copy_row);
     copy_row_layout->setContentsMargins(0, 0, 0, 0);
     copy_row_layout->setSpacing(4);
     copy_row_layout->addStretch(1);
-    for (QPushButton* b : {copy_data_button_, export_pdf_button_, export_csv_button_})
+    for (QPushButton* b :
+         {copy_data_button_, export_pdf_button_, export_csv_button_, compare_button_})
         copy_row_layout->addWidget(b);
     copy_row_layout->addStretch(1);
     g->addWidget(copy_row, 1, 0);
     // Tab goes along the row, then on to the save buttons.
-    std::vector<QWidget*> order{copy_data_button_, export_pdf_button_, export_csv_button_};
+    std::vector<QWidget*> order{copy_data_button_, export_pdf_button_, export_csv_button_,
+                                compare_button_};
     for (QPushButton* save : place_save_buttons(charts, tab, g))
         order.push_back(save);
     for (size_t i = 1; i < order.size(); ++i)
@@ -476,6 +504,10 @@ AnalysisTab AnalysisPanel::current_tab() const {
                                                                     : AnalysisTab::wind;
 }
 
+void AnalysisPanel::show_comparison_tab() {
+    details_notebook_->setCurrentWidget(comparison_view_);
+}
+
 void AnalysisPanel::show_tab(AnalysisTab tab) {
     details_notebook_->setCurrentWidget(this->tab(tab));
 }
@@ -545,6 +577,7 @@ void AnalysisPanel::apply_theme(Theme theme) {
             chart->set_background(chart_background(theme));
     }
     enlarged_->apply_theme(theme);
+    comparison_view_->apply_theme(theme);
 }
 
 void AnalysisPanel::_open_fullscreen(ChartKind kind) {

@@ -453,7 +453,14 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
         // pressed by Return only while it has the focus.
         button->setAutoDefault(false);
     }
+    compare_row_button = new QPushButton(tr("Aggiungi al confronto"), this);
+    compare_row_button->setToolTip(
+        tr("Aggiunge la località della riga scelta al confronto, con la turbina e la quantità "
+           "della classifica"));
+    compare_row_button->setAccessibleName(compare_row_button->text());
+    compare_row_button->setAutoDefault(false);
     buttons->addStretch(1);
+    buttons->addWidget(compare_row_button);
     buttons->addWidget(export_csv_button);
     buttons->addWidget(dismiss_button);
     column->addLayout(buttons);
@@ -480,10 +487,16 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
             [this] { read_out_current_row(); });
     connect(export_csv_button, &QPushButton::clicked, this, [this] { export_csv(); });
     connect(dismiss_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(compare_row_button, &QPushButton::clicked, this, [this] {
+        const QModelIndex at = view->currentIndex();
+        if (!at.isValid())
+            return;
+        Q_EMIT compare_chosen(model->row_at(proxy->mapToSource(at).row()).label);
+    });
 
     // Tab goes round every control and back to the search.
-    QWidget* order[] = {search, region_combo,      province_combo,
-                        view,   export_csv_button, dismiss_button};
+    QWidget* order[] = {search,          region_combo, province_combo, view, compare_row_button,
+                        export_csv_button, dismiss_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -615,6 +628,7 @@ void RankingDialog::show_counts() {
         set_label_text(count_text, QStringLiteral("%1 di %2 località")
                                        .arg(kwh_text(double(shown)), kwh_text(double(total))));
     export_csv_button->setEnabled(shown > 0);
+    compare_row_button->setEnabled(shown > 0);
 }
 
 void RankingDialog::read_out_current_row() {
