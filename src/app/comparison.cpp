@@ -151,6 +151,9 @@ void WindProductionTool::show_compared_place(int index) {
     inputs_part->set_turbine_kw(place.inputs.kw);
     inputs_part->set_quantity(QString::number(place.inputs.quantity));
     if (place.online_place) {
+        // The online places' mode first, then the place listed alone, as a saved one comes back.
+        if (!shared.online_places())
+            places_part->choose_country(Country::online);
         places_part->restore_online_place(place.label, place.record);
     } else {
         inputs_part->set_data_source(place.inputs.source);
