@@ -66,8 +66,7 @@ void export_comparison(QWidget* parent, const Comparison& comparison, const QStr
 
 void WindProductionTool::connect_comparison() {
     ComparisonView& view = analysis_part->comparison_view();
-    connect(analysis_part, &AnalysisPanel::compare_asked, this,
-            &WindProductionTool::add_to_comparison);
+    connect(inputs_part, &InputPanel::compare_asked, this, &WindProductionTool::add_to_comparison);
     connect(comparison_part, &ComparisonList::changed, this, [this] {
         show_comparison();
         if (startup_done)

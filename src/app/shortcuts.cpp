@@ -35,7 +35,7 @@ void WindProductionTool::make_shortcuts() {
             export_csv();
     });
     bind(WindowCommand::compare, [this] {
-        if (analysis_part->compare_button()->isEnabled())
+        if (inputs_part->compare_button()->isEnabled())
             add_to_comparison();
     });
     bind(WindowCommand::ranking, [this] {

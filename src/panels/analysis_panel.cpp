@@ -316,14 +316,8 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
 }
 
 void AnalysisPanel::enable_hand_on(bool enabled) {
-    for (QPushButton* b :
-         {copy_data_button_, export_pdf_button_, export_csv_button_, compare_button_})
+    for (QPushButton* b : {copy_data_button_, export_pdf_button_, export_csv_button_})
         b->setEnabled(enabled);
-    // A screen reader says why "Confronta" cannot be pressed.
-    compare_button_->setAccessibleDescription(
-        enabled ? tr("Aggiunge la località mostrata, con la sua turbina, quantità e fonte dati, "
-                     "al confronto.")
-                : tr("Non disponibile: nessun risultato mostrato da aggiungere al confronto."));
     for (QPushButton* b : save_buttons_)
         if (b)
             b->setEnabled(enabled);
@@ -405,24 +399,17 @@ QWidget* AnalysisPanel::build_wind_tab() {
         QStringLiteral("Salva cifre e tabella mensile come CSV per i fogli di calcolo."));
     connect(export_pdf_button_, &QPushButton::clicked, this, &AnalysisPanel::export_pdf_asked);
     connect(export_csv_button_, &QPushButton::clicked, this, &AnalysisPanel::export_csv_asked);
-    compare_button_ =
-        button(tr("Confronta"), tab,
-               with_shortcut(tr("Aggiungi la località mostrata al confronto"),
-                             WindowCommand::compare));
-    connect(compare_button_, &QPushButton::clicked, this, &AnalysisPanel::compare_asked);
     auto* copy_row = new QWidget(tab);
     auto* copy_row_layout = new QHBoxLayout(copy_row);
     copy_row_layout->setContentsMargins(0, 0, 0, 0);
     copy_row_layout->setSpacing(4);
     copy_row_layout->addStretch(1);
-    for (QPushButton* b :
-         {copy_data_button_, export_pdf_button_, export_csv_button_, compare_button_})
+    for (QPushButton* b : {copy_data_button_, export_pdf_button_, export_csv_button_})
         copy_row_layout->addWidget(b);
     copy_row_layout->addStretch(1);
     g->addWidget(copy_row, 1, 0);
     // Tab goes along the row, then on to the save buttons.
-    std::vector<QWidget*> order{copy_data_button_, export_pdf_button_, export_csv_button_,
-                                compare_button_};
+    std::vector<QWidget*> order{copy_data_button_, export_pdf_button_, export_csv_button_};
     for (QPushButton* save : place_save_buttons(charts, tab, g))
         order.push_back(save);
     for (size_t i = 1; i < order.size(); ++i)

@@ -75,8 +75,6 @@ public:
     QPushButton* copy_data_button() const { return copy_data_button_; }
     QPushButton* export_pdf_button() const { return export_pdf_button_; }
     QPushButton* export_csv_button() const { return export_csv_button_; }
-    // "Confronta": adds the shown result to the comparison.
-    QPushButton* compare_button() const { return compare_button_; }
     // The "Confronto" tab.
     ComparisonView& comparison_view() const { return *comparison_view_; }
     void show_comparison_tab();
@@ -107,7 +105,6 @@ Q_SIGNALS:
     void copy_cells_asked();
     void export_pdf_asked();
     void export_csv_asked();
-    void compare_asked();
     // A chart's "Salva … PNG" button.
     void save_chart_asked(ChartKind kind);
     // The enlarged view has closed: the map area is shown again.
@@ -153,7 +150,6 @@ private:
     QPushButton* copy_data_button_ = nullptr;
     QPushButton* export_pdf_button_ = nullptr;
     QPushButton* export_csv_button_ = nullptr;
-    QPushButton* compare_button_ = nullptr;
     ComparisonView* comparison_view_ = nullptr;
     QWidget* legend_frame_ = nullptr;
     QGroupBox* solar_summary_frame_ = nullptr;

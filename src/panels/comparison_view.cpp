@@ -94,6 +94,7 @@ ComparisonView::ComparisonView(QWidget* parent) : QWidget(parent) {
     apply_text_ = new QLabel(apply_bar_);
     apply_text_->setWordWrap(true);
     apply_button_ = small_button(tr("Applica a tutte"), apply_bar_);
+    apply_button_->setAccessibleName(apply_button_->text());
     apply_button_->setToolTip(
         tr("Ricalcola ogni località del confronto con la turbina e la quantità scelte"));
     bar->addWidget(apply_button_);
@@ -106,6 +107,8 @@ ComparisonView::ComparisonView(QWidget* parent) : QWidget(parent) {
     table_ = new QTableWidget(content);
     table_->setObjectName(QStringLiteral("comparison_table"));
     table_->setAccessibleName(tr("Tabella del confronto"));
+    table_->setToolTip(tr("Una colonna per località, una riga per valore; ★ segna il migliore. "
+                          "Le frecce passano di cella in cella"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -141,8 +144,15 @@ ComparisonView::ComparisonView(QWidget* parent) : QWidget(parent) {
         std::vector<QPushButton*> buttons{
             small_button(tr("Mostra"), card), small_button(QStringLiteral("◀"), card),
             small_button(QStringLiteral("▶"), card), small_button(QStringLiteral("✕"), card)};
-        for (QPushButton* b : buttons) {
+        const QString tips[] = {tr("Mostra di nuovo la località con i suoi dati"),
+                                tr("Sposta la colonna a sinistra"),
+                                tr("Sposta la colonna a destra"),
+                                tr("Rimuovi la località dal confronto")};
+        for (std::size_t k = 0; k < buttons.size(); ++k) {
+            QPushButton* b = buttons[k];
             b->setMinimumWidth(26);
+            b->setAccessibleName(b->text());
+            b->setToolTip(tips[k]);
             row->addWidget(b);
         }
         buttons[0]->setMinimumWidth(buttons[0]->sizeHint().width());
@@ -343,8 +353,9 @@ void ComparisonView::fill_place_actions() {
             {tr("Sposta %1 a destra").arg(label), tr("Sposta la colonna a destra")},
             {tr("Rimuovi %1 dal confronto").arg(label), tr("Rimuovi la località dal confronto")},
         };
+        // The name is the text shown; what it does, to which place, is the description.
         for (std::size_t k = 0; k < b.size(); ++k) {
-            b[k]->setAccessibleName(texts[k].name);
+            b[k]->setAccessibleDescription(texts[k].name);
             b[k]->setToolTip(texts[k].tip);
         }
         b[1]->setEnabled(i > 0);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -453,12 +454,22 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
         // pressed by Return only while it has the focus.
         button->setAutoDefault(false);
     }
+    // Ctrl+K, as in the window, adds the focused row from the keyboard; the button itself stays
+    // out of the Tab round, which goes from the list to the export.
     compare_row_button = new QPushButton(tr("Aggiungi al confronto"), this);
     compare_row_button->setToolTip(
         tr("Aggiunge la località della riga scelta al confronto, con la turbina e la quantità "
-           "della classifica"));
+           "della classifica (%1)")
+            .arg(shortcut_text(WindowCommand::compare)));
     compare_row_button->setAccessibleName(compare_row_button->text());
+    compare_row_button->setAccessibleDescription(compare_row_button->toolTip());
     compare_row_button->setAutoDefault(false);
+    compare_row_button->setFocusPolicy(Qt::NoFocus);
+    auto* compare_keys = new QShortcut(shortcut_keys(WindowCommand::compare), this);
+    connect(compare_keys, &QShortcut::activated, compare_row_button, [this] {
+        if (compare_row_button->isEnabled())
+            compare_row_button->click();
+    });
     buttons->addStretch(1);
     buttons->addWidget(compare_row_button);
     buttons->addWidget(export_csv_button);
@@ -495,8 +506,8 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
     });
 
     // Tab goes round every control and back to the search.
-    QWidget* order[] = {search,          region_combo, province_combo, view, compare_row_button,
-                        export_csv_button, dismiss_button};
+    QWidget* order[] = {search, region_combo,      province_combo,
+                        view,   export_csv_button, dismiss_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 

@@ -59,7 +59,7 @@ protected:
         window->places().choose_table_place(label);
         ASSERT_NE(window->exportable_result(), nullptr);
         ASSERT_EQ(window->exportable_result()->label, label);
-        window->analysis_panel().compare_button()->click();
+        window->input_panel().compare_button()->click();
     }
     ComparisonView& view() { return window->analysis_panel().comparison_view(); }
     QStringList labels() {
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(WindowComparison, ConfrontaAndCtrlKAddTheShownPlaceWithItsInputsOnlyWhileOneIsShown) {
-    QPushButton* compare = window->analysis_panel().compare_button();
+    QPushButton* compare = window->input_panel().compare_button();
     EXPECT_TRUE(view().hint()->text().contains(QStringLiteral("Ctrl+K")));
     EXPECT_FALSE(view().table()->isVisibleTo(&view()));
     EXPECT_FALSE(view().export_csv_button()->isEnabled());
@@ -144,7 +144,8 @@ TEST_F(WindowComparison, TheTableMarksTheBestNotByColourAloneAndThePlacesMoveAnd
     for (int p = 0; p < 3; ++p)
         for (Action a : {Action::show, Action::left, Action::right, Action::remove}) {
             QPushButton* b = view().place_button(p, a);
-            EXPECT_TRUE(b->accessibleName().contains(labels()[p])) << b->accessibleName().toStdString();
+            EXPECT_TRUE(b->accessibleDescription().contains(labels()[p]))
+                << b->accessibleDescription().toStdString();
             EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
         }
     EXPECT_FALSE(view().place_button(0, Action::left)->isEnabled());
