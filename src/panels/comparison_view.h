@@ -34,6 +34,7 @@ public:
     PictureView(QSize drawn_at, QWidget* parent = nullptr);
     void show_picture(ChartPicture picture, const QString& background);
     const ChartPicture& picture() const { return picture_; }
+    const QString& background() const { return background_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include "commands/comparison_export.h"
 #include "commands/estimate_command.h"
 #include "common/pdf_reading.h"
+#include "estimate/comparison_chart.h"
 #include "estimate/comparison_list.h"
 #include "estimate/estimate.h"
 #include "panels/comparison_view.h"
@@ -14,6 +15,7 @@
 #include "panels/ranking_dialog.h"
 #include "panels/shortcuts.h"
 
+#include <QAccessible>
 #include <QFrame>
 
 #include <algorithm>
@@ -162,6 +164,60 @@ TEST_F(WindowComparison, TheTableMarksTheBestNotByColourAloneAndThePlacesMoveAnd
     EXPECT_EQ(view().roses().size(), 6u);
     EXPECT_TRUE(view().roses()[1]->isVisibleTo(&view()));
     EXPECT_FALSE(view().roses()[2]->isVisibleTo(&view()));
+}
+
+TEST_F(WindowComparison, AScreenReaderReadsEachCellWithItsHeadingsAndTheChartsFollowTheTheme) {
+    add(TORINO);
+    add(BOLOGNA, 3, "4");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view().table());
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    const Comparison comparison = window->comparison().comparison();
+    ASSERT_EQ(cells->columnCount(), 2);
+    ASSERT_EQ(cells->rowCount(), int(comparison.rows.size()));
+    for (int r = 0; r < cells->rowCount(); ++r)
+        for (int c = 0; c < 2; ++c) {
+            QAccessibleInterface* cell = cells->cellAt(r, c);
+            ASSERT_NE(cell, nullptr);
+            const ComparisonRow& row = comparison.rows[size_t(r)];
+            EXPECT_EQ(cell->text(QAccessible::Name),
+                      row.cells[c].isEmpty() ? QStringLiteral("nessun valore")
+                      : row.best[size_t(c)]  ? row.cells[c] + QStringLiteral(", migliore")
+                                             : row.cells[c]);
+            const QList<QAccessibleInterface*> columns = cell->tableCellInterface()->columnHeaderCells();
+            const QList<QAccessibleInterface*> rows = cell->tableCellInterface()->rowHeaderCells();
+            // Qt hands the header cells out unregistered: its cache deletes them with the view.
+            for (QAccessibleInterface* header : columns + rows)
+                QAccessible::uniqueId(header);
+            ASSERT_EQ(columns.size(), 1);
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(columns[0]->text(QAccessible::Name), labels()[c]);
+            EXPECT_EQ(rows[0]->text(QAccessible::Name), row.heading);
+        }
+
+    // The charts are painted again in the other theme: background and legend texts.
+    const auto legend_colours = [this] {
+        QStringList colours;
+        for (const ChartItem& item : view().bars()->picture())
+            if (item.kind == ChartItem::Kind::text && item.tags.contains(QStringLiteral("legend")))
+                colours << item.fill;
+        return colours;
+    };
+    ASSERT_TRUE(window->session().dark_theme());
+    const QStringList dark = legend_colours();
+    ASSERT_EQ(dark.size(), 2);
+    EXPECT_EQ(view().bars()->background(), chart_background(Theme::dark));
+    EXPECT_EQ(view().roses()[0]->background(), chart_background(Theme::dark));
+    window->apply_theme(Theme::light);
+    EXPECT_EQ(view().bars()->background(), chart_background(Theme::light));
+    EXPECT_EQ(view().roses()[1]->background(), chart_background(Theme::light));
+    EXPECT_NE(legend_colours(), dark);
+    // The light theme's chart is the PDF's own.
+    EXPECT_EQ(legend_colours()[0],
+              grouped_bars_picture(ComparisonView::BARS_WIDTH, ComparisonView::BARS_HEIGHT,
+                                   {BarSeries{TORINO, {}}})[1]
+                  .fill);
 }
 
 TEST_F(WindowComparison, ASeventhPlaceIsRefusedAndTheSamePlaceTakesItsColumnAgain) {
