@@ -1,6 +1,7 @@
 // The right half of the window: the map cell, its hover row, the details notebook with the
 // monthly table, the small charts and the speed-range legend.
 #include "panels/analysis_panel.h"
+#include "panels/comparison_view.h"
 
 #include "canvas/canvas.h"
 #include "canvas/double_click_hook.h"
@@ -275,8 +276,22 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
     details_notebook_->addTab(build_solar_tab(), QStringLiteral("Analisi Impianto Fotovoltaico"));
     details_notebook_->setTabToolTip(
         1, QStringLiteral("Produzione dell'impianto solare e giorni sereni e nuvolosi per mese"));
+    comparison_view_ = new ComparisonView(details_notebook_);
+    details_notebook_->addTab(comparison_view_, tr("Confronto"));
+    details_notebook_->setTabToolTip(2, tr("Le località aggiunte con «Confronta», fianco a fianco"));
     connect(details_notebook_, &QTabWidget::currentChanged, this,
             [this] { Q_EMIT tab_changed(current_tab()); });
+    // The comparison takes the column's height: the map cell and its hover row give way while
+    // its tab is shown.
+    connect(details_notebook_, &QTabWidget::currentChanged, this, [this, grid, hover_row] {
+        const bool comparing = details_notebook_->currentWidget() == comparison_view_;
+        map_stack_->setVisible(!comparing);
+        hover_row->setVisible(!comparing);
+        details_notebook_->setSizePolicy(QSizePolicy::Preferred,
+                                         comparing ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+        grid->setRowStretch(1, comparing ? 0 : 1);
+        grid->setRowStretch(3, comparing ? 1 : 0);
+    });
     auto* details_cell = new QWidget(this);
     auto* details_cell_layout = new QVBoxLayout(details_cell);
     details_cell_layout->setContentsMargins(0, 0, 0, 0);
@@ -476,6 +491,10 @@ AnalysisTab AnalysisPanel::current_tab() const {
                                                                     : AnalysisTab::wind;
 }
 
+void AnalysisPanel::show_comparison_tab() {
+    details_notebook_->setCurrentWidget(comparison_view_);
+}
+
 void AnalysisPanel::show_tab(AnalysisTab tab) {
     details_notebook_->setCurrentWidget(this->tab(tab));
 }
@@ -545,6 +564,7 @@ void AnalysisPanel::apply_theme(Theme theme) {
             chart->set_background(chart_background(theme));
     }
     enlarged_->apply_theme(theme);
+    comparison_view_->apply_theme(theme);
 }
 
 void AnalysisPanel::_open_fullscreen(ChartKind kind) {

@@ -405,6 +405,13 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     calculate_button_ = new QPushButton(QStringLiteral("C&alcola"), actions);
     rank_button_ = new QPushButton(QStringLiteral("Classi&fica località"), actions);
     auto* info_button = new QPushButton(QStringLiteral("&Info"), actions);
+    compare_button_ = new QPushButton(tr("Confronta"), left);
+    compare_button_->setToolTip(
+        with_shortcut(tr("Aggiungi la località mostrata al confronto"), WindowCommand::compare));
+    connect(compare_button_, &QPushButton::clicked, this, &InputPanel::compare_asked);
+    compare_button_->setEnabled(false);
+    compare_button_->setAccessibleDescription(
+        tr("Non disponibile: nessun risultato mostrato da aggiungere al confronto."));
     connect(copy_button, &QPushButton::clicked, this, &InputPanel::copy_result_asked);
     connect(calculate_button_, &QPushButton::clicked, this, &InputPanel::calculate_asked);
     connect(rank_button_, &QPushButton::clicked, this, &InputPanel::ranking_asked);
@@ -423,7 +430,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
         QStringLiteral("Informazioni sul programma, sui dati e sui file che scrive"),
         WindowCommand::info));
     // The ranking's tooltip follows the country (set_ranking_available).
-    for (auto* button : {copy_button, calculate_button_, rank_button_, info_button}) {
+    for (auto* button :
+         {copy_button, calculate_button_, rank_button_, compare_button_, info_button}) {
         name_for_access(button, without_mnemonic(button->text()));
         button->setAutoDefault(false);
     }
@@ -449,6 +457,10 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
         false);
     row->addWidget(switch_button);
     row->addStretch(1);
+    // "Confronta" under the actions' row, at its right end: a fifth button there would widen
+    // the panel on a laptop's screen.
+    compare_button_->setParent(theme_frame);
+    row->addWidget(compare_button_);
     grid->addWidget(theme_frame, 10, 0, 1, 2);
 
     // Row 11: footer.
@@ -462,7 +474,7 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
                         turbine_radios[1], turbine_radios[2], quantity_entry_,   search_entry_,
                         location_combo_,   details_label_,    result_label_,     copy_button,
                         calculate_button_, rank_button_,
-                        info_button,       switch_button};
+                        info_button,       compare_button_,   switch_button};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -498,6 +510,12 @@ void InputPanel::add_details_note(const QString& note) {
 
 void InputPanel::set_figures_current(bool current) {
     set_faded(details_label_, !current);
+    // Only a result shown can be compared; a screen reader says why not.
+    compare_button_->setEnabled(current);
+    compare_button_->setAccessibleDescription(
+        current ? tr("Aggiunge la località mostrata, con la sua turbina, quantità e fonte dati, "
+                     "al confronto.")
+                : tr("Non disponibile: nessun risultato mostrato da aggiungere al confronto."));
 }
 
 void InputPanel::show_places(const QStringList& names) {

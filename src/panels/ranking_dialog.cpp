@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -453,7 +454,24 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
         // pressed by Return only while it has the focus.
         button->setAutoDefault(false);
     }
+    // Ctrl+K, as in the window, adds the focused row from the keyboard; the button itself stays
+    // out of the Tab round, which goes from the list to the export.
+    compare_row_button = new QPushButton(tr("Aggiungi al confronto"), this);
+    compare_row_button->setToolTip(
+        tr("Aggiunge la località della riga scelta al confronto, con la turbina e la quantità "
+           "della classifica (%1)")
+            .arg(shortcut_text(WindowCommand::compare)));
+    compare_row_button->setAccessibleName(compare_row_button->text());
+    compare_row_button->setAccessibleDescription(compare_row_button->toolTip());
+    compare_row_button->setAutoDefault(false);
+    compare_row_button->setFocusPolicy(Qt::NoFocus);
+    auto* compare_keys = new QShortcut(shortcut_keys(WindowCommand::compare), this);
+    connect(compare_keys, &QShortcut::activated, compare_row_button, [this] {
+        if (compare_row_button->isEnabled())
+            compare_row_button->click();
+    });
     buttons->addStretch(1);
+    buttons->addWidget(compare_row_button);
     buttons->addWidget(export_csv_button);
     buttons->addWidget(dismiss_button);
     column->addLayout(buttons);
@@ -480,6 +498,12 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
             [this] { read_out_current_row(); });
     connect(export_csv_button, &QPushButton::clicked, this, [this] { export_csv(); });
     connect(dismiss_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(compare_row_button, &QPushButton::clicked, this, [this] {
+        const QModelIndex at = view->currentIndex();
+        if (!at.isValid())
+            return;
+        Q_EMIT compare_chosen(model->row_at(proxy->mapToSource(at).row()).label);
+    });
 
     // Tab goes round every control and back to the search.
     QWidget* order[] = {search, region_combo,      province_combo,
@@ -615,6 +639,7 @@ void RankingDialog::show_counts() {
         set_label_text(count_text, QStringLiteral("%1 di %2 località")
                                        .arg(kwh_text(double(shown)), kwh_text(double(total))));
     export_csv_button->setEnabled(shown > 0);
+    compare_row_button->setEnabled(shown > 0);
 }
 
 void RankingDialog::read_out_current_row() {

@@ -1,5 +1,6 @@
 #include "panels/shortcuts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace soffiora {
@@ -15,6 +16,9 @@ const std::vector<ShortcutRow>& window_shortcuts() {
          QStringLiteral("esporta il CSV del risultato mostrato")},
         {WindowCommand::ranking, QKeySequence(Qt::CTRL | Qt::Key_R),
          QStringLiteral("apre la classifica delle località")},
+        {WindowCommand::compare, QKeySequence(Qt::CTRL | Qt::Key_K),
+         QCoreApplication::translate("Shortcuts",
+                                     "aggiunge la località mostrata al confronto")},
         {WindowCommand::copy_cells, QKeySequence(QKeySequence::Copy),
          QStringLiteral("nella tabella mensile, copia le celle scelte (tutte se nessuna) "
                         "con le intestazioni")},
