@@ -69,7 +69,7 @@ void WindProductionTool::changeEvent(QEvent* event) {
 
 void WindProductionTool::warn_online_fallback(bool unusable_data) {
     if (unusable_data)
-        show_message(this, MessageKind::warning, UNUSABLE_DATA_TITLE, UNUSABLE_DATA_TEXT);
+        show_message(this, MessageKind::warning, unusable_data_title(), unusable_data_text());
     else
         show_message(this, MessageKind::warning, tr("Errore Connessione"),
                      tr("Impossibile connettersi a Meteoblue per scaricare i dati reali.\n"

@@ -88,11 +88,12 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
     layout->addWidget(heading);
     layout->addSpacing(5);
 
-    auto* version = new QLabel(INFO_VERSION, this);
+    auto* version = new QLabel(info_version(), this);
     version->setFont(segoe_ui(10, false, true));
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
-    layout->addSpacing(15);
+    // Tight enough that the text and every shortcut fit a laptop's 768 px.
+    layout->addSpacing(10);
 
     // The dialog is as tall as its text needs, at least 300 px, so every word shows without
     // scrolling; only a screen too short for it makes the text scroll in its own area.
@@ -132,7 +133,7 @@ InfoDialog::InfoDialog(QWidget* main_window) : QDialog(main_window) {
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     layout->addWidget(scroll, 1);
-    layout->addSpacing(20);
+    layout->addSpacing(8);
 
     auto* close_button = new QPushButton(INFO_CLOSE, this);
     close_button->setDefault(true);

@@ -5,6 +5,7 @@
 #include "app/wind_production_tool.h"
 #include "charts/png_export.h"
 #include "estimate/chart_image.h"
+#include "estimate/comparison_list.h"
 #include "estimate/estimator.h"
 #include "globe/globe.h"
 #include "maparea/map_area.h"
@@ -59,6 +60,7 @@ void WindProductionTool::make_parts() {
     choose_map_mode();
     climate_part = new WeatherSiteClimate(*online_part, this);
     estimator_part = new Estimator(shared, *climate_part, this);
+    comparison_part = new ComparisonList(this);
 }
 
 void WindProductionTool::choose_map_mode() {
@@ -148,6 +150,7 @@ void WindProductionTool::connect_parts() {
     connect(analysis_part, &AnalysisPanel::export_csv_asked, this, &WindProductionTool::export_csv);
     connect(analysis_part, &AnalysisPanel::save_chart_asked, this,
             &WindProductionTool::save_canvas);
+    connect_comparison();
     connect(analysis_part, &AnalysisPanel::enlarged_closed, map_part,
             [this] { map_part->_on_tab_changed(); });
 

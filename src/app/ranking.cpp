@@ -42,6 +42,8 @@ void WindProductionTool::open_ranking() {
         connect(ranking, &RankingDialog::place_chosen, places_part,
                 &PlaceController::choose_table_place);
         connect(ranking, &RankingDialog::filter_chosen, places_part, &PlaceController::set_filter);
+        connect(ranking, &RankingDialog::compare_chosen, this,
+                &WindProductionTool::add_ranked_place_to_comparison);
     }
     ranking->set_scope(ranking_scope());
     if (ranking->isVisible()) {

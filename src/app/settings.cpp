@@ -153,9 +153,8 @@ QString settings_file_problem() {
                : QStringLiteral("it is not a plain file");
 }
 
-// Opens the settings to write: a file that is not this program's (or not in this layout) is
-// started afresh rather than mixed with. None when the file is not one to touch (the debug log
-// says so).
+} // namespace
+
 std::unique_ptr<QSettings> settings_to_write() {
     auto settings = open_settings();
     if (!settings)
@@ -170,8 +169,6 @@ std::unique_ptr<QSettings> settings_to_write() {
     }
     return settings;
 }
-
-} // namespace
 
 QString settings_file() {
     const QString folder = settings_folder_override().isEmpty()

@@ -34,6 +34,10 @@ void set_settings_folder(const QString& folder);
 // link to one) of at most MAX_SETTINGS_FILE_BYTES: a pipe, a device, a folder is neither read
 // nor written, and the debug log says so.
 std::unique_ptr<QSettings> open_settings();
+// Opens the settings to write: a file that is not this program's (or not in this layout) is
+// started afresh rather than mixed with. None when the file is not one to touch (the debug log
+// says so).
+std::unique_ptr<QSettings> settings_to_write();
 
 // The folder of the last file exported (a report, a CSV, a picture) while it still exists;
 // empty otherwise.

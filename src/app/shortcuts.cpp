@@ -34,6 +34,10 @@ void WindProductionTool::make_shortcuts() {
         if (analysis_part->export_csv_button()->isEnabled())
             export_csv();
     });
+    bind(WindowCommand::compare, [this] {
+        if (inputs_part->compare_button()->isEnabled())
+            add_to_comparison();
+    });
     bind(WindowCommand::ranking, [this] {
         if (inputs_part->rank_button()->isEnabled())
             open_ranking();

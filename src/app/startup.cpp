@@ -253,6 +253,7 @@ void WindProductionTool::_finalize_startup(const QStringList& location_names) {
         if (!restore_settings(remembered) && !start_in_offline_country(*this))
             calculate();
     });
+    guarded("the comparison", [this] { restore_comparison(); });
     guarded("starting the globe", [this] { globe_part->_rotate_globe_loop(); });
     escape_shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape_shortcut, &QShortcut::activated, analysis_part,

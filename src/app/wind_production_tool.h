@@ -37,6 +37,7 @@ class QWidget;
 namespace soffiora {
 
 class AnalysisPanel;
+class ComparisonList;
 class Estimator;
 class WeatherSiteClimate;
 enum class Problem;
@@ -84,6 +85,18 @@ public:
     void open_ranking();
     // Saves the small chart of this kind as a PNG, through the save dialog.
     void save_canvas(ChartKind kind);
+    // --- The comparison of places (comparison.cpp) ---
+    // "Confronta", Ctrl+K: adds the shown result, with its inputs and its downloaded climate;
+    // nothing while none is shown.
+    void add_to_comparison();
+    // The ranking's "Aggiungi al confronto": a place of the table for the ranking's inputs.
+    void add_ranked_place_to_comparison(const QString& label);
+    // The compared place becomes the shown place; its result comes at once, from its kept
+    // climate or the offline model, without a download.
+    void show_compared_place(int index);
+    // The comparison as one PDF page or as CSV, through the save dialog.
+    void export_comparison_pdf();
+    void export_comparison_csv();
     void _perform_online_location_search(std::optional<double> lat_click = {},
                                          std::optional<double> lon_click = {});
     void _update_connection_status(bool is_online);
@@ -106,6 +119,8 @@ public:
     // The estimate's own handlers (the detail refresh, the online climate fetch, its result and
     // its fall-back) live on the Estimator.
     Estimator& estimator() { return *estimator_part; }
+    // The compared places.
+    ComparisonList& comparison() { return *comparison_part; }
     QWidget* info_dialog_window() const { return info_dialog; }
     // The fading notice at the foot of the window (a file saved, cells copied).
     Notice& notice() const { return *notice_part; }
@@ -166,6 +181,12 @@ private:
     // Keeps the ranking's button and an open ranking in step with the country, the filter, the
     // turbine size and the quantity.
     void follow_ranking_scope();
+    // The comparison: its wiring, the view kept in step with it, the offer to apply the inputs
+    // shown to every place, and its settings (read at start, written as it changes).
+    void connect_comparison();
+    void show_comparison();
+    void offer_comparison_inputs();
+    void restore_comparison();
 
     // Settings that last: the saved state applied at start (true when that calculated), the
     // listeners that save each item when it changes, and the place as it would be saved.
@@ -188,6 +209,7 @@ private:
     OnlineServices* online_part = nullptr;
     WeatherSiteClimate* climate_part = nullptr;
     Estimator* estimator_part = nullptr;
+    ComparisonList* comparison_part = nullptr;
     MapArea* map_part = nullptr;
     InputPanel* inputs_part = nullptr;
     AnalysisPanel* analysis_part = nullptr;

@@ -17,6 +17,13 @@
 namespace soffiora {
 
 namespace {
+// The texts of this file, in the language the program speaks.
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineTexts)
+};
+} // namespace
+
+namespace {
 
 // What follows an option: nothing, one value, or every argument up to the next option.
 enum class Takes { nothing, value, values };
@@ -98,7 +105,7 @@ CommandLine usage_mistake(const QString& message) {
     CommandLine command;
     command.action = CommandLine::Action::print;
     command.exit_code = EXIT_USAGE;
-    command.error = error_text(message, HELP_HINT);
+    command.error = error_text(message, help_hint());
     return command;
 }
 
@@ -125,67 +132,67 @@ QString option_help(const QString& option, const QString& words) {
 } // namespace
 
 QString command_line_help() {
-    return QStringLiteral(
-        "Uso: soffiora [--offline] [--reset-settings] [--lang it|en]\n"
-        "     soffiora --estimate LOCALITÀ [--kw 1|2|3] [--quantity N] [--format FORMATO]\n"
-        "              [--output FILE]\n"
-        "     soffiora --rank [--region NOME] [--province SIGLA|NOME] [--kw 1|2|3]\n"
-        "              [--top N] [--format FORMATO] [--output FILE]\n"
-        "     soffiora --compare LOCALITÀ... [--kw 1|2|3] [--quantity N]\n"
-        "              [--format FORMATO] [--output FILE]\n"
-        "\n"
-        "Stima della produzione annua di piccole turbine eoliche e piccoli impianti\n"
-        "fotovoltaici. Senza opzioni apre la finestra del programma.\n"
-        "\n"
-        "Opzioni:\n"
-        "  --offline               non usa mai la rete: nessuna verifica della\n"
-        "                          connessione, nessun download, nessuna ricerca o dato\n"
-        "                          online\n"
-        "  --reset-settings        dimentica le impostazioni salvate (soffiora.conf\n"
-        "                          nella cartella di configurazione: nazione,\n"
-        "                          località, turbina, quantità, sorgente dati, tema,\n"
-        "                          schede, animazione, finestra, ultima cartella di\n"
-        "                          esportazione) e apre la finestra come al primo avvio\n"
-        "  --lang it|en            lingua dei testi: italiano o inglese; predefinita\n"
-        "                          quella del sistema\n"
-        "  -h, --help              mostra questo aiuto ed esce\n"
-        "  -v, --version           mostra la versione ed esce\n"
-        "\n"
-        "Stime dalla tabella offline, senza finestra e senza rete:\n"
-        "  --estimate LOCALITÀ     stima per una località: \"Roma (RM)\", oppure \"roma\",\n"
-        "                          \"Forli\" quando una sola località ha quel nome\n"
-        "  --rank                  località in ordine di produzione eolica attesa\n"
-        "  --compare LOCALITÀ...   da una a sei località a confronto, una colonna\n"
-        "                          ciascuna, con il valore migliore di ogni riga\n"
-        "                          segnato; anche in pdf, su una pagina\n"
-        "  --kw 1|2|3              potenza della turbina e dell'impianto solare (kW);\n"
-        "                          predefinita 2\n"
-        "  --quantity N            numero di turbine; predefinito 1 (con --estimate e\n"
-        "                          --compare)\n"
-        "  --region NOME           con --rank: solo una regione; predefinito tutte\n"
-        "  --province SIGLA|NOME   con --rank: solo una provincia (\"NU\" o \"Nuoro\");\n"
-        "                          predefinito tutte\n"
-        "  --top N                 con --rank: solo le prime N località;\n"
-        "                          predefinito tutte\n") +
+    return CommandLineTexts::tr(
+               "Uso: soffiora [--offline] [--reset-settings] [--lang it|en]\n"
+               "     soffiora --estimate LOCALITÀ [--kw 1|2|3] [--quantity N] [--format FORMATO]\n"
+               "              [--output FILE]\n"
+               "     soffiora --rank [--region NOME] [--province SIGLA|NOME] [--kw 1|2|3]\n"
+               "              [--top N] [--format FORMATO] [--output FILE]\n"
+               "     soffiora --compare LOCALITÀ... [--kw 1|2|3] [--quantity N]\n"
+               "              [--format FORMATO] [--output FILE]\n"
+               "\n"
+               "Stima della produzione annua di piccole turbine eoliche e piccoli impianti\n"
+               "fotovoltaici. Senza opzioni apre la finestra del programma.\n"
+               "\n"
+               "Opzioni:\n"
+               "  --offline               non usa mai la rete: nessuna verifica della\n"
+               "                          connessione, nessun download, nessuna ricerca o dato\n"
+               "                          online\n"
+               "  --reset-settings        dimentica le impostazioni salvate (soffiora.conf\n"
+               "                          nella cartella di configurazione: nazione,\n"
+               "                          località, turbina, quantità, sorgente dati, tema,\n"
+               "                          schede, animazione, finestra, ultima cartella di\n"
+               "                          esportazione) e apre la finestra come al primo avvio\n"
+               "  --lang it|en            lingua dei testi: italiano o inglese; predefinita\n"
+               "                          quella del sistema\n"
+               "  -h, --help              mostra questo aiuto ed esce\n"
+               "  -v, --version           mostra la versione ed esce\n"
+               "\n"
+               "Stime dalla tabella offline, senza finestra e senza rete:\n"
+               "  --estimate LOCALITÀ     stima per una località: \"Roma (RM)\", oppure \"roma\",\n"
+               "                          \"Forli\" quando una sola località ha quel nome\n"
+               "  --rank                  località in ordine di produzione eolica attesa\n"
+               "  --compare LOCALITÀ...   da una a sei località a confronto, una colonna\n"
+               "                          ciascuna, con il valore migliore di ogni riga\n"
+               "                          segnato; anche in pdf, su una pagina\n"
+               "  --kw 1|2|3              potenza della turbina e dell'impianto solare (kW);\n"
+               "                          predefinita 2\n"
+               "  --quantity N            numero di turbine; predefinito 1 (con --estimate e\n"
+               "                          --compare)\n"
+               "  --region NOME           con --rank: solo una regione; predefinito tutte\n"
+               "  --province SIGLA|NOME   con --rank: solo una provincia (\"NU\" o \"Nuoro\");\n"
+               "                          predefinito tutte\n"
+               "  --top N                 con --rank: solo le prime N località;\n"
+               "                          predefinito tutte\n") +
            // The formats are the table's: its names, what --estimate alone writes, the default,
            // and which of them needs a file.
-           option_help(QStringLiteral("--format FORMATO"), format_option_help()) +
+           option_help(CommandLineTexts::tr("--format FORMATO"), format_option_help()) +
            option_help(QStringLiteral("--output FILE"),
-                       QStringLiteral("scrive in FILE invece che sullo standard output") +
+                       CommandLineTexts::tr("scrive in FILE invece che sullo standard output") +
                            (output_option_note().isEmpty()
                                 ? QString()
                                 : QStringLiteral(" (%1)").arg(output_option_note()))) +
-           QStringLiteral(
-        "\n"
-        "Esempi:\n"
-        "  soffiora --estimate \"Roma (RM)\" --kw 2 --quantity 3\n"
-        "  soffiora --estimate forli --format pdf --output report.pdf\n"
-        "  soffiora --rank --province Nuoro --top 5 --format csv --output nuoro.csv\n"
-        "  soffiora --compare \"Desulo (NU)\" \"Cagliari (CA)\" forli --kw 3\n"
-        "\n"
-        "Stato di uscita: 0 riuscito; 1 tabella dei dati non trovata o illeggibile, o\n"
-        "scrittura non riuscita; 2 opzioni o valori non validi, località, regione o\n"
-        "provincia non trovata.\n");
+           CommandLineTexts::tr(
+               "\n"
+               "Esempi:\n"
+               "  soffiora --estimate \"Roma (RM)\" --kw 2 --quantity 3\n"
+               "  soffiora --estimate forli --format pdf --output report.pdf\n"
+               "  soffiora --rank --province Nuoro --top 5 --format csv --output nuoro.csv\n"
+               "  soffiora --compare \"Desulo (NU)\" \"Cagliari (CA)\" forli --kw 3\n"
+               "\n"
+               "Stato di uscita: 0 riuscito; 1 tabella dei dati non trovata o illeggibile, o\n"
+               "scrittura non riuscita; 2 opzioni o valori non validi, località, regione o\n"
+               "provincia non trovata.\n");
 }
 
 QString version_text() {
@@ -212,16 +219,16 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         if (argument == QLatin1String("--")) {
             if (i + 1 < arguments.size())
                 return usage_mistake(
-                    QStringLiteral("argomento inatteso: %1").arg(quoted(arguments[i + 1])));
+                    CommandLineTexts::tr("argomento inatteso: %1").arg(quoted(arguments[i + 1])));
             break;
         }
         const OptionSpec* option = named_option(argument);
         if (!option) {
             if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
                 return usage_mistake(
-                    QStringLiteral("argomento inatteso: %1").arg(quoted(argument)));
+                    CommandLineTexts::tr("argomento inatteso: %1").arg(quoted(argument)));
             // "-estimate" is no spelling of --estimate: named as typed, without its value.
-            return usage_mistake(QStringLiteral("opzione sconosciuta: %1")
+            return usage_mistake(CommandLineTexts::tr("opzione sconosciuta: %1")
                                      .arg(quoted(spelling_of(argument).option())));
         }
         const Spelling s = spelling_of(argument);
@@ -229,7 +236,7 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         const QString name = own ? QString::fromLatin1(option->name) : QString();
         if (option->takes == Takes::nothing) {
             if (s.value)
-                return usage_mistake(QStringLiteral("l'opzione %1 non vuole un valore: %2")
+                return usage_mistake(CommandLineTexts::tr("l'opzione %1 non vuole un valore: %2")
                                          .arg(s.option(), quoted(argument)));
             if (own)
                 given[name] = QString();
@@ -244,7 +251,7 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
                 values.append(arguments[++i]);
             if (values.isEmpty())
                 return usage_mistake(
-                    QStringLiteral("manca il valore dell'opzione %1").arg(s.option()));
+                    CommandLineTexts::tr("manca il valore dell'opzione %1").arg(s.option()));
             given[name] = QString();
             given_lists[name] += values;
             continue;
@@ -258,7 +265,8 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
             value = arguments[++i];
             value_bytes = bytes_of(i, false);
         } else
-            return usage_mistake(QStringLiteral("manca il valore dell'opzione %1").arg(s.option()));
+            return usage_mistake(
+                CommandLineTexts::tr("manca il valore dell'opzione %1").arg(s.option()));
         if (own) {
             given[name] = value;
             given_bytes[name] = value_bytes;
@@ -280,7 +288,8 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         command.language = language_of_code(*lang);
         if (!command.language)
             return usage_mistake(
-                QStringLiteral("lingua non valida per --lang: %1 (scegli it o en)").arg(quoted(*lang)));
+                CommandLineTexts::tr("lingua non valida per --lang: %1 (scegli it o en)")
+                    .arg(quoted(*lang)));
     }
     command.offline = is_set("offline");
     command.reset_settings = is_set("reset-settings");
@@ -291,10 +300,11 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
     }
     const bool estimate = is_set("estimate"), rank = is_set("rank"), compare = is_set("compare");
     if (estimate && rank)
-        return usage_mistake(QStringLiteral("usa --estimate oppure --rank, non entrambi"));
+        return usage_mistake(CommandLineTexts::tr("usa --estimate oppure --rank, non entrambi"));
     if (compare && (estimate || rank))
-        return usage_mistake(QStringLiteral("usa --compare da solo, senza --estimate né --rank"));
-    const QString every = QStringLiteral("--estimate, --rank o --compare");
+        return usage_mistake(
+            CommandLineTexts::tr("usa --compare da solo, senza --estimate né --rank"));
+    const QString every = CommandLineTexts::tr("--estimate, --rank o --compare");
     const struct {
         const char* option;
         bool allowed;
@@ -303,17 +313,17 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
         {"kw", estimate || rank || compare, every},
         {"format", estimate || rank || compare, every},
         {"output", estimate || rank || compare, every},
-        {"quantity", estimate || compare, QStringLiteral("--estimate o --compare")},
+        {"quantity", estimate || compare, CommandLineTexts::tr("--estimate o --compare")},
         {"region", rank, QStringLiteral("--rank")},
         {"province", rank, QStringLiteral("--rank")},
         {"top", rank, QStringLiteral("--rank")},
     };
     for (const auto& scope : scopes)
         if (is_set(scope.option) && !scope.allowed)
-            return usage_mistake(QStringLiteral("l'opzione --%1 vale solo con %2")
+            return usage_mistake(CommandLineTexts::tr("l'opzione --%1 vale solo con %2")
                                      .arg(QLatin1String(scope.option), scope.commands));
     if (value("output") && value("output")->isEmpty())
-        return usage_mistake(QStringLiteral("manca il nome del file di --output"));
+        return usage_mistake(CommandLineTexts::tr("manca il nome del file di --output"));
     if (estimate) {
         command.action = CommandLine::Action::estimate;
         EstimateRequest& request = command.estimate;

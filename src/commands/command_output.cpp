@@ -2,6 +2,8 @@
 
 #include "online/debug_log.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -9,6 +11,13 @@
 #include <unistd.h>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct CommandOutputTexts {
+    Q_DECLARE_TR_FUNCTIONS(CommandOutputTexts)
+};
+} // namespace
 
 namespace {
 
@@ -45,6 +54,10 @@ QString quoted_path(const QString& path) {
     return QLatin1Char('"') + printable(path) + QLatin1Char('"');
 }
 
+QString help_hint() {
+    return CommandOutputTexts::tr("Usa \"soffiora --help\" per l'elenco delle opzioni.");
+}
+
 QString error_text(const QString& message, const QString& hint) {
     QString text = QStringLiteral("soffiora: ") + message + QLatin1Char('\n');
     if (!hint.isEmpty())
@@ -61,7 +74,7 @@ QString write_stream(std::FILE* stream, const QByteArray& bytes) {
         return {};
     const int error = errno;
     return error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                      : QStringLiteral("scrittura incompleta");
+                      : CommandOutputTexts::tr("scrittura incompleta");
 }
 
 int write_output(const QString& text, int status) {
@@ -69,7 +82,7 @@ int write_output(const QString& text, int status) {
     if (failure.isEmpty())
         return status;
     return write_error(
-        error_text(QStringLiteral("errore di scrittura: standard output: %1").arg(failure)),
+        error_text(CommandOutputTexts::tr("errore di scrittura: standard output: %1").arg(failure)),
         EXIT_FAILED);
 }
 

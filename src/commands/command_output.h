@@ -30,8 +30,7 @@ QString quoted(const QString& value);
 QString quoted_path(const QString& path);
 
 // The hint that follows a mistake in the options.
-inline const QString HELP_HINT =
-    QStringLiteral("Usa \"soffiora --help\" per l'elenco delle opzioni.");
+QString help_hint();
 
 // "soffiora: {message}\n", then "{hint}\n" when there is a hint: the whole of an error as it goes
 // to the standard error.

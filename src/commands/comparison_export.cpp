@@ -3,8 +3,10 @@
 #include "commands/report_export.h"
 #include "estimate/comparison_chart.h"
 #include "model/wind_climate.h"
+#include "session/language.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -19,11 +21,18 @@
 namespace soffiora {
 
 namespace {
+// The texts of this file, in the language the program speaks.
+struct ComparisonExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonExportTexts)
+};
+} // namespace
+
+namespace {
 
 // A figure of the table as a spreadsheet reads it.
 QString csv_figure(const ComparisonRow& row, std::size_t place) {
     const double value = row.values[place];
-    return row.decimals == 0 ? plain_kwh(value) : decimal_comma_text(value, row.decimals);
+    return row.decimals == 0 ? plain_kwh(value) : decimal_text(value, row.decimals);
 }
 
 } // namespace
@@ -50,7 +59,8 @@ QString comparison_csv(const Comparison& comparison) {
     }
 
     csv += QStringLiteral("\r\n");
-    csv += csv_line({QStringLiteral("Voce"), QStringLiteral("Valore migliore")});
+    csv +=
+        csv_line({ComparisonExportTexts::tr("Voce"), ComparisonExportTexts::tr("Valore migliore")});
     for (const ComparisonRow& row : comparison.rows) {
         if (row.values.empty())
             continue;
@@ -62,10 +72,10 @@ QString comparison_csv(const Comparison& comparison) {
     }
 
     csv += QStringLiteral("\r\n");
-    heading[0] = QStringLiteral("Produzione eolica attesa per mese (kWh)");
+    heading[0] = ComparisonExportTexts::tr("Produzione eolica attesa per mese (kWh)");
     csv += csv_line(heading);
     for (std::size_t m = 0; m < MONTH_KEYS.size(); ++m) {
-        QStringList cells{QString::fromUtf8(MONTH_KEYS[m])};
+        QStringList cells{QString::fromStdString(month_name(m))};
         for (const auto& months : comparison.monthly_expected)
             cells.append(plain_kwh(months[m]));
         csv += csv_line(cells, numeric);
@@ -145,12 +155,13 @@ QString sources_text(const Comparison& comparison) {
     for (const ReportData& place : comparison.places) {
         QString source = data_source_name(place.source);
         if (place.source == DataSource::online_climate && place.download_date.isValid())
-            source += QStringLiteral(", scaricato il %1")
-                          .arg(place.download_date.toString(QStringLiteral("dd/MM/yyyy")));
+            source +=
+                ComparisonExportTexts::tr(", scaricato il %1").arg(date_text(place.download_date));
         sources.append(QStringLiteral("%1: %2").arg(place.label, source));
     }
-    return QStringLiteral("Fonti dei dati: %1. Le cifre sono stime modellate, non misure: una "
-                          "prima stima, da confermare con una misura del vento nel sito.")
+    return ComparisonExportTexts::tr(
+               "Fonti dei dati: %1. Le cifre sono stime modellate, non misure: una "
+               "prima stima, da confermare con una misura del vento nel sito.")
         .arg(sources.join(QStringLiteral("; ")));
 }
 
@@ -158,12 +169,12 @@ void paint_comparison(PagePainter& r, const Comparison& comparison) {
     QPainter& p = r.p;
     const std::size_t count = comparison.places.size();
     double y = MARGIN;
-    r.line(QRectF(MARGIN, y, CONTENT_W, 22), QStringLiteral("Confronto tra località"),
+    r.line(QRectF(MARGIN, y, CONTENT_W, 22), ComparisonExportTexts::tr("Confronto tra località"),
            r.font(16, true), INK);
     y += 22;
     r.line(QRectF(MARGIN, y, CONTENT_W, 13),
-           QStringLiteral("Report Soffiora del %1 · %2 località a confronto")
-               .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+           ComparisonExportTexts::tr("Report Soffiora del %1 · %2 località a confronto")
+               .arg(date_text(QDate::currentDate()))
                .arg(count),
            r.font(8.5), MUTED);
     y += 16;
@@ -219,7 +230,7 @@ void paint_comparison(PagePainter& r, const Comparison& comparison) {
     y += 2;
     if (marked)
         r.line(QRectF(MARGIN + 4, y, CONTENT_W, 11),
-               QStringLiteral("* il valore migliore della riga"), r.font(7.5), MUTED);
+               ComparisonExportTexts::tr("* il valore migliore della riga"), r.font(7.5), MUTED);
     y += 16;
 
     // The charts: the grouped monthly bars on the left, the roses on the right.
@@ -227,8 +238,9 @@ void paint_comparison(PagePainter& r, const Comparison& comparison) {
     const double charts_h = PAGE_H - MARGIN - note_h - y;
     const double gap = 14;
     const double bars_w = CONTENT_W * 0.58;
-    r.line(QRectF(MARGIN, y, bars_w, 13), QStringLiteral("Produzione eolica attesa per mese (kWh)"),
-           r.font(9, true), INK);
+    r.line(QRectF(MARGIN, y, bars_w, 13),
+           ComparisonExportTexts::tr("Produzione eolica attesa per mese (kWh)"), r.font(9, true),
+           INK);
     std::vector<BarSeries> series;
     for (std::size_t c = 0; c < count; ++c)
         series.push_back({comparison.places[c].label, comparison.monthly_expected[c]});
@@ -240,8 +252,8 @@ void paint_comparison(PagePainter& r, const Comparison& comparison) {
 
     const double roses_left = MARGIN + bars_w + gap;
     const double roses_w = CONTENT_W - bars_w - gap;
-    r.line(QRectF(roses_left, y, roses_w, 13), QStringLiteral("Rosa dei venti"), r.font(9, true),
-           INK);
+    r.line(QRectF(roses_left, y, roses_w, 13), ComparisonExportTexts::tr("Rosa dei venti"),
+           r.font(9, true), INK);
     const int columns = count <= 1 ? 1 : count <= 4 ? 2 : 3;
     const int rows =
         count == 0 ? 1 : int((count + std::size_t(columns) - 1) / std::size_t(columns));
@@ -281,7 +293,7 @@ QByteArray comparison_pdf(const Comparison& comparison) {
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         const int dpi = int(std::lround(screen_dpi()));
         writer.setResolution(dpi);
-        writer.setTitle(QStringLiteral("Confronto tra località"));
+        writer.setTitle(ComparisonExportTexts::tr("Confronto tra località"));
         writer.setCreator(QStringLiteral("Soffiora"));
         QPainter painter;
         if (!painter.begin(&writer))
@@ -299,7 +311,7 @@ QByteArray comparison_pdf(const Comparison& comparison) {
 QString write_comparison_pdf(const Comparison& comparison, const QString& path) {
     const QByteArray pdf = comparison_pdf(comparison);
     if (pdf.isEmpty())
-        return PDF_NOT_MADE;
+        return pdf_not_made();
     return write_file_atomically(path, pdf);
 }
 

@@ -25,7 +25,7 @@ QString write_comparison_csv(const Comparison& comparison, const QString& path);
 // sources. Charts are painted as vectors from the same pictures the window paints. Needs a
 // QGuiApplication (fonts), no widget. Empty when the PDF could not be made.
 QByteArray comparison_pdf(const Comparison& comparison);
-// Writes it as write_file_atomically does. Returns the failure's message (PDF_NOT_MADE when it
+// Writes it as write_file_atomically does. Returns the failure's message (pdf_not_made() when it
 // could not be made), or "" on success.
 QString write_comparison_pdf(const Comparison& comparison, const QString& path);
 

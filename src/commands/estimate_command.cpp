@@ -6,6 +6,7 @@
 #include "model/wind_climate.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,13 @@
 #include <variant>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct EstimateCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(EstimateCommandTexts)
+};
+} // namespace
 
 // ---------------------------------------------------------------- one place
 
@@ -302,13 +310,13 @@ std::vector<RankedPlace> rank_places(const LocationTable& table, const EstimateI
 }
 
 QStringList rank_headings(int kw) {
-    return {QStringLiteral("Posizione"),
-            QStringLiteral("Località"),
-            QStringLiteral("Provincia"),
-            QStringLiteral("Regione"),
-            QStringLiteral("Turbina %1 kW (kWh/anno)").arg(kw),
-            QStringLiteral("Produzione attesa (kWh/anno)"),
-            QStringLiteral("Solare %1 kWp (kWh/anno)").arg(kw)};
+    return {EstimateCommandTexts::tr("Posizione"),
+            EstimateCommandTexts::tr("Località"),
+            EstimateCommandTexts::tr("Provincia"),
+            EstimateCommandTexts::tr("Regione"),
+            EstimateCommandTexts::tr("Turbina %1 kW (kWh/anno)").arg(kw),
+            EstimateCommandTexts::tr("Produzione attesa (kWh/anno)"),
+            EstimateCommandTexts::tr("Solare %1 kWp (kWh/anno)").arg(kw)};
 }
 
 QString rank_text(const std::vector<RankedPlace>& ranked, int kw) {
@@ -409,7 +417,7 @@ QString suggestion_hint(const QStringList& suggestions) {
     QStringList shown;
     for (const QString& suggestion : suggestions)
         shown.append(printable(suggestion));
-    return QStringLiteral("Forse: ") + shown.join(QStringLiteral(", "));
+    return EstimateCommandTexts::tr("Forse: %1").arg(shown.join(QStringLiteral(", ")));
 }
 
 // The missing table: which folder was looked in, and why its files could not be read; or the
@@ -417,10 +425,11 @@ QString suggestion_hint(const QStringList& suggestions) {
 CommandResult missing_table(const QString& table_problem, bool table_empty) {
     const QString folder =
         quoted_path(QFileInfo(QString::fromStdString(program_folder())).absoluteFilePath());
-    QString message = table_empty
-                          ? QStringLiteral("file dati vuoto: nessuna località letta nella cartella %1")
-                                .arg(folder)
-                          : QStringLiteral("file dati non trovati nella cartella %1").arg(folder);
+    QString message =
+        table_empty
+            ? EstimateCommandTexts::tr("file dati vuoto: nessuna località letta nella cartella %1")
+                  .arg(folder)
+            : EstimateCommandTexts::tr("file dati non trovati nella cartella %1").arg(folder);
     QStringList problems = table_problem.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& problem : problems)
         problem = printable(problem);
@@ -441,11 +450,12 @@ std::variant<CommonValues, CommandResult> common_values(const QString& format_te
                                                         const QString& kw_text, FormatUse use) {
     const std::optional<OutputFormat> format = parse_format(format_text);
     if (!format || !format_writes(output_format(*format), use))
-        return usage_failure(QStringLiteral("formato non valido per --format: %1 (scegli %2)")
-                                 .arg(quoted(format_text), format_names(use)));
+        return usage_failure(
+            EstimateCommandTexts::tr("formato non valido per --format: %1 (scegli %2)")
+                .arg(quoted(format_text), format_names(use)));
     const std::optional<int> kw = parse_kw(kw_text);
     if (!kw)
-        return usage_failure(QStringLiteral("potenza non valida per --kw: %1 (scegli %2)")
+        return usage_failure(EstimateCommandTexts::tr("potenza non valida per --kw: %1 (scegli %2)")
                                  .arg(quoted(kw_text), turbine_sizes_text()));
     return CommonValues{*format, *kw};
 }
@@ -455,7 +465,7 @@ CommandResult written_to(const QString& path, const QString& failure) {
     if (failure.isEmpty())
         return {};
     return {EXIT_FAILED, QString(),
-            error_text(QStringLiteral("errore di scrittura: %1: %2")
+            error_text(EstimateCommandTexts::tr("errore di scrittura: %1: %2")
                            .arg(quoted_path(path), printable(failure)))};
 }
 
@@ -490,11 +500,11 @@ std::variant<long long, CommandResult> checked_quantity(const QString& text) {
     if (quantity)
         return *quantity;
     const QString rule = quantity_problem(text) == Problem::quantity_too_large
-                             ? QStringLiteral("le stime restano esatte fino a %1 unità")
+                             ? EstimateCommandTexts::tr("le stime restano esatte fino a %1 unità")
                                    .arg(kwh_text(double(MAX_EXACT_QUANTITY)))
-                             : QStringLiteral("un numero intero maggiore di zero");
-    return usage_failure(
-        QStringLiteral("quantità non valida per --quantity: %1 (%2)").arg(quoted(text), rule));
+                             : EstimateCommandTexts::tr("un numero intero maggiore di zero");
+    return usage_failure(EstimateCommandTexts::tr("quantità non valida per --quantity: %1 (%2)")
+                             .arg(quoted(text), rule));
 }
 
 // The label of the place a text names, one with a figure to estimate from, or the failure that
@@ -505,16 +515,17 @@ std::variant<std::string_view, CommandResult> estimated_place(const LocationTabl
     if (!match.label) {
         const QStringList suggestions = closest_labels(table, text);
         return usage_failure(
-            (match.ambiguous ? QStringLiteral("località ambigua: %1")
-                             : QStringLiteral("località non trovata: %1"))
+            (match.ambiguous ? EstimateCommandTexts::tr("località ambigua: %1")
+                             : EstimateCommandTexts::tr("località non trovata: %1"))
                 .arg(quoted(text)),
             suggestions.isEmpty()
-                ? QStringLiteral("Usa \"soffiora --rank\" per l'elenco delle località.")
+                ? EstimateCommandTexts::tr("Usa \"soffiora --rank\" per l'elenco delle località.")
                 : suggestion_hint(suggestions));
     }
     if (!table.at(*match.label).kwh_1kw)
-        return usage_failure(QStringLiteral("la località %1 non ha una stima di produzione")
-                                 .arg(quoted(QString::fromUtf8(*match.label))));
+        return usage_failure(
+            EstimateCommandTexts::tr("la località %1 non ha una stima di produzione")
+                .arg(quoted(QString::fromUtf8(*match.label))));
     return *match.label;
 }
 
@@ -523,7 +534,7 @@ std::optional<CommandResult> file_needed(OutputFormat format, const QString& out
     if (!output_format(format).file_only || !output.isEmpty())
         return std::nullopt;
     return usage_failure(
-        QStringLiteral("il formato %1 va scritto in un file: aggiungi --output FILE")
+        EstimateCommandTexts::tr("il formato %1 va scritto in un file: aggiungi --output FILE")
             .arg(output_format(format).name));
 }
 
@@ -610,7 +621,7 @@ std::variant<QString, CommandResult> known_province(const QStringList& codes, co
         candidates.push_back({label, label.section(QStringLiteral(" ("), 0, 0)});
     for (const QString& code : codes)
         candidates.push_back({code, code});
-    return usage_failure(QStringLiteral("provincia non trovata: %1").arg(quoted(text)),
+    return usage_failure(EstimateCommandTexts::tr("provincia non trovata: %1").arg(quoted(text)),
                          suggestion_hint(closest(candidates, text, 5)));
 }
 
@@ -627,12 +638,12 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
         const std::optional<long long> n = parse_whole_number(*request.top);
         if (!n || *n <= 0)
             return usage_failure(
-                QStringLiteral("numero non valido per --top: %1 (%2)")
+                EstimateCommandTexts::tr("numero non valido per --top: %1 (%2)")
                     .arg(quoted(*request.top),
                          // A whole number past 64 bits is a number all the same.
                          quantity_problem(*request.top) == Problem::quantity_too_large
-                             ? QStringLiteral("troppo grande")
-                             : QStringLiteral("un numero intero maggiore di zero")));
+                             ? EstimateCommandTexts::tr("troppo grande")
+                             : EstimateCommandTexts::tr("un numero intero maggiore di zero")));
         top = static_cast<int>(std::min<long long>(*n, std::numeric_limits<int>::max()));
     }
     if (table.empty())
@@ -651,8 +662,8 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
     RankFilter filter;
     QStringList given; // the filters as typed, for a ranking they leave empty
     if (request.region) {
-        const auto region =
-            known_name(regions, *request.region, QStringLiteral("regione non trovata: %1"));
+        const auto region = known_name(regions, *request.region,
+                                       EstimateCommandTexts::tr("regione non trovata: %1"));
         if (const auto* failed = std::get_if<CommandResult>(&region))
             return *failed;
         filter.region = std::get<QString>(region);
@@ -669,9 +680,13 @@ CommandResult run_rank(const LocationTable& table, const RankRequest& request,
     const std::vector<RankedPlace> ranked = rank_places(table, {kw, 1}, filter, top);
     if (ranked.empty())
         return {EXIT_FAILED, QString(),
-                error_text(given.isEmpty() ? QStringLiteral("nessuna località da elencare")
-                                           : QStringLiteral("nessuna località da elencare con %1")
-                                                 .arg(given.join(QStringLiteral(" e "))))};
+                error_text(
+                    given.isEmpty()
+                        ? EstimateCommandTexts::tr("nessuna località da elencare")
+                        : EstimateCommandTexts::tr("nessuna località da elencare con %1")
+                              .arg(given.size() > 1
+                                       ? EstimateCommandTexts::tr("%1 e %2").arg(given[0], given[1])
+                                       : given[0]))};
     return deliver(output_format(format).rank(ranked, kw).toUtf8(), format, request.output,
                    request.output_name);
 }
@@ -726,7 +741,7 @@ QString comparison_text(const Comparison& comparison) {
     }
     QString out = aligned_table(headings, rows, std::vector<bool>(size_t(headings.size()), true));
     if (marked)
-        out += QStringLiteral("\n* il valore migliore della riga\n");
+        out += EstimateCommandTexts::tr("\n* il valore migliore della riga\n");
     return out;
 }
 
@@ -774,10 +789,10 @@ QString comparison_json(const Comparison& comparison) {
 CommandResult run_compare(const LocationTable& table, const CompareRequest& request,
                           const QString& table_problem, bool table_empty) {
     if (request.places.isEmpty())
-        return usage_failure(QStringLiteral("manca il valore dell'opzione --compare"));
+        return usage_failure(EstimateCommandTexts::tr("manca il valore dell'opzione --compare"));
     if (request.places.size() > qsizetype(MAX_COMPARED_PLACES))
         return usage_failure(
-            QStringLiteral("troppe località per --compare: %1 (al massimo %2)")
+            EstimateCommandTexts::tr("troppe località per --compare: %1 (al massimo %2)")
                 .arg(request.places.size())
                 .arg(MAX_COMPARED_PLACES));
     const auto common = common_values(request.format, request.kw, FormatUse::compare);

@@ -17,7 +17,9 @@ QString program_version() {
     return QStringLiteral(SOFFIORA_VERSION);
 }
 
-const QString INFO_VERSION = QStringLiteral("Versione Beta ") + QStringLiteral(SOFFIORA_VERSION);
+QString info_version() {
+    return QCoreApplication::translate("Installation", "Versione Beta %1").arg(program_version());
+}
 
 void set_application_identity(const QString& version) {
     QCoreApplication::setOrganizationName(ORGANIZATION_NAME);

@@ -21,7 +21,7 @@ inline const QString APPLICATION_NAME = QStringLiteral("soffiora");
 QString program_version();
 // The program's name and version as the information dialog shows them ("Versione Beta 0.7").
 inline const QString INFO_HEADING = QStringLiteral("Orlume Soffiora");
-extern const QString INFO_VERSION;
+QString info_version();
 
 // Where the shipped files lie relative to the executable once installed (bin/ beside share/).
 inline const QString INSTALLED_DATA_FOLDER = QStringLiteral("../share/soffiora");

@@ -1,15 +1,25 @@
 #include "commands/output_formats.h"
 
 #include "commands/command_output.h"
-#include "commands/estimate_command.h"
 #include "commands/comparison_export.h"
+#include "commands/estimate_command.h"
 #include "commands/report_export.h"
 #include "estimate/comparison.h"
 #include "estimate/estimate_rules.h"
+#include "session/language.h"
+
+#include <QCoreApplication>
 
 #include <array>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct OutputFormatsTexts {
+    Q_DECLARE_TR_FUNCTIONS(OutputFormatsTexts)
+};
+} // namespace
 
 namespace {
 
@@ -47,55 +57,60 @@ QByteArray comparison_csv_of(const Comparison& comparison) {
 }
 
 const std::array<OutputFormatRow, 4>& rows() {
-    static const std::array<OutputFormatRow, 4> FORMATS{{
-        {.format = OutputFormat::text,
-         .name = QStringLiteral("text"),
-         .extension = QStringLiteral(".txt"),
-         .estimate = text_of,
-         .rank = rank_text,
-         .compare = comparison_text_of},
-        {.format = OutputFormat::json,
-         .name = QStringLiteral("json"),
-         .extension = QStringLiteral(".json"),
-         .estimate = json_of,
-         .rank = rank_json,
-         .compare = comparison_json_of},
-        {.format = OutputFormat::csv,
-         .name = QStringLiteral("csv"),
-         .extension = QStringLiteral(".csv"),
-         .file_start = QByteArray(CSV_BYTE_ORDER_MARK),
-         .window = WindowExport{.title = QStringLiteral("Salva dati CSV"),
-                                .filter = QStringLiteral("File CSV (*.csv)"),
-                                .name_start = QStringLiteral("Stima_"),
-                                .saved = QStringLiteral("File CSV salvato con successo: %1"),
-                                .failed = QStringLiteral("Impossibile salvare il file CSV: %1")},
-         .estimate = csv_of,
-         .rank = rank_csv,
-         .compare = comparison_csv_of},
-        {.format = OutputFormat::pdf,
-         .name = QStringLiteral("pdf"),
-         .extension = QStringLiteral(".pdf"),
-         .help = QStringLiteral("il report di una pagina della finestra"),
-         .file_only = true,
-         .painted = true,
-         .window = WindowExport{.title = QStringLiteral("Salva report PDF"),
-                                .filter = QStringLiteral("Documento PDF (*.pdf)"),
-                                .name_start = QStringLiteral("Report_"),
-                                .saved = QStringLiteral("Report salvato con successo: %1"),
-                                .failed = QStringLiteral("Impossibile salvare il report: %1")},
-         .estimate = report_pdf,
-         .not_made = PDF_NOT_MADE,
-         .compare = comparison_pdf},
-    }};
-    return FORMATS;
+    return made_in_language([] {
+        return std::array<OutputFormatRow, 4>{{
+            {.format = OutputFormat::text,
+             .name = QStringLiteral("text"),
+             .extension = QStringLiteral(".txt"),
+             .estimate = text_of,
+             .rank = rank_text,
+             .compare = comparison_text_of},
+            {.format = OutputFormat::json,
+             .name = QStringLiteral("json"),
+             .extension = QStringLiteral(".json"),
+             .estimate = json_of,
+             .rank = rank_json,
+             .compare = comparison_json_of},
+            {.format = OutputFormat::csv,
+             .name = QStringLiteral("csv"),
+             .extension = QStringLiteral(".csv"),
+             .file_start = QByteArray(CSV_BYTE_ORDER_MARK),
+             .window =
+                 WindowExport{.title = OutputFormatsTexts::tr("Salva dati CSV"),
+                              .filter = OutputFormatsTexts::tr("File CSV (*.csv)"),
+                              .name_start = QStringLiteral("Stima_"),
+                              .saved = OutputFormatsTexts::tr("File CSV salvato con successo: %1"),
+                              .failed =
+                                  OutputFormatsTexts::tr("Impossibile salvare il file CSV: %1")},
+             .estimate = csv_of,
+             .rank = rank_csv,
+             .compare = comparison_csv_of},
+            {.format = OutputFormat::pdf,
+             .name = QStringLiteral("pdf"),
+             .extension = QStringLiteral(".pdf"),
+             .help = OutputFormatsTexts::tr("il report di una pagina della finestra"),
+             .file_only = true,
+             .painted = true,
+             .window =
+                 WindowExport{.title = OutputFormatsTexts::tr("Salva report PDF"),
+                              .filter = OutputFormatsTexts::tr("Documento PDF (*.pdf)"),
+                              .name_start = QStringLiteral("Report_"),
+                              .saved = OutputFormatsTexts::tr("Report salvato con successo: %1"),
+                              .failed =
+                                  OutputFormatsTexts::tr("Impossibile salvare il report: %1")},
+             .estimate = report_pdf,
+             .not_made = pdf_not_made(),
+             .compare = comparison_pdf},
+        }};
+    });
 }
 
-// "a", "a o b", "a, b o c".
-QString italian_list(const QStringList& names) {
+// "a", "a o b", "a, b o c" (English "a or b"...).
+QString either_list(const QStringList& names) {
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" o ") +
-           names.last();
+    return OutputFormatsTexts::tr("%1 o %2").arg(
+        names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 } // namespace
@@ -136,15 +151,15 @@ QString format_names(FormatUse use) {
     for (const OutputFormatRow& row : rows())
         if (format_writes(row, use))
             names.append(row.name);
-    return italian_list(names);
+    return either_list(names);
 }
 
 QString format_option_help() {
     QString help = format_names(FormatUse::rank);
     for (const OutputFormatRow& row : rows())
         if (!row.rank)
-            help += QStringLiteral("; con --estimate anche %1, %2").arg(row.name, row.help);
-    return help + QStringLiteral("; predefinito ") + rows().front().name;
+            help += OutputFormatsTexts::tr("; con --estimate anche %1, %2").arg(row.name, row.help);
+    return help + OutputFormatsTexts::tr("; predefinito %1").arg(rows().front().name);
 }
 
 QString output_option_note() {
@@ -153,7 +168,7 @@ QString output_option_note() {
         if (row.file_only)
             names.append(row.name);
     return names.isEmpty() ? QString()
-                           : QStringLiteral("necessario con %1").arg(italian_list(names));
+                           : OutputFormatsTexts::tr("necessario con %1").arg(either_list(names));
 }
 
 QString report_file_name(const ReportData& data, OutputFormat format) {

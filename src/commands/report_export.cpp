@@ -6,8 +6,10 @@
 #include "estimate/chart_picture.h"
 #include "estimate/estimate_rules.h"
 #include "model/locations.h"
+#include "session/language.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -23,6 +25,13 @@
 #include <vector>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct ReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReportTexts)
+};
+} // namespace
 
 QString file_name_safe(QString text) {
     static const QString refused = QStringLiteral("/\\:*?\"<>|");
@@ -40,12 +49,17 @@ QString plain_kwh(double value) {
     return QString::number(whole == 0 ? 0.0 : whole, 'f', 0);
 }
 
-QString decimal_comma(double value) {
+QString decimal_figure(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest)
-        .replace(QLatin1Char('.'), QLatin1Char(','));
+        .replace(QLatin1Char('.'), QLatin1Char(current_number_style().decimal_point));
+}
+
+QChar csv_separator(Language language) {
+    return language == Language::english ? QLatin1Char(',') : QLatin1Char(';');
 }
 
 QString csv_line(const QStringList& cells, const std::vector<bool>& numeric) {
+    const QChar separator = csv_separator(current_language());
     QStringList out;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         QString cell = cells[i];
@@ -53,14 +67,14 @@ QString csv_line(const QStringList& cells, const std::vector<bool>& numeric) {
         static const QString formula_starts = QStringLiteral("=+-@");
         if (!is_number && !cell.isEmpty() && formula_starts.contains(cell.front()))
             cell.prepend(QLatin1Char('\''));
-        if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) ||
+        if (cell.contains(separator) || cell.contains(QLatin1Char('"')) ||
             cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
             cell.replace(QStringLiteral("\""), QStringLiteral("\"\""));
             cell = QLatin1Char('"') + cell + QLatin1Char('"');
         }
         out.append(cell);
     }
-    return out.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    return out.join(separator) + QStringLiteral("\r\n");
 }
 
 namespace {
@@ -85,11 +99,11 @@ bool solar_offline(const ReportData& data) {
 }
 
 QString solar_source_name(const ReportData& data) {
-    return solar_offline(data) ? SOLAR_OFFLINE_TEXT : source_name(data);
+    return solar_offline(data) ? solar_offline_text() : source_name(data);
 }
 
-QString date_text(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+QString shown_date(const QDate& date) {
+    return date.isValid() ? date_text(date) : QString();
 }
 
 } // namespace
@@ -102,36 +116,36 @@ QString estimate_csv(const ReportData& data) {
     const auto number_row = [&csv](const QString& name, const QString& value) {
         csv += csv_line({name, value}, {false, true});
     };
-    text_row(QStringLiteral("Voce"), QStringLiteral("Valore"));
-    text_row(QStringLiteral("Località"), data.label);
+    text_row(ReportTexts::tr("Voce"), ReportTexts::tr("Valore"));
+    text_row(ReportTexts::tr("Località"), data.label);
     if (online_place(data)) {
-        text_row(QStringLiteral("Paese"), data.province);
-        text_row(QStringLiteral("Codice paese"), data.region);
+        text_row(ReportTexts::tr("Paese"), data.province);
+        text_row(ReportTexts::tr("Codice paese"), data.region);
     } else {
-        text_row(QStringLiteral("Provincia"), data.province);
-        text_row(QStringLiteral("Regione"), data.region);
+        text_row(ReportTexts::tr("Provincia"), data.province);
+        text_row(ReportTexts::tr("Regione"), data.region);
     }
-    number_row(QStringLiteral("Latitudine"),
-               data.latitude ? decimal_comma(*data.latitude) : QString());
-    number_row(QStringLiteral("Longitudine"),
-               data.longitude ? decimal_comma(*data.longitude) : QString());
-    text_row(QStringLiteral("Sorgente dati"), source_name(data));
-    text_row(QStringLiteral("Data download"),
-             online(data) ? date_text(data.download_date) : QString());
-    text_row(QStringLiteral("Sorgente dati solari"), solar_source_name(data));
-    number_row(QStringLiteral("Turbina (kW)"), QString::number(data.kw));
-    number_row(QStringLiteral("Quantità"), QString::number(data.quantity));
-    number_row(QStringLiteral("Produzione singola turbina (kWh/anno)"),
+    number_row(ReportTexts::tr("Latitudine"),
+               data.latitude ? decimal_figure(*data.latitude) : QString());
+    number_row(ReportTexts::tr("Longitudine"),
+               data.longitude ? decimal_figure(*data.longitude) : QString());
+    text_row(ReportTexts::tr("Sorgente dati"), source_name(data));
+    text_row(ReportTexts::tr("Data download"),
+             online(data) ? shown_date(data.download_date) : QString());
+    text_row(ReportTexts::tr("Sorgente dati solari"), solar_source_name(data));
+    number_row(ReportTexts::tr("Turbina (kW)"), QString::number(data.kw));
+    number_row(ReportTexts::tr("Quantità"), QString::number(data.quantity));
+    number_row(ReportTexts::tr("Produzione singola turbina (kWh/anno)"),
                plain_kwh(data.single_turbine));
-    number_row(QStringLiteral("Produzione lorda (kWh/anno)"), plain_kwh(data.wind_gross));
-    number_row(QStringLiteral("Coefficiente di correzione (%)"),
+    number_row(ReportTexts::tr("Produzione lorda (kWh/anno)"), plain_kwh(data.wind_gross));
+    number_row(ReportTexts::tr("Coefficiente di correzione (%)"),
                QString::number(CORRECTION_PERCENTAGE));
-    number_row(QStringLiteral("Produzione attesa (kWh/anno)"), plain_kwh(data.wind_expected));
+    number_row(ReportTexts::tr("Produzione attesa (kWh/anno)"), plain_kwh(data.wind_expected));
     for (int kwp = 1; kwp <= 3; ++kwp)
-        number_row(QStringLiteral("Solare %1 kWp (kWh/anno)").arg(kwp),
+        number_row(ReportTexts::tr("Solare %1 kWp (kWh/anno)").arg(kwp),
                    plain_kwh(data.pv_kwp[size_t(kwp - 1)]));
-    number_row(QStringLiteral("Produzione solare lorda (kWh/anno)"), plain_kwh(data.pv_gross));
-    number_row(QStringLiteral("Produzione solare attesa (kWh/anno)"), plain_kwh(data.pv_expected));
+    number_row(ReportTexts::tr("Produzione solare lorda (kWh/anno)"), plain_kwh(data.pv_gross));
+    number_row(ReportTexts::tr("Produzione solare attesa (kWh/anno)"), plain_kwh(data.pv_expected));
     csv += QStringLiteral("\r\n");
     const std::vector<bool> counts(13, true);
     std::vector<bool> table_numeric(counts);
@@ -153,29 +167,29 @@ QString write_file_atomically(const QString& path, const QByteArray& bytes) {
 
 QString report_note(const ReportData& data) {
     if (solar_offline(data))
-        return QStringLiteral(
+        return ReportTexts::tr(
                    "Le cifre del vento vengono dal clima modellato del sito meteo Meteoblue per "
                    "questa località (velocità del vento per mese, rosa dei venti), scaricato il "
                    "%1: sono stime da un modello meteorologico, non misure sul posto. La "
                    "nuvolosità non è stata scaricata: le cifre del solare sono le stime offline "
                    "del programma, da giorni di sole sintetici (%2). Una prima stima: per un "
                    "impianto reale serve una misura del vento nel sito.")
-            .arg(date_text(data.download_date), SOLAR_OFFLINE_TEXT);
+            .arg(shown_date(data.download_date), solar_offline_text());
     if (online(data))
-        return QStringLiteral(
+        return ReportTexts::tr(
                    "Le cifre vengono dal clima modellato del sito meteo Meteoblue per questa "
                    "località (velocità del vento per mese, rosa dei venti, nuvolosità), scaricato "
                    "il %1: sono stime da un modello meteorologico, non misure sul posto. Una prima "
                    "stima: per un impianto reale serve una misura del vento nel sito.")
-            .arg(date_text(data.download_date));
+            .arg(shown_date(data.download_date));
     if (online_place(data))
-        return QStringLiteral(
+        return ReportTexts::tr(
             "Il clima di questa località non è stato scaricato: le cifre sono le stime offline "
             "del programma, da una produzione annua di riferimento uguale per ogni località "
             "online e da un clima mensile, una rosa dei venti e giorni di sole sintetici, non "
             "da misure né da dati del luogo. Una prima stima: per un impianto reale serve una "
             "misura del vento nel sito.");
-    return QStringLiteral(
+    return ReportTexts::tr(
         "Le cifre sono stime modellate, non misure. La produzione annua della tabella offline "
         "viene da una formula approssimata di regione, altitudine e distanza dalla costa (vedi "
         "data-README.md nella documentazione installata con il programma, e la finestra Info); "
@@ -256,11 +270,13 @@ constexpr double CONTENT_W = PAGE_W - 2 * MARGIN;
 
 QString coordinates_text(const ReportData& data) {
     if (!data.latitude || !data.longitude)
-        return QStringLiteral("non disponibili");
+        return ReportTexts::tr("non disponibili");
     const double lat = *data.latitude, lon = *data.longitude;
     return QStringLiteral("%1° %2, %3° %4")
-        .arg(decimal_comma(std::fabs(lat)), lat < 0 ? QStringLiteral("S") : QStringLiteral("N"),
-             decimal_comma(std::fabs(lon)), lon < 0 ? QStringLiteral("O") : QStringLiteral("E"));
+        .arg(decimal_figure(std::fabs(lat)),
+             lat < 0 ? ReportTexts::tr("S", "south") : ReportTexts::tr("N", "north"),
+             decimal_figure(std::fabs(lon)),
+             lon < 0 ? ReportTexts::tr("O", "west") : ReportTexts::tr("E", "east"));
 }
 
 // A chart picture, the one the window's canvases show, painted as vectors into the box.
@@ -380,11 +396,11 @@ void paint_report(ReportPainter& r, const ReportData& data) {
         title_x += 52;
     }
     r.text(title_x, y + 2, CONTENT_W - (title_x - MARGIN),
-           QStringLiteral("Stima di produzione eolica e solare"), r.font(17, true), INK);
+           ReportTexts::tr("Stima di produzione eolica e solare"), r.font(17, true), INK);
     r.text(title_x, y + 26, CONTENT_W - (title_x - MARGIN),
-           QStringLiteral("Report Soffiora del %1 · prima stima per impianti mini eolici e "
-                          "fotovoltaici")
-               .arg(date_text(QDate::currentDate())),
+           ReportTexts::tr("Report Soffiora del %1 · prima stima per impianti mini eolici e "
+                           "fotovoltaici")
+               .arg(shown_date(QDate::currentDate())),
            r.font(8.5), MUTED);
     y += 47;
     p.setPen(QPen(ACCENT, 1.4));
@@ -398,26 +414,26 @@ void paint_report(ReportPainter& r, const ReportData& data) {
     y += r.text(MARGIN, y, CONTENT_W, place, place_font, INK) + 2;
     const QString where =
         online_place(data)
-            ? QStringLiteral("Paese: %1%2")
+            ? ReportTexts::tr("Paese: %1%2")
                   .arg(data.province,
                        data.region.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(data.region))
-            : QStringLiteral("Provincia: %1 · Regione: %2").arg(data.province, data.region);
+            : ReportTexts::tr("Provincia: %1 · Regione: %2").arg(data.province, data.region);
     y += r.text(MARGIN, y, CONTENT_W,
-                where + QStringLiteral(" · Coordinate: ") + coordinates_text(data), r.font(9),
-                MUTED) +
+                ReportTexts::tr("%1 · Coordinate: %2").arg(where, coordinates_text(data)),
+                r.font(9), MUTED) +
          8;
 
     // The inputs.
     {
         const QStringList captions = {input_row(InputKind::turbine_kw).report_caption,
                                       input_row(InputKind::quantity).report_caption,
-                                      QStringLiteral("Impianto solare"),
+                                      ReportTexts::tr("Impianto solare"),
                                       input_row(InputKind::data_source).report_caption};
-        QString source = online(data) ? QStringLiteral("Online (Meteoblue), scaricato il %1")
-                                            .arg(date_text(data.download_date))
-                                      : QStringLiteral("Offline (Stime)");
+        QString source = online(data) ? ReportTexts::tr("Online (Meteoblue), scaricato il %1")
+                                            .arg(shown_date(data.download_date))
+                                      : ReportTexts::tr("Offline (Stime)");
         if (solar_offline(data))
-            source += QStringLiteral(" · ") + SOLAR_OFFLINE_TEXT;
+            source += QStringLiteral(" · ") + solar_offline_text();
         // The quantity with a point between thousands, as the window's figures read.
         const QStringList values = {QStringLiteral("%1 kW").arg(data.kw),
                                     QString::fromStdString(format_kwh(double(data.quantity))),
@@ -451,8 +467,8 @@ void paint_report(ReportPainter& r, const ReportData& data) {
     {
         const double gap = 12, w = (CONTENT_W - gap) / 2;
         const ReportResultLines lines = report_result_lines(data);
-        const QString wind_heading = QStringLiteral("Impianto eolico");
-        const QString solar_heading = QStringLiteral("Impianto solare FV");
+        const QString wind_heading = ReportTexts::tr("Impianto eolico");
+        const QString solar_heading = ReportTexts::tr("Impianto solare FV");
         // Both boxes as tall as the fuller one.
         const double h = std::max(result_box(r, QRectF(MARGIN, y, w, 0), wind_heading, lines.wind,
                                              lines.wind_note, false),
@@ -464,7 +480,7 @@ void paint_report(ReportPainter& r, const ReportData& data) {
     }
 
     // The monthly table.
-    y += section_title(r, y, QStringLiteral("Giorni al mese per fascia di velocità del vento"));
+    y += section_title(r, y, ReportTexts::tr("Giorni al mese per fascia di velocità del vento"));
     const double row_h = 12.5;
     draw_monthly_table(r, y, data.distribution, row_h);
     y += row_h * 8 + 12;
@@ -533,7 +549,7 @@ QByteArray report_pdf(const ReportData& data) {
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         const int dpi = int(std::lround(screen_dpi()));
         writer.setResolution(dpi);
-        writer.setTitle(QStringLiteral("Stima di produzione - %1").arg(data.label));
+        writer.setTitle(ReportTexts::tr("Stima di produzione - %1").arg(data.label));
         writer.setCreator(QStringLiteral("Soffiora"));
         QPainter painter;
         if (!painter.begin(&writer))
@@ -546,6 +562,10 @@ QByteArray report_pdf(const ReportData& data) {
         painter.end();
     }
     return pdf;
+}
+
+QString pdf_not_made() {
+    return ReportTexts::tr("impossibile creare il PDF");
 }
 
 } // namespace soffiora

@@ -5,6 +5,7 @@
 
 #include "estimate/report_data.h"
 #include "model/outside_file.h"
+#include "session/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,15 +20,21 @@ QString file_name_safe(QString text);
 
 // A whole kWh figure as a plain number ("3340"): ties to even, no thousands separator.
 QString plain_kwh(double value);
-// A real with a decimal comma and as many digits as it needs ("41,89193").
-QString decimal_comma(double value);
-// One CSV line: cells joined by ';' and ended by CR LF. A cell holding ';', a double quote or a
+// A real with the language's decimal mark and as many digits as it needs ("41,89193",
+// "41.89193").
+QString decimal_figure(double value);
+// The CSV separator a language's spreadsheets expect: ';' in Italian (where ',' is the decimal
+// mark), ',' in English.
+QChar csv_separator(Language language);
+// One CSV line: cells joined by the current language's separator and ended by CR LF. A cell
+// holding the separator, a double quote or a
 // line break is quoted (its quotes doubled). A text cell that a spreadsheet would read as a
 // formula (starting with =, +, - or @) gets a leading apostrophe, so a place name from the
 // network cannot turn into a formula; numeric cells are passed as they are.
 QString csv_line(const QStringList& cells, const std::vector<bool>& numeric = {});
 
-// The estimate as CSV for Italian spreadsheets: UTF-8, ';' separators, ',' decimals, CR LF.
+// The estimate as CSV for the language's spreadsheets: UTF-8, CR LF; Italian ';' separators and
+// ',' decimals, English ',' and '.'.
 // First a "Voce;Valore" table of the place, the inputs and every figure (whole kWh, no
 // thousands separator), then an empty line and the monthly table with its heading row.
 QString estimate_csv(const ReportData& data);
@@ -68,6 +75,6 @@ double screen_dpi();
 // (fonts), no widget. Empty when the PDF could not be made.
 QByteArray report_pdf(const ReportData& data);
 // The message for a PDF that could not be made.
-inline const QString PDF_NOT_MADE = QStringLiteral("impossibile creare il PDF");
+QString pdf_not_made();
 
 } // namespace soffiora

@@ -2,13 +2,22 @@
 
 #include "estimate/estimate_rules.h"
 #include "model/wind_climate.h"
+#include "session/language.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct ChartImageTexts {
+    Q_DECLARE_TR_FUNCTIONS(ChartImageTexts)
+};
+} // namespace
 namespace {
 
 // The page is laid out in points of a 700-wide page and painted twice as large, so texts and
@@ -65,17 +74,18 @@ QStringList chart_image_lines(ChartKind kind, const ReportData& data) {
     const QString count = kwh_text(double(data.quantity));
     QString inputs;
     if (chart_row(kind).shows_solar_plant)
-        inputs = data.quantity == 1
-                     ? QStringLiteral("Impianto fotovoltaico da %1 kWp").arg(data.kw)
-                     : QStringLiteral("%1 impianti fotovoltaici da %2 kWp").arg(count).arg(data.kw);
+        inputs =
+            data.quantity == 1
+                ? ChartImageTexts::tr("Impianto fotovoltaico da %1 kWp").arg(data.kw)
+                : ChartImageTexts::tr("%1 impianti fotovoltaici da %2 kWp").arg(count).arg(data.kw);
     else
-        inputs = data.quantity == 1 ? QStringLiteral("Turbina da %1 kW").arg(data.kw)
-                                    : QStringLiteral("%1 turbine da %2 kW").arg(count).arg(data.kw);
+        inputs = data.quantity == 1
+                     ? ChartImageTexts::tr("Turbina da %1 kW").arg(data.kw)
+                     : ChartImageTexts::tr("%1 turbine da %2 kW").arg(count).arg(data.kw);
     const QString source =
         data.source == DataSource::offline_model
-            ? QStringLiteral("stime offline")
-            : QStringLiteral("clima Meteoblue del %1")
-                  .arg(data.download_date.toString(QStringLiteral("dd/MM/yyyy")));
+            ? ChartImageTexts::tr("stime offline")
+            : ChartImageTexts::tr("clima Meteoblue del %1").arg(date_text(data.download_date));
     return {place, QStringLiteral("%1 · %2").arg(inputs, source)};
 }
 

@@ -1,5 +1,6 @@
 #include "estimate/chart_picture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -9,6 +10,13 @@
 #include <numeric>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct ChartPictureTexts {
+    Q_DECLARE_TR_FUNCTIONS(ChartPictureTexts)
+};
+} // namespace
 namespace {
 
 constexpr double FULL_MONTH_DAYS = 31; // the full plot height, whatever the month
@@ -29,6 +37,9 @@ ChartItem oval_item(QPointF centre, double r, const QString& fill, const QString
 
 QString month_key(int m) {
     return QString::fromUtf8(MONTH_KEYS[size_t(m)]);
+}
+QString month_shown(int m) {
+    return QString::fromStdString(month_name(size_t(m)));
 }
 
 } // namespace
@@ -215,14 +226,15 @@ ChartPicture wind_chart_picture(double w, double h, const WindDistribution& dist
             grid.dash = {2, 2};
             picture.push_back(grid);
         }
-        picture.push_back(text_item({f.left - 6, y}, QStringLiteral("%1g").arg(d), Anchor::e, 8,
-                                    false, scale_color, {QStringLiteral("scale")}));
+        picture.push_back(text_item({f.left - 6, y}, ChartPictureTexts::tr("%1g").arg(d), Anchor::e,
+                                    8, false, scale_color, {QStringLiteral("scale")}));
     }
     const bool full_names = w > 400;
     for (int m = 0; m < 12; ++m) {
         const double centre = f.left + m * f.column_width + f.column_width / 2;
         const QString key = month_key(m);
-        picture.push_back(text_item({centre, f.bottom + 12}, full_names ? key : key.left(1),
+        const QString shown = month_shown(m);
+        picture.push_back(text_item({centre, f.bottom + 12}, full_names ? shown : shown.left(1),
                                     Anchor::center, 8, true, scale_color,
                                     {QStringLiteral("month"), key}));
         const RangeCounts& counts = dist_data[size_t(m)];
@@ -366,8 +378,8 @@ ChartPicture solar_chart_picture(double w, double h, const SolarData& data, Them
         const double y = f.bottom - height_of(d);
         picture.push_back(line_item({{f.left, y}, {f.left + f.plot_width, y}}, theme.grid, 1,
                                     {QStringLiteral("grid")}));
-        picture.push_back(text_item({37, y}, QStringLiteral("%1 gg").arg(d), Anchor::e, 7, false,
-                                    theme.text, {QStringLiteral("scale")}));
+        picture.push_back(text_item({37, y}, ChartPictureTexts::tr("%1 gg").arg(d), Anchor::e, 7,
+                                    false, theme.text, {QStringLiteral("scale")}));
     }
     QVector<QPointF> precip_points;
     for (int m = 0; m < 12; ++m) {
@@ -388,8 +400,8 @@ ChartPicture solar_chart_picture(double w, double h, const SolarData& data, Them
                           {QStringLiteral("column"), key, QString::fromLatin1(kinds[k])}));
             top -= seg;
         }
-        picture.push_back(text_item({centre, f.bottom + 10}, key, Anchor::center, 8, false,
-                                    theme.text, {QStringLiteral("month"), key}));
+        picture.push_back(text_item({centre, f.bottom + 10}, month_shown(m), Anchor::center, 8,
+                                    false, theme.text, {QStringLiteral("month"), key}));
         precip_points.append({centre, f.bottom - height_of(data.precip[i])});
     }
     ChartItem precip_line = line_item(precip_points, precip, 2, {QStringLiteral("precip")});
@@ -403,14 +415,14 @@ ChartPicture solar_chart_picture(double w, double h, const SolarData& data, Them
         return text_item({x + dx, legend + 4}, text, Anchor::w, 7, false, theme.text, legend_tag);
     };
     picture.push_back(rect_item(x + 10, legend, x + 20, legend + 8, sunny, legend_tag));
-    picture.push_back(legend_text(24, QStringLiteral("Soleggiato")));
+    picture.push_back(legend_text(24, ChartPictureTexts::tr("Soleggiato")));
     picture.push_back(rect_item(x + 85, legend, x + 95, legend + 8, partly, legend_tag));
-    picture.push_back(legend_text(99, QStringLiteral("Parz. Nuvoloso")));
+    picture.push_back(legend_text(99, ChartPictureTexts::tr("Parz. Nuvoloso")));
     picture.push_back(rect_item(x + 175, legend, x + 185, legend + 8, overcast, legend_tag));
-    picture.push_back(legend_text(189, QStringLiteral("Coperto")));
+    picture.push_back(legend_text(189, ChartPictureTexts::tr("Coperto")));
     picture.push_back(
         line_item({{x + 250, legend + 4}, {x + 265, legend + 4}}, precip, 2, legend_tag));
-    picture.push_back(legend_text(269, QStringLiteral("Giorni di precipitazioni")));
+    picture.push_back(legend_text(269, ChartPictureTexts::tr("Giorni di precipitazioni")));
 
     const QStringList axis_tag = {QStringLiteral("axis")};
     picture.push_back(line_item({{f.left, f.top}, {f.left, f.bottom}}, theme.axes, 1.5, axis_tag));

@@ -3,11 +3,21 @@
 #include "estimate/estimate_rules.h"
 #include "model/production.h"
 #include "model/wind_climate.h"
+#include "session/language.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct ComparisonTexts {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonTexts)
+};
+} // namespace
 
 namespace {
 
@@ -23,11 +33,11 @@ QString area_text(const ReportData& place) {
 QString date_text(const ReportData& place) {
     if (place.source != DataSource::online_climate || !place.download_date.isValid())
         return QString();
-    return place.download_date.toString(QStringLiteral("dd/MM/yyyy"));
+    return soffiora::date_text(place.download_date);
 }
 
 QString turbines_text(const ReportData& place) {
-    const QString turbine = QStringLiteral("turbina %1 kW").arg(place.kw);
+    const QString turbine = ComparisonTexts::tr("turbina %1 kW").arg(place.kw);
     return place.quantity > 1
                ? QStringLiteral("%1 × %2").arg(kwh_text(double(place.quantity)), turbine)
                : turbine;
@@ -51,7 +61,7 @@ ComparisonRow figure_row(ComparisonRowKind kind, const QString& heading,
     for (const ReportData& place : places) {
         const double value = figure(place);
         row.values.push_back(value);
-        row.cells.append(decimals == 0 ? kwh_text(value) : decimal_comma_text(value, decimals));
+        row.cells.append(decimals == 0 ? kwh_text(value) : decimal_text(value, decimals));
         shown.push_back(std::nearbyint(value * scale));
     }
     if (shown.empty())
@@ -80,16 +90,17 @@ std::array<double, 12> monthly_expected(const ReportData& place) {
 } // namespace
 
 QString comparison_place_heading() {
-    return QStringLiteral("Località");
+    return ComparisonTexts::tr("Località");
 }
 
 QString data_source_name(DataSource source) {
-    return source == DataSource::online_climate ? QStringLiteral("Online (Meteoblue)")
-                                                : QStringLiteral("Offline (Stime)");
+    return source == DataSource::online_climate ? ComparisonTexts::tr("Online (Meteoblue)")
+                                                : ComparisonTexts::tr("Offline (Stime)");
 }
 
-QString decimal_comma_text(double value, int decimals) {
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+QString decimal_text(double value, int decimals) {
+    return QString::number(value, 'f', decimals)
+        .replace(QLatin1Char('.'), QLatin1Char(current_number_style().decimal_point));
 }
 
 Comparison compare_places(std::vector<ReportData> places) {
@@ -98,23 +109,23 @@ Comparison compare_places(std::vector<ReportData> places) {
     const std::vector<ReportData>& p = c.places;
     using K = ComparisonRowKind;
     c.rows = {
-        text_row(K::area, QStringLiteral("Provincia e regione (o paese)"), p, area_text),
-        text_row(K::data_source, QStringLiteral("Sorgente dati"), p,
+        text_row(K::area, ComparisonTexts::tr("Provincia e regione (o paese)"), p, area_text),
+        text_row(K::data_source, ComparisonTexts::tr("Sorgente dati"), p,
                  [](const ReportData& d) { return data_source_name(d.source); }),
-        text_row(K::download_date, QStringLiteral("Data download"), p, date_text),
-        text_row(K::turbines, QStringLiteral("Turbine"), p, turbines_text),
-        figure_row(K::wind_gross, QStringLiteral("Produzione eolica lorda (kWh/anno)"), p, 0,
+        text_row(K::download_date, ComparisonTexts::tr("Data download"), p, date_text),
+        text_row(K::turbines, ComparisonTexts::tr("Turbine"), p, turbines_text),
+        figure_row(K::wind_gross, ComparisonTexts::tr("Produzione eolica lorda (kWh/anno)"), p, 0,
                    [](const ReportData& d) { return d.wind_gross; }),
-        figure_row(K::wind_expected, QStringLiteral("Produzione eolica attesa (kWh/anno)"), p, 0,
-                   [](const ReportData& d) { return d.wind_expected; }),
-        figure_row(K::pv_gross, QStringLiteral("Produzione solare lorda (kWh/anno)"), p, 0,
+        figure_row(K::wind_expected, ComparisonTexts::tr("Produzione eolica attesa (kWh/anno)"), p,
+                   0, [](const ReportData& d) { return d.wind_expected; }),
+        figure_row(K::pv_gross, ComparisonTexts::tr("Produzione solare lorda (kWh/anno)"), p, 0,
                    [](const ReportData& d) { return d.pv_gross; }),
-        figure_row(K::pv_expected, QStringLiteral("Produzione solare attesa (kWh/anno)"), p, 0,
+        figure_row(K::pv_expected, ComparisonTexts::tr("Produzione solare attesa (kWh/anno)"), p, 0,
                    [](const ReportData& d) { return d.pv_expected; }),
-        figure_row(K::mean_speed, QStringLiteral("Velocità media del vento (km/h)"), p, 1,
+        figure_row(K::mean_speed, ComparisonTexts::tr("Velocità media del vento (km/h)"), p, 1,
                    [](const ReportData& d) { return distribution_mean_speed(d.distribution); }),
         figure_row(K::windy_days,
-                   QStringLiteral("Giorni con vento ≥ %1 km/h (%)").arg(WINDY_DAY_SPEED), p, 1,
+                   ComparisonTexts::tr("Giorni con vento ≥ %1 km/h (%)").arg(WINDY_DAY_SPEED), p, 1,
                    [](const ReportData& d) { return 100 * windy_day_share(d.distribution); }),
     };
     for (const ReportData& place : p)

@@ -59,7 +59,7 @@ Comparison compare_places(std::vector<ReportData> places);
 QString comparison_place_heading();
 // The data source as the input panel names it: "Offline (Stime)", "Online (Meteoblue)".
 QString data_source_name(DataSource source);
-// A figure with the given decimals after a decimal comma: "14,3".
-QString decimal_comma_text(double value, int decimals);
+// A figure with the given decimals after the language's decimal mark: "14,3", "14.3".
+QString decimal_text(double value, int decimals);
 
 } // namespace soffiora

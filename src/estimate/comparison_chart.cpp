@@ -30,9 +30,12 @@ BarScale bar_scale(double largest) {
     return {step, std::ceil(largest / step) * step};
 }
 
-ChartPicture grouped_bars_picture(double w, double h, const std::vector<BarSeries>& series) {
-    const QString scale_color = QStringLiteral("#666666");
-    const QString text_color = QStringLiteral("#1b1f23");
+ChartPicture grouped_bars_picture(double w, double h, const std::vector<BarSeries>& series,
+                                  Theme theme) {
+    const bool dark = theme == Theme::dark;
+    const QString scale_color = dark ? QStringLiteral("#a8a8a8") : QStringLiteral("#666666");
+    const QString text_color = dark ? QStringLiteral("#e8e8e8") : QStringLiteral("#1b1f23");
+    const QString grid_color = dark ? QStringLiteral("#444444") : QStringLiteral("#e6eaee");
     ChartPicture picture;
     // The legend: three entries to a row.
     const int per_row = 3;
@@ -61,7 +64,7 @@ ChartPicture grouped_bars_picture(double w, double h, const std::vector<BarSerie
     for (double v = 0; v <= scale.top + scale.step / 2; v += scale.step) {
         const double y = bottom - v / scale.top * plot_h;
         if (v > 0) {
-            ChartItem grid = line_item({{left, y}, {right, y}}, QStringLiteral("#e6eaee"), 1,
+            ChartItem grid = line_item({{left, y}, {right, y}}, grid_color, 1,
                                        {QStringLiteral("grid")});
             grid.dash = {2, 2};
             picture.push_back(grid);
@@ -74,7 +77,8 @@ ChartPicture grouped_bars_picture(double w, double h, const std::vector<BarSerie
     for (int m = 0; m < 12; ++m) {
         const double column_left = left + m * column_w;
         const QString key = month_key(m);
-        picture.push_back(text_item({column_left + column_w / 2, bottom + 12}, key, Anchor::center,
+        picture.push_back(text_item({column_left + column_w / 2, bottom + 12},
+                                    QString::fromStdString(month_name(size_t(m))), Anchor::center,
                                     8, true, scale_color, {QStringLiteral("month"), key}));
         const double first = column_left + (column_w - bar_w * double(series.size())) / 2;
         for (size_t s = 0; s < series.size(); ++s) {

@@ -1,19 +1,32 @@
 #include "estimate/estimate_rules.h"
 
 #include "model/wind_climate.h"
+#include "session/language.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace soffiora {
 
+namespace {
+// The texts of this file, in the language the program speaks.
+struct EstimateRulesTexts {
+    Q_DECLARE_TR_FUNCTIONS(EstimateRulesTexts)
+};
+} // namespace
+
+QString solar_offline_text() {
+    return EstimateRulesTexts::tr("Solare: stima offline");
+}
+
 QString kwh_text(double value) {
     return QString::fromStdString(format_kwh(value));
 }
 
 QString solar_plant_text(int kw, long long quantity) {
-    const QString plant = QStringLiteral("impianto %1 kWp").arg(kw);
+    const QString plant = EstimateRulesTexts::tr("impianto %1 kWp").arg(kw);
     // The quantity multiplies the solar figures as it does the turbines': said where it does.
     return quantity > 1 ? QStringLiteral("%1 × %2").arg(kwh_text(double(quantity)), plant) : plant;
 }
@@ -32,34 +45,36 @@ EstimateLines estimate_lines(const EstimateFigures& f) {
     const QString kw = QString::number(f.kw);
     const EstimateTotals totals = estimate_totals(f);
 
-    t.pv_details = {
-        QStringLiteral("Stima produzione solare per %1:").arg(solar_plant_text(f.kw, f.quantity)),
-        QStringLiteral("• 1 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[0])),
-        QStringLiteral("• 2 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[1])),
-        QStringLiteral("• 3 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[2]))};
+    t.pv_details = {EstimateRulesTexts::tr("Stima produzione solare per %1:")
+                        .arg(solar_plant_text(f.kw, f.quantity)),
+                    EstimateRulesTexts::tr("• 1 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[0])),
+                    EstimateRulesTexts::tr("• 2 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[1])),
+                    EstimateRulesTexts::tr("• 3 kWp: %1 kWh/anno").arg(kwh_text(f.pv_kwp[2]))};
     if (f.solar_offline)
-        t.pv_details.append(SOLAR_OFFLINE_TEXT);
-    t.pv_result = {
-        QStringLiteral("Produzione Solare Lorda: %1 kWh/anno").arg(kwh_text(totals.pv.gross)),
-        QStringLiteral("Coeff. di Correzione: %1%").arg(QString::number(CORRECTION_PERCENTAGE)),
-        QStringLiteral("Produzione Solare Attesa: %1 kWh/anno").arg(kwh_text(totals.pv.expected))};
+        t.pv_details.append(solar_offline_text());
+    t.pv_result = {EstimateRulesTexts::tr("Produzione Solare Lorda: %1 kWh/anno")
+                       .arg(kwh_text(totals.pv.gross)),
+                   EstimateRulesTexts::tr("Coeff. di Correzione: %1%")
+                       .arg(QString::number(CORRECTION_PERCENTAGE)),
+                   EstimateRulesTexts::tr("Produzione Solare Attesa: %1 kWh/anno")
+                       .arg(kwh_text(totals.pv.expected))};
 
-    t.details = QStringLiteral("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
+    t.details = EstimateRulesTexts::tr("%1 - produzione singola turbina %2 kW: %3 kWh/anno")
                     .arg(f.region, kw, kwh_text(f.single_turbine));
     if (f.online) {
-        t.details += QStringLiteral(" (Online Meteoblue)");
+        t.details += EstimateRulesTexts::tr(" (Online Meteoblue)");
         if (f.earlier_download.isValid())
-            t.details += QStringLiteral(" - scaricato il ") +
-                         f.earlier_download.toString(QStringLiteral("dd/MM/yyyy"));
+            t.details +=
+                EstimateRulesTexts::tr(" - scaricato il %1").arg(date_text(f.earlier_download));
     } else if (!f.station.isEmpty())
-        t.details += QStringLiteral(" - centralina: ") + f.station;
-    t.result = {
-        QStringLiteral("Produzione da tabella %1: %2 kWh/anno")
-            .arg(f.online ? QStringLiteral("Meteoblue") : QStringLiteral("stime"),
-                 kwh_text(totals.wind.gross)),
-        QStringLiteral("Coefficiente di correzione: %1%")
-            .arg(QString::number(CORRECTION_PERCENTAGE)),
-        QStringLiteral("Produzione attesa: %1 kWh/anno").arg(kwh_text(totals.wind.expected))};
+        t.details += EstimateRulesTexts::tr(" - centralina: %1").arg(f.station);
+    t.result = {(f.online ? EstimateRulesTexts::tr("Produzione da tabella Meteoblue: %1 kWh/anno")
+                          : EstimateRulesTexts::tr("Produzione da tabella stime: %1 kWh/anno"))
+                    .arg(kwh_text(totals.wind.gross)),
+                EstimateRulesTexts::tr("Coefficiente di correzione: %1%")
+                    .arg(QString::number(CORRECTION_PERCENTAGE)),
+                EstimateRulesTexts::tr("Produzione attesa: %1 kWh/anno")
+                    .arg(kwh_text(totals.wind.expected))};
     return t;
 }
 
@@ -129,9 +144,9 @@ std::vector<QStringList> wind_table_rows(const WindDistribution& distribution) {
 }
 
 QStringList wind_table_headings() {
-    QStringList headings{QStringLiteral("Velocità")};
-    for (const char* key : MONTH_KEYS)
-        headings.append(QString::fromUtf8(key));
+    QStringList headings{EstimateRulesTexts::tr("Velocità")};
+    for (std::size_t m = 0; m < MONTH_KEYS.size(); ++m)
+        headings.append(QString::fromStdString(month_name(m)));
     return headings;
 }
 
@@ -140,7 +155,9 @@ QString join_figures_to_units(const QString& text) {
         QStringLiteral("(?<=\\d) (?=(kWh|kWp|kW|km/h)\\b)"));
     QString shown = text;
     shown.replace(figure_unit, QString(QChar::Nbsp));
-    shown.replace(QStringLiteral("kWh/anno"), QStringLiteral("kWh/\u2060anno"));
+    // "kWh/anno", "kWh/year": never broken after the slash.
+    const QString per_year = EstimateRulesTexts::tr("kWh/anno");
+    shown.replace(per_year, QString(per_year).replace(QLatin1Char('/'), QStringLiteral("/\u2060")));
     return shown;
 }
 

@@ -39,7 +39,7 @@ struct EstimateFigures {
     QDate earlier_download;      // a climate downloaded on an earlier day, kept since
 };
 // The line that says the solar figures come from the offline model when the wind figures do not.
-inline const QString SOLAR_OFFLINE_TEXT = QStringLiteral("Solare: stima offline");
+QString solar_offline_text();
 // The same texts line by line, as the PDF report sets them in its result boxes: each text of
 // estimate_texts is its lines joined by line breaks.
 struct EstimateLines {

@@ -1,48 +1,62 @@
 #include "estimate/inputs.h"
 
+#include "model/production.h"
+#include "session/language.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct InputsTexts {
+    Q_DECLARE_TR_FUNCTIONS(InputsTexts)
+};
+} // namespace
 
 QString turbine_sizes_text() {
     QStringList sizes;
     for (const int kw : TURBINE_SIZES)
         sizes.append(QString::number(kw));
     const QString last = sizes.takeLast();
-    return sizes.join(QStringLiteral(", ")) + QStringLiteral(" o ") + last;
+    return InputsTexts::tr("%1 o %2").arg(sizes.join(QStringLiteral(", ")), last);
 }
 
 const QString& problem_text(Problem problem) {
-    static const QString bad_quantity =
-        QStringLiteral("Inserisci una quantità valida maggiore di zero.");
-    static const QString too_large =
-        QStringLiteral("Quantità troppo grande: massimo 341.803.250.407.");
-    static const QString no_data = QStringLiteral(
-        "File dati non trovati.\n"
-        "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
-        "kwh_2kw_annui, kwh_3kw_annui.");
-    static const QString empty_data = QStringLiteral(
-        "File dati vuoto: nessuna località letta.\n"
-        "Il file CSV ha bisogno di una riga per località sotto le colonne luogo, provincia, "
-        "regione, kwh_1kw_annui, kwh_2kw_annui, kwh_3kw_annui.");
-    static const QString invalid_place = QStringLiteral("Seleziona una località valida.");
-    static const QString no_online_place = QStringLiteral("Cerca e seleziona una località online.");
+    // In the order of Problem.
+    const auto& texts = made_in_language([] {
+        return std::array<QString, 6>{
+            InputsTexts::tr("Inserisci una quantità valida maggiore di zero."),
+            InputsTexts::tr("Quantità troppo grande: massimo %1.")
+                .arg(QString::fromStdString(format_kwh(double(MAX_EXACT_QUANTITY)))),
+            InputsTexts::tr(
+                "File dati non trovati.\n"
+                "Crea almeno un file CSV con le colonne luogo, provincia, regione, kwh_1kw_annui, "
+                "kwh_2kw_annui, kwh_3kw_annui."),
+            InputsTexts::tr("File dati vuoto: nessuna località letta.\n"
+                            "Il file CSV ha bisogno di una riga per località sotto le colonne "
+                            "luogo, provincia, "
+                            "regione, kwh_1kw_annui, kwh_2kw_annui, kwh_3kw_annui."),
+            InputsTexts::tr("Seleziona una località valida."),
+            InputsTexts::tr("Cerca e seleziona una località online.")};
+    });
     switch (problem) {
     case Problem::bad_quantity:
-        return bad_quantity;
+        return texts[0];
     case Problem::quantity_too_large:
-        return too_large;
+        return texts[1];
     case Problem::no_data:
-        return no_data;
+        return texts[2];
     case Problem::empty_data:
-        return empty_data;
+        return texts[3];
     case Problem::invalid_place:
-        return invalid_place;
+        return texts[4];
     case Problem::no_online_place:
         break;
     }
-    return no_online_place;
+    return texts[5];
 }
 
 std::optional<long long> parse_whole_number(const QString& text) {
@@ -100,16 +114,17 @@ CheckedInputs check_inputs(int kw, const QString& quantity, DataSource source) {
 }
 
 const std::array<InputRow, 3>& input_rows() {
-    static const std::array<InputRow, 3> rows{{
-        {InputKind::data_source, QStringLiteral("&Sorgente dati"),
-         QStringLiteral("estimate/online_data"), QString(), QStringLiteral("Sorgente dati")},
-        {InputKind::turbine_kw, QStringLiteral("&Tipo turbina"),
-         QStringLiteral("estimate/turbine_kw"), QStringLiteral("kw"),
-         QStringLiteral("Turbina eolica")},
-        {InputKind::quantity, QStringLiteral("&Quantità"), QStringLiteral("estimate/quantity"),
-         QStringLiteral("quantity"), QStringLiteral("Quantità")},
-    }};
-    return rows;
+    return made_in_language([] {
+        return std::array<InputRow, 3>{{
+            {InputKind::data_source, InputsTexts::tr("&Sorgente dati"),
+             QStringLiteral("estimate/online_data"), QString(), InputsTexts::tr("Sorgente dati")},
+            {InputKind::turbine_kw, InputsTexts::tr("&Tipo turbina"),
+             QStringLiteral("estimate/turbine_kw"), QStringLiteral("kw"),
+             InputsTexts::tr("Turbina eolica")},
+            {InputKind::quantity, InputsTexts::tr("&Quantità"), QStringLiteral("estimate/quantity"),
+             QStringLiteral("quantity"), InputsTexts::tr("Quantità")},
+        }};
+    });
 }
 
 const InputRow& input_row(InputKind kind) {

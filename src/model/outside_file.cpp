@@ -1,5 +1,7 @@
 #include "model/outside_file.h"
 
+#include "model/translate.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -84,43 +86,53 @@ int write_all(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Why a write failed, in the program's own language (the system's words are English, or the
-// system's language); `path`, when given, names the file whose folder is missing.
+// `text` with its one `placeholder` replaced by `value`.
+std::string with_value(std::string text, std::string_view placeholder, const std::string& value) {
+    if (const std::size_t at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+// Why a write failed, in the language the program speaks (the system's words may be in
+// another); `path`, when given, names the file whose folder is missing.
 std::string error_words(int error, std::string_view path = {}) {
     switch (error) {
     case ENOENT: {
         if (path.empty())
-            return "file o cartella inesistente";
+            return model_translate("OutsideFile", "file o cartella inesistente");
         const std::size_t slash = path.rfind('/');
         const std::string folder =
             slash == std::string_view::npos ? "." : std::string(path.substr(0, slash ? slash : 1));
-        return "la cartella " + folder + " non esiste";
+        return with_value(model_translate("OutsideFile", "la cartella {folder} non esiste"),
+                          "{folder}", folder);
     }
     case EACCES:
     case EPERM:
-        return "permesso negato";
+        return model_translate("OutsideFile", "permesso negato");
     case ENOSPC:
     case EDQUOT:
-        return "spazio esaurito sul disco";
+        return model_translate("OutsideFile", "spazio esaurito sul disco");
     case EISDIR:
-        return "è una cartella, non un file";
+        return model_translate("OutsideFile", "è una cartella, non un file");
     case ENOTDIR:
-        return "una parte del percorso non è una cartella";
+        return model_translate("OutsideFile", "una parte del percorso non è una cartella");
     case EROFS:
-        return "il disco è di sola lettura";
+        return model_translate("OutsideFile", "il disco è di sola lettura");
     case EPIPE:
-        return "chi leggeva l'uscita l'ha chiusa";
+        return model_translate("OutsideFile", "chi leggeva l'uscita l'ha chiusa");
     case EIO:
-        return "errore di lettura o scrittura del dispositivo";
+        return model_translate("OutsideFile", "errore di lettura o scrittura del dispositivo");
     case ENAMETOOLONG:
-        return "nome troppo lungo";
+        return model_translate("OutsideFile", "nome troppo lungo");
     case ELOOP:
-        return "troppi collegamenti simbolici";
+        return model_translate("OutsideFile", "troppi collegamenti simbolici");
     case EMFILE:
     case ENFILE:
-        return "troppi file aperti";
+        return model_translate("OutsideFile", "troppi file aperti");
     default:
-        return "scrittura non riuscita (errore " + std::to_string(error) + ")";
+        return with_value(
+            model_translate("OutsideFile", "scrittura non riuscita (errore {number})"), "{number}",
+            std::to_string(error));
     }
 }
 
@@ -201,7 +213,7 @@ std::string write_straight(const std::string& name, std::string_view bytes, Pipe
         fd.fd = ::open(name.c_str(), flags);
     while (fd.fd < 0 && errno == EINTR);
     if (fd.fd < 0)
-        return errno == ENXIO && pipe ? std::string(PIPE_WITHOUT_READER) : error_words(errno);
+        return errno == ENXIO && pipe ? pipe_without_reader() : error_words(errno);
     // A reader is there: the bytes go at the pace it reads them.
     if ((flags & O_NONBLOCK) != 0)
         ::fcntl(fd.fd, F_SETFL, ::fcntl(fd.fd, F_GETFL) & ~O_NONBLOCK);
@@ -286,7 +298,7 @@ std::string write_outside_file(const std::string& path, std::string_view bytes, 
         return write_atomically(name, bytes, &info);
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))
         return write_straight(name, bytes, wait, S_ISFIFO(info.st_mode));
-    return std::string(NOT_WRITABLE_KIND);
+    return not_writable_kind();
 }
 
 std::string append_outside_file(const std::string& path, std::string_view bytes) {
@@ -296,15 +308,23 @@ std::string append_outside_file(const std::string& path, std::string_view bytes)
                        0666);
     while (fd.fd < 0 && errno == EINTR);
     if (fd.fd < 0)
-        return errno == ENXIO ? std::string(PIPE_WITHOUT_READER) : error_words(errno);
+        return errno == ENXIO ? pipe_without_reader() : error_words(errno);
     struct stat info {};
     if (::fstat(fd.fd, &info) != 0)
         return error_words(errno);
     if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode))
-        return std::string(NOT_WRITABLE_KIND);
+        return not_writable_kind();
     ::fcntl(fd.fd, F_SETFL, ::fcntl(fd.fd, F_GETFL) & ~O_NONBLOCK);
     const int error = write_all(fd.fd, bytes);
     return error != 0 ? error_words(error) : std::string();
+}
+
+std::string not_writable_kind() {
+    return model_translate("OutsideFile", "non è un file, un dispositivo a caratteri o una pipe");
+}
+
+std::string pipe_without_reader() {
+    return model_translate("OutsideFile", "nessun programma legge dalla pipe");
 }
 
 } // namespace soffiora

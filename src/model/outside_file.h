@@ -79,10 +79,9 @@ std::string write_outside_file(const std::string& path, std::string_view bytes,
 std::string append_outside_file(const std::string& path, std::string_view bytes);
 
 // What write_outside_file answers for a name it will not write to (a folder, a block device, a
-// socket).
-inline constexpr std::string_view NOT_WRITABLE_KIND =
-    "non è un file, un dispositivo a caratteri o una pipe";
+// socket), in the language in use.
+std::string not_writable_kind();
 // ... and for a pipe no program reads, when it does not wait.
-inline constexpr std::string_view PIPE_WITHOUT_READER = "nessun programma legge dalla pipe";
+std::string pipe_without_reader();
 
 } // namespace soffiora

@@ -1,6 +1,7 @@
 #include "model/wind_climate.h"
 
 #include "model/rounding.h"
+#include "model/translate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -252,6 +253,37 @@ WindRoseData calculate_wind_rose_data(std::string_view city_label, double kwh,
         rose[i] = split_by_range(v * (dominant ? 1.3 : 0.85), hours);
     }
     return rose;
+}
+
+std::string month_name(std::size_t month) {
+    switch (month) {
+    case 0:
+        return model_translate("Months", "Gen");
+    case 1:
+        return model_translate("Months", "Feb");
+    case 2:
+        return model_translate("Months", "Mar");
+    case 3:
+        return model_translate("Months", "Apr");
+    case 4:
+        return model_translate("Months", "Mag");
+    case 5:
+        return model_translate("Months", "Giu");
+    case 6:
+        return model_translate("Months", "Lug");
+    case 7:
+        return model_translate("Months", "Ago");
+    case 8:
+        return model_translate("Months", "Set");
+    case 9:
+        return model_translate("Months", "Ott");
+    case 10:
+        return model_translate("Months", "Nov");
+    case 11:
+        return model_translate("Months", "Dic");
+    default:
+        return {};
+    }
 }
 
 } // namespace soffiora

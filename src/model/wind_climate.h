@@ -21,6 +21,9 @@ inline constexpr std::array<const char*, 7> RANGE_COLORS = {
 inline constexpr std::array<double, 8> RANGE_BOUNDS = {0, 2, 5, 10, 20, 30, 40, 999};
 inline constexpr std::array<const char*, 12> MONTH_KEYS = {
     "Gen", "Feb", "Mar", "Apr", "Mag", "Giu", "Lug", "Ago", "Set", "Ott", "Nov", "Dic"};
+// A month's short name as shown, in the language in use ("Gen", "Jan"): the keys above are the
+// Italian names and stay the keys of the exports (JSON).
+std::string month_name(std::size_t month); // 0 is January
 inline constexpr std::array<int, 12> MONTH_DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Each range's middle speed in km/h, between the edges its label gives ("40-50 km/h" the last).

@@ -7,6 +7,7 @@
 #include "online/climate_data.h"
 #include "online/outcome.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -15,18 +16,30 @@
 
 namespace soffiora {
 
-inline const QString FETCH_LOADING_ROW =
-    QStringLiteral("Caricamento dati reali Meteoblue in corso...");
-inline const QString FETCH_LOADING_RESULT =
-    QStringLiteral("Download dati Meteoblue e calcolo produzione in corso...");
-inline const QString FETCH_LOADING_DETAILS = QStringLiteral("Caricamento...");
-inline const QString FETCH_LOADING_CHART = QStringLiteral("Caricamento dati meteo...");
+inline QString fetch_loading_row() {
+    return QCoreApplication::translate("ClimateFetch",
+                                       "Caricamento dati reali Meteoblue in corso...");
+}
+inline QString fetch_loading_result() {
+    return QCoreApplication::translate("ClimateFetch",
+                                       "Download dati Meteoblue e calcolo produzione in corso...");
+}
+inline QString fetch_loading_details() {
+    return QCoreApplication::translate("ClimateFetch", "Caricamento...");
+}
+inline QString fetch_loading_chart() {
+    return QCoreApplication::translate("ClimateFetch", "Caricamento dati meteo...");
+}
 // The warning when the site answered with figures that cannot be a place's climate.
-inline const QString UNUSABLE_DATA_TITLE = QStringLiteral("Dati Non Utilizzabili");
-inline const QString UNUSABLE_DATA_TEXT =
-    QStringLiteral("Meteoblue ha risposto, ma i dati scaricati per questa località non sono "
-                   "utilizzabili (valori impossibili o incompleti).\n"
-                   "Il programma utilizzerà le stime climatologiche offline.");
+inline QString unusable_data_title() {
+    return QCoreApplication::translate("ClimateFetch", "Dati Non Utilizzabili");
+}
+inline QString unusable_data_text() {
+    return QCoreApplication::translate(
+        "ClimateFetch", "Meteoblue ha risposto, ma i dati scaricati per questa località non sono "
+                        "utilizzabili (valori impossibili o incompleti).\n"
+                        "Il programma utilizzerà le stime climatologiche offline.");
+}
 
 struct ClimateFetchArgs {
     int fetch_id = 0;

@@ -1,10 +1,11 @@
 #include "online/http_client.h"
 
 #include "online/endpoints.h"
+#include "session/language.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QEventLoop>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -15,52 +16,63 @@
 #include <algorithm>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct HttpClientTexts {
+    Q_DECLARE_TR_FUNCTIONS(HttpClientTexts)
+};
+} // namespace
 namespace {
 
 QString seconds_text(int ms) {
-    return QLocale(QLocale::Italian).toString(ms / 1000.0, 'g', 3);
+    return language_locale(current_language()).toString(ms / 1000.0, 'g', 3);
 }
 
-// What the user reads when a request fails: what happened, in Italian, naming the server.
-QString italian_failure(const HttpRequest& request, QNetworkReply::NetworkError error, int status) {
+// What the user reads when a request fails: what happened, in the language the program speaks,
+// naming the server.
+QString failure_words(const HttpRequest& request, QNetworkReply::NetworkError error, int status) {
     const QString host = request.url.host();
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("il server %1 ha rifiutato la connessione").arg(host);
+        return HttpClientTexts::tr("il server %1 ha rifiutato la connessione").arg(host);
     case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("il server %1 ha chiuso la connessione prima della fine della "
-                              "risposta")
+        return HttpClientTexts::tr("il server %1 ha chiuso la connessione prima della fine della "
+                                   "risposta")
             .arg(host);
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("server %1 non trovato: nome sconosciuto o nessuna connessione "
-                              "a Internet")
+        return HttpClientTexts::tr("server %1 non trovato: nome sconosciuto o nessuna connessione "
+                                   "a Internet")
             .arg(host);
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("nessuna risposta da %1 entro %2 secondi")
+        return HttpClientTexts::tr("nessuna risposta da %1 entro %2 secondi")
             .arg(host, seconds_text(request.timeout_ms));
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("connessione sicura (TLS) con %1 non riuscita: certificato non "
-                              "valido o non verificabile")
+        return HttpClientTexts::tr("connessione sicura (TLS) con %1 non riuscita: certificato non "
+                                   "valido o non verificabile")
             .arg(host);
     case QNetworkReply::TooManyRedirectsError:
-        return QStringLiteral("%1 rinvia a un altro indirizzo troppe volte").arg(host);
+        return HttpClientTexts::tr("%1 rinvia a un altro indirizzo troppe volte").arg(host);
     case QNetworkReply::InsecureRedirectError:
-        return QStringLiteral("%1 rinvia a un indirizzo non protetto (da https a http): rinvio "
-                              "non seguito")
+        return HttpClientTexts::tr(
+                   "%1 rinvia a un indirizzo non protetto (da https a http): rinvio "
+                   "non seguito")
             .arg(host);
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return QStringLiteral("il proxy di rete non ha permesso di raggiungere %1").arg(host);
+        return HttpClientTexts::tr("il proxy di rete non ha permesso di raggiungere %1").arg(host);
     default:
         break;
     }
     if (status >= 400)
-        return QStringLiteral("%1 ha risposto con un errore (stato HTTP %2)").arg(host).arg(status);
-    return QStringLiteral("la connessione con %1 non è riuscita (errore di rete %2)")
+        return HttpClientTexts::tr("%1 ha risposto con un errore (stato HTTP %2)")
+            .arg(host)
+            .arg(status);
+    return HttpClientTexts::tr("la connessione con %1 non è riuscita (errore di rete %2)")
         .arg(host)
         .arg(int(error));
 }
@@ -76,7 +88,7 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
     HttpResponse result;
     if (offline_only()) {
         result.error = OFFLINE_ERROR;
-        result.message = QStringLiteral("rete disattivata dall'opzione --offline");
+        result.message = HttpClientTexts::tr("rete disattivata dall'opzione --offline");
         return result;
     }
     const QString scheme = request.url.scheme();
@@ -84,7 +96,8 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||
         request.url.host().isEmpty()) {
         result.error = QStringLiteral("not a web address: %1").arg(request.url.toString());
-        result.message = QStringLiteral("indirizzo non valido: %1").arg(request.url.toString());
+        result.message =
+            HttpClientTexts::tr("indirizzo non valido: %1").arg(request.url.toString());
         return result;
     }
 
@@ -152,7 +165,7 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
             result.error = QStringLiteral("HTTP status %1 from %2")
                                .arg(final_status)
                                .arg(request.url.toString());
-            result.message = italian_failure(request, QNetworkReply::NoError, final_status);
+            result.message = failure_words(request, QNetworkReply::NoError, final_status);
         }
         return result;
     }
@@ -165,32 +178,33 @@ HttpResponse http_get(QNetworkAccessManager& nam, const HttpRequest& request,
         result.error = QStringLiteral("no whole answer within %1 s from %2")
                            .arg(request.deadline_ms / 1000.0)
                            .arg(request.url.toString());
-        result.message = QStringLiteral("la risposta di %1 non è arrivata completa entro %2 "
-                                        "secondi")
+        result.message = HttpClientTexts::tr("la risposta di %1 non è arrivata completa entro %2 "
+                                             "secondi")
                              .arg(host, seconds_text(request.deadline_ms));
     } else if (too_large || body.size() > request.body_cap) {
         result.error = QStringLiteral("answer larger than %1 bytes from %2")
                            .arg(request.body_cap)
                            .arg(request.url.toString());
-        result.message = QStringLiteral("la risposta di %1 supera la dimensione massima "
-                                        "accettata (%2 byte)")
-                             .arg(host, QLocale(QLocale::Italian).toString(request.body_cap));
+        result.message =
+            HttpClientTexts::tr("la risposta di %1 supera la dimensione massima "
+                                "accettata (%2 byte)")
+                .arg(host, language_locale(current_language()).toString(request.body_cap));
     } else if (stopped) {
         result.error = QStringLiteral("request cancelled");
-        result.message = QStringLiteral("richiesta annullata");
+        result.message = HttpClientTexts::tr("richiesta annullata");
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         // Qt ends a request that exceeds its transfer time-out this way.
         result.error = QStringLiteral("no answer within %1 s from %2")
                            .arg(request.timeout_ms / 1000.0)
                            .arg(request.url.toString());
-        result.message = italian_failure(request, reply->error(), result.status);
+        result.message = failure_words(request, reply->error(), result.status);
     } else if (result.status >= 400) {
         result.error =
             QStringLiteral("HTTP status %1 from %2").arg(result.status).arg(request.url.toString());
-        result.message = italian_failure(request, QNetworkReply::NoError, result.status);
+        result.message = failure_words(request, QNetworkReply::NoError, result.status);
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = reply->errorString().simplified();
-        result.message = italian_failure(request, reply->error(), result.status);
+        result.message = failure_words(request, reply->error(), result.status);
     } else {
         result.ok = true;
         result.body = std::move(body);

@@ -43,6 +43,11 @@ std::optional<ClimateFetchData> OnlineServices::kept_climate(const QString& city
     return found->second;
 }
 
+void OnlineServices::keep_climate(const QString& city_label, std::optional<double> lat,
+                                  std::optional<double> lon, const ClimateFetchData& data) {
+    climates.insert_or_assign(climate_key(city_label, lat, lon), data);
+}
+
 int OnlineServices::start_climate_fetch(const QString& city_label, std::optional<double> lat,
                                         std::optional<double> lon, const QString& slug) {
     const QString key = climate_key(city_label, lat, lon);

@@ -45,6 +45,10 @@ public:
     std::optional<ClimateFetchData> kept_climate(const QString& city_label,
                                                  std::optional<double> lat,
                                                  std::optional<double> lon) const;
+    // Keeps a climate downloaded earlier (a compared place's, kept by the comparison), as if it
+    // had been downloaded in this run: the place's next estimate shows it without a request.
+    void keep_climate(const QString& city_label, std::optional<double> lat,
+                      std::optional<double> lon, const ClimateFetchData& data);
     // Starts a climate fetch (the cache folder first, then the weather site) and returns its
     // number; a newer fetch makes older ones stale. While the fetch of the same place runs it is
     // the answer: its number comes back and nothing new starts. A fetch of another place still

@@ -3,9 +3,17 @@
 #include "online/endpoints.h"
 #include "online/http_client.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct PlaceSearchTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlaceSearchTexts)
+};
+} // namespace
 
 SearchOutcome run_search(const SearchArgs& args, const std::atomic<bool>* cancelled) {
     SearchOutcome outcome;
@@ -23,7 +31,7 @@ SearchOutcome run_search(const SearchArgs& args, const std::atomic<bool>* cancel
     try {
         places = parse_search_results(response.body);
     } catch (const OnlineError&) {
-        outcome.error = QStringLiteral("la risposta della ricerca non è utilizzabile");
+        outcome.error = PlaceSearchTexts::tr("la risposta della ricerca non è utilizzabile");
         return outcome;
     }
     if (places.empty()) {

@@ -4,6 +4,7 @@
 
 #include "online/search_results.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -13,8 +14,12 @@ namespace soffiora {
 
 // While a search runs: the place list's one entry, and what its drop-down shows (no place is
 // chosen meanwhile).
-inline const QString SEARCH_RUNNING_ENTRY = QStringLiteral("Ricerca online in corso...");
-inline const QString SEARCH_RUNNING_LOCATION = QStringLiteral("Ricerca in corso...");
+inline QString search_running_entry() {
+    return QCoreApplication::translate("PlaceSearch", "Ricerca online in corso...");
+}
+inline QString search_running_location() {
+    return QCoreApplication::translate("PlaceSearch", "Ricerca in corso...");
+}
 
 struct SearchArgs {
     QString query; // trimmed

@@ -2,9 +2,18 @@
 
 #include "online/debug_log.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace soffiora {
+
+namespace {
+// The texts of this file, in the language the program speaks.
+struct TableLoadTexts {
+    Q_DECLARE_TR_FUNCTIONS(TableLoadTexts)
+};
+} // namespace
 
 namespace {
 
@@ -16,14 +25,14 @@ constexpr std::size_t MAX_NAMED_ROWS = 200;
 QString file_reason(const FileNote& note) {
     switch (note.problem) {
     case FileProblem::not_regular:
-        return QStringLiteral("non è un file normale");
+        return TableLoadTexts::tr("non è un file normale");
     case FileProblem::too_large:
-        return QStringLiteral("file troppo grande (oltre %1 MB)").arg(MAX_TABLE_BYTES >> 20);
+        return TableLoadTexts::tr("file troppo grande (oltre %1 MB)").arg(MAX_TABLE_BYTES >> 20);
     case FileProblem::unreadable:
         break;
     }
-    return note.reason.empty() ? QStringLiteral("lettura non riuscita")
-                               : QStringLiteral("lettura non riuscita (%1)")
+    return note.reason.empty() ? TableLoadTexts::tr("lettura non riuscita")
+                               : TableLoadTexts::tr("lettura non riuscita (%1)")
                                      .arg(QString::fromStdString(note.reason));
 }
 
@@ -89,8 +98,8 @@ QString unread_rows_text(int unread_rows) {
     if (unread_rows <= 0)
         return {};
     if (unread_rows == 1)
-        return QStringLiteral("1 riga del file dati non letta (vedi registro)");
-    return QStringLiteral("%1 righe del file dati non lette (vedi registro)").arg(unread_rows);
+        return TableLoadTexts::tr("1 riga del file dati non letta (vedi registro)");
+    return TableLoadTexts::tr("%1 righe del file dati non lette (vedi registro)").arg(unread_rows);
 }
 
 void log_table_notes(const QString& log_path, const TableLoadNotes& notes) {

@@ -1,6 +1,7 @@
 // The right half of the window: the map cell, its hover row, the details notebook with the
 // monthly table, the small charts and the speed-range legend.
 #include "panels/analysis_panel.h"
+#include "panels/comparison_view.h"
 
 #include "canvas/canvas.h"
 #include "canvas/double_click_hook.h"
@@ -159,7 +160,7 @@ void set_button_texts(QPushButton* b, const QString& text, const QString& tip) {
 // The placeholder row of the monthly table and the placeholder text of a chart, while an online
 // fetch runs.
 void show_loading_row(QTableWidget* table) {
-    QStringList row{FETCH_LOADING_ROW};
+    QStringList row{fetch_loading_row()};
     for (int m = 0; m < 12; ++m)
         row << QString();
     fill_table(table, {row});
@@ -167,7 +168,7 @@ void show_loading_row(QTableWidget* table) {
 
 void show_loading_chart(Canvas* canvas) {
     canvas->delete_all();
-    canvas->create_text(QPointF(125, 90), FETCH_LOADING_CHART, Anchor::center, segoe_ui(9, true),
+    canvas->create_text(QPointF(125, 90), fetch_loading_chart(), Anchor::center, segoe_ui(9, true),
                         QStringLiteral("#888888"), {QStringLiteral("loading")});
 }
 
@@ -277,8 +278,21 @@ void AnalysisPanel::build(QWidget* map_area, QWidget* hover_row) {
     details_notebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     details_notebook_->addTab(build_wind_tab(), QString());
     details_notebook_->addTab(build_solar_tab(), QString());
+    comparison_view_ = new ComparisonView(details_notebook_);
+    details_notebook_->addTab(comparison_view_, QString());
     connect(details_notebook_, &QTabWidget::currentChanged, this,
             [this] { Q_EMIT tab_changed(current_tab()); });
+    // The comparison takes the column's height: the map cell and its hover row give way while
+    // its tab is shown.
+    connect(details_notebook_, &QTabWidget::currentChanged, this, [this, grid, hover_row] {
+        const bool comparing = details_notebook_->currentWidget() == comparison_view_;
+        map_stack_->setVisible(!comparing);
+        hover_row->setVisible(!comparing);
+        details_notebook_->setSizePolicy(QSizePolicy::Preferred,
+                                         comparing ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+        grid->setRowStretch(1, comparing ? 0 : 1);
+        grid->setRowStretch(3, comparing ? 1 : 0);
+    });
     auto* details_cell = new QWidget(this);
     auto* details_cell_layout = new QVBoxLayout(details_cell);
     details_cell_layout->setContentsMargins(0, 0, 0, 0);
@@ -313,6 +327,10 @@ void AnalysisPanel::retranslate() {
     details_notebook_->setTabText(solar_at, tr("Analisi Impianto Fotovoltaico"));
     details_notebook_->setTabToolTip(
         solar_at, tr("Produzione dell'impianto solare e giorni sereni e nuvolosi per mese"));
+    const int comparison_at = details_notebook_->indexOf(comparison_view_);
+    details_notebook_->setTabText(comparison_at, tr("Confronto"));
+    details_notebook_->setTabToolTip(comparison_at,
+                                     tr("Le località aggiunte con «Confronta», fianco a fianco"));
     wind_details_tab_->setAccessibleName(tr("Analisi Impianto Eolico"));
     solar_details_tab_->setAccessibleName(tr("Analisi Impianto Fotovoltaico"));
 
@@ -546,6 +564,10 @@ AnalysisTab AnalysisPanel::current_tab() const {
                                                                     : AnalysisTab::wind;
 }
 
+void AnalysisPanel::show_comparison_tab() {
+    details_notebook_->setCurrentWidget(comparison_view_);
+}
+
 void AnalysisPanel::show_tab(AnalysisTab tab) {
     details_notebook_->setCurrentWidget(this->tab(tab));
 }
@@ -617,6 +639,7 @@ void AnalysisPanel::apply_theme(Theme theme) {
             chart->set_background(chart_background(theme));
     }
     enlarged_->apply_theme(theme);
+    comparison_view_->apply_theme(theme);
 }
 
 void AnalysisPanel::_open_fullscreen(ChartKind kind) {

@@ -33,6 +33,7 @@ class QTableWidget;
 namespace soffiora {
 
 class Canvas;
+class ComparisonView;
 class EnlargedView;
 
 // What the solar result says while it has no figures to show.
@@ -80,6 +81,9 @@ public:
     QPushButton* copy_data_button() const { return copy_data_button_; }
     QPushButton* export_pdf_button() const { return export_pdf_button_; }
     QPushButton* export_csv_button() const { return export_csv_button_; }
+    // The "Confronto" tab.
+    ComparisonView& comparison_view() const { return *comparison_view_; }
+    void show_comparison_tab();
     QWidget* legend_frame() const { return legend_frame_; }
     QGroupBox* solar_summary_frame() const { return solar_summary_frame_; }
     EnlargedView& enlarged_view() const { return *enlarged_; }
@@ -162,6 +166,7 @@ private:
     QPushButton* copy_data_button_ = nullptr;
     QPushButton* export_pdf_button_ = nullptr;
     QPushButton* export_csv_button_ = nullptr;
+    ComparisonView* comparison_view_ = nullptr;
     QWidget* legend_frame_ = nullptr;
     QGroupBox* solar_summary_frame_ = nullptr;
 };

@@ -388,6 +388,9 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     rank_button_ = new QPushButton(actions);
     info_button_ = new QPushButton(actions);
     QPushButton* info_button = info_button_;
+    compare_button_ = new QPushButton(left);
+    connect(compare_button_, &QPushButton::clicked, this, &InputPanel::compare_asked);
+    compare_button_->setEnabled(false);
     connect(copy_button, &QPushButton::clicked, this, &InputPanel::copy_result_asked);
     connect(calculate_button_, &QPushButton::clicked, this, &InputPanel::calculate_asked);
     connect(rank_button_, &QPushButton::clicked, this, &InputPanel::ranking_asked);
@@ -400,7 +403,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     row->addWidget(rank_button_);
     row->addSpacing(8);
     row->addWidget(info_button);
-    for (auto* button : {copy_button, calculate_button_, rank_button_, info_button})
+    for (auto* button :
+         {copy_button, calculate_button_, rank_button_, compare_button_, info_button})
         button->setAutoDefault(false);
     // Across both columns, so four buttons do not widen the panel.
     grid->addWidget(actions, 9, 0, 1, 2);
@@ -434,6 +438,11 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     row->addWidget(language_label_);
     row->addSpacing(6);
     row->addWidget(language_combo_);
+    // "Confronta" under the actions' row, at its right end: a fifth button there would widen
+    // the panel on a laptop's screen.
+    compare_button_->setParent(theme_frame);
+    row->addSpacing(8);
+    row->addWidget(compare_button_);
     grid->addWidget(theme_frame, 10, 0, 1, 2);
 
     // Row 11: footer.
@@ -446,8 +455,8 @@ void InputPanel::build(const QImage& logo, const QImage& flag, const QStringList
     QWidget* order[] = {country_combo_,    offline_radio,     online_radio,    turbine_radios[0],
                         turbine_radios[1], turbine_radios[2], quantity_entry_, search_entry_,
                         location_combo_,   details_label_,    result_label_,   copy_button,
-                        calculate_button_, rank_button_,      info_button,     switch_button,
-                        language_combo_};
+                        calculate_button_, rank_button_,      info_button,     compare_button_,
+                        switch_button,     language_combo_};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -511,7 +520,12 @@ void InputPanel::retranslate() {
     calculate_button_->setToolTip(tr("Calcola di nuovo la produzione annua"));
     info_button_->setToolTip(with_shortcut(
         tr("Informazioni sul programma, sui dati e sui file che scrive"), WindowCommand::info));
-    for (QPushButton* button : {copy_button_, calculate_button_, rank_button_, info_button_})
+    compare_button_->setText(tr("Confronta"));
+    compare_button_->setToolTip(
+        with_shortcut(tr("Aggiungi la località mostrata al confronto"), WindowCommand::compare));
+    show_compare_available();
+    for (QPushButton* button :
+         {copy_button_, calculate_button_, rank_button_, compare_button_, info_button_})
         name_for_access(button, without_mnemonic(button->text()));
     // The ranking's tooltip follows the country.
     set_ranking_available(ranking_available_);
@@ -563,8 +577,8 @@ void InputPanel::show_message(const QString& result) {
 }
 
 void InputPanel::show_loading() {
-    result_text_.set(FETCH_LOADING_RESULT);
-    details_text_.set(FETCH_LOADING_DETAILS);
+    result_text_.set(fetch_loading_result());
+    details_text_.set(fetch_loading_details());
 }
 
 void InputPanel::add_details_note(const QString& note) {
@@ -576,6 +590,17 @@ void InputPanel::add_details_note(const QString& note) {
 
 void InputPanel::set_figures_current(bool current) {
     set_faded(details_label_, !current);
+    compare_button_->setEnabled(current);
+    show_compare_available();
+}
+
+void InputPanel::show_compare_available() {
+    // Only a result shown can be compared; a screen reader says why not.
+    compare_button_->setAccessibleDescription(
+        compare_button_->isEnabled()
+            ? tr("Aggiunge la località mostrata, con la sua turbina, quantità e fonte dati, al "
+                 "confronto.")
+            : tr("Non disponibile: nessun risultato mostrato da aggiungere al confronto."));
 }
 
 void InputPanel::show_places(const QStringList& names) {

@@ -100,6 +100,8 @@ public:
     QLabel* logo_label() const { return logo_label_; } // null without a logo
     QPushButton* calculate_button() const { return calculate_button_; }
     QPushButton* rank_button() const { return rank_button_; }
+    // "Confronta": adds the shown result to the comparison; off while none is shown.
+    QPushButton* compare_button() const { return compare_button_; }
     QWidget* theme_switch() const { return theme_switch_; }
     QComboBox* language_combo() const { return language_combo_; }
 
@@ -144,6 +146,7 @@ Q_SIGNALS:
     void search_edited();
     void copy_result_asked();
     void ranking_asked();
+    void compare_asked();
     void info_asked();
     // The user flipped the theme switch.
     void theme_asked(Theme theme);
@@ -165,6 +168,8 @@ private:
     // Shows the quantity field as valid or not: the theme's error colour on its frame, and its
     // accessible description says what is wrong.
     void show_quantity_check();
+    // The comparison button's description: what it adds, or why it cannot.
+    void show_compare_available();
 
     Session& session_;
     Var<int> turbine_kw_{2};
@@ -205,6 +210,7 @@ private:
     QLabel* logo_label_ = nullptr;
     QPushButton* calculate_button_ = nullptr;
     QPushButton* rank_button_ = nullptr;
+    QPushButton* compare_button_ = nullptr;
     QWidget* theme_switch_ = nullptr;
 };
 

@@ -177,7 +177,7 @@ void PlaceController::show_chosen_place(const QString& label) {
 void PlaceController::show_search_running() {
     session_.location.set(QString());
     hint_listed_ = false;
-    Q_EMIT search_running_listed({SEARCH_RUNNING_ENTRY}, SEARCH_RUNNING_LOCATION);
+    Q_EMIT search_running_listed({search_running_entry()}, search_running_location());
 }
 
 void PlaceController::show_found_places(const QStringList& labels) {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -440,7 +441,24 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
         // pressed by Return only while it has the focus.
         button->setAutoDefault(false);
     }
+    // Ctrl+K, as in the window, adds the focused row from the keyboard; the button itself stays
+    // out of the Tab round, which goes from the list to the export.
+    compare_row_button = new QPushButton(tr("Aggiungi al confronto"), this);
+    compare_row_button->setToolTip(
+        tr("Aggiunge la località della riga scelta al confronto, con la turbina e la quantità "
+           "della classifica (%1)")
+            .arg(shortcut_text(WindowCommand::compare)));
+    compare_row_button->setAccessibleName(compare_row_button->text());
+    compare_row_button->setAccessibleDescription(compare_row_button->toolTip());
+    compare_row_button->setAutoDefault(false);
+    compare_row_button->setFocusPolicy(Qt::NoFocus);
+    auto* compare_keys = new QShortcut(shortcut_keys(WindowCommand::compare), this);
+    connect(compare_keys, &QShortcut::activated, compare_row_button, [this] {
+        if (compare_row_button->isEnabled())
+            compare_row_button->click();
+    });
     buttons->addStretch(1);
+    buttons->addWidget(compare_row_button);
     buttons->addWidget(export_csv_button);
     buttons->addWidget(dismiss_button);
     column->addLayout(buttons);
@@ -467,6 +485,12 @@ RankingDialog::RankingDialog(const LocationTable& places, QWidget* parent)
             [this] { read_out_current_row(); });
     connect(export_csv_button, &QPushButton::clicked, this, [this] { export_csv(); });
     connect(dismiss_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(compare_row_button, &QPushButton::clicked, this, [this] {
+        const QModelIndex at = view->currentIndex();
+        if (!at.isValid())
+            return;
+        Q_EMIT compare_chosen(model->row_at(proxy->mapToSource(at).row()).label);
+    });
 
     // Tab goes round every control and back to the search.
     QWidget* order[] = {search, region_combo,      province_combo,
@@ -504,6 +528,13 @@ void RankingDialog::retranslate() {
     dismiss_button->setText(tr("C&hiudi"));
     for (QPushButton* button : {export_csv_button, dismiss_button})
         button->setAccessibleName(without_mnemonic(button->text()));
+    compare_row_button->setText(tr("Aggiungi al confronto"));
+    compare_row_button->setToolTip(
+        tr("Aggiunge la località della riga scelta al confronto, con la turbina e la quantità "
+           "della classifica (%1)")
+            .arg(shortcut_text(WindowCommand::compare)));
+    compare_row_button->setAccessibleName(compare_row_button->text());
+    compare_row_button->setAccessibleDescription(compare_row_button->toolTip());
     // What comes from the ranking: the heading, the columns' headings, the counts and the
     // focused row in words; the rows themselves (names and figures) stay as they are.
     if (ranked) {
@@ -648,6 +679,7 @@ void RankingDialog::show_counts() {
             count_text,
             tr("%1 di %2 località").arg(kwh_text(double(shown)), kwh_text(double(total))));
     export_csv_button->setEnabled(shown > 0);
+    compare_row_button->setEnabled(shown > 0);
 }
 
 void RankingDialog::read_out_current_row() {

@@ -123,6 +123,7 @@ public:
     QLabel* row_label() const { return row_text; }
     QPushButton* export_button() const { return export_csv_button; }
     QPushButton* close_button() const { return dismiss_button; }
+    QPushButton* compare_button() const { return compare_row_button; }
     QComboBox* region_box() const { return region_combo; }
     QComboBox* province_box() const { return province_combo; }
     // The default file name of the export for what is shown now.
@@ -131,6 +132,8 @@ public:
 Q_SIGNALS:
     // A row was chosen (Return or a double-click): the place's label.
     void place_chosen(const QString& label);
+    // "Aggiungi al confronto": the focused row's place, for the scope's inputs.
+    void compare_chosen(const QString& label);
     // The user chose a region or a province in the dialog's own drop-downs (both empty: every
     // place); the window's geographical filter follows.
     void filter_chosen(const QString& region, const QString& province);
@@ -170,6 +173,7 @@ private:
     QLabel* row_text = nullptr;
     QPushButton* export_csv_button = nullptr;
     QPushButton* dismiss_button = nullptr;
+    QPushButton* compare_row_button = nullptr;
     QComboBox* region_combo = nullptr;
     QComboBox* province_combo = nullptr;
     RankingSearch searching;

@@ -17,6 +17,8 @@ const std::vector<ShortcutRow>& window_shortcuts() {
          QT_TRANSLATE_NOOP("Shortcuts", "esporta il CSV del risultato mostrato")},
         {WindowCommand::ranking, QKeySequence(Qt::CTRL | Qt::Key_R),
          QT_TRANSLATE_NOOP("Shortcuts", "apre la classifica delle località")},
+        {WindowCommand::compare, QKeySequence(Qt::CTRL | Qt::Key_K),
+         QT_TRANSLATE_NOOP("Shortcuts", "aggiunge la località mostrata al confronto")},
         {WindowCommand::copy_cells, QKeySequence(QKeySequence::Copy),
          QT_TRANSLATE_NOOP("Shortcuts",
                            "nella tabella mensile, copia le celle scelte (tutte se nessuna) "

@@ -10,7 +10,16 @@
 namespace soffiora {
 
 // What a shortcut of the window does.
-enum class WindowCommand { quit, info, search, export_pdf, export_csv, ranking, copy_cells };
+enum class WindowCommand {
+    quit,
+    info,
+    search,
+    export_pdf,
+    export_csv,
+    ranking,
+    copy_cells,
+    compare
+};
 
 struct ShortcutRow {
     WindowCommand command;

@@ -1,31 +1,53 @@
 #include "session/country.h"
 
+#include "session/language.h"
+
+#include <QCoreApplication>
+
 namespace soffiora {
 
+namespace {
+
+// The names as the drop-down shows them in Italian: the translations' sources, and what older
+// settings files kept.
+constexpr const char* ITALIAN_NAMES[] = {
+    QT_TRANSLATE_NOOP("Country", "Altre località online"),
+    QT_TRANSLATE_NOOP("Country", "Italia"),
+    "San Marino", // the same in English
+    QT_TRANSLATE_NOOP("Country", "Città del Vaticano"),
+};
+
+QString shown_name(Country id) {
+    return QCoreApplication::translate("Country", ITALIAN_NAMES[static_cast<size_t>(id)]);
+}
+
+} // namespace
+
 const std::vector<CountryRow>& countries() {
-    static const std::vector<CountryRow> rows = {
-        {Country::online,
-         QStringLiteral("Altre località online"),
-         QStringLiteral("online"),
-         {},
-         {},
-         {},
-         {}},
-        {Country::italy,
-         QStringLiteral("Italia"),
-         QStringLiteral("italy"),
-         QStringLiteral("regioni.json"),
-         QStringLiteral("province.json"),
-         QStringLiteral("flag_it.png"),
-         {}},
-        {Country::san_marino, QStringLiteral("San Marino"), QStringLiteral("san_marino"),
-         QStringLiteral("san_marino_regioni.json"), QStringLiteral("san_marino_province.json"),
-         QStringLiteral("flag_sm.png"), "San Marino"},
-        {Country::vatican, QStringLiteral("Città del Vaticano"), QStringLiteral("vatican"),
-         QStringLiteral("vatican_regioni.json"), QStringLiteral("vatican_province.json"),
-         QStringLiteral("flag_vc.png"), "Vaticano"},
-    };
-    return rows;
+    return made_in_language([] {
+        return std::vector<CountryRow>{
+            {Country::online,
+             shown_name(Country::online),
+             QStringLiteral("online"),
+             {},
+             {},
+             {},
+             {}},
+            {Country::italy,
+             shown_name(Country::italy),
+             QStringLiteral("italy"),
+             QStringLiteral("regioni.json"),
+             QStringLiteral("province.json"),
+             QStringLiteral("flag_it.png"),
+             {}},
+            {Country::san_marino, shown_name(Country::san_marino), QStringLiteral("san_marino"),
+             QStringLiteral("san_marino_regioni.json"), QStringLiteral("san_marino_province.json"),
+             QStringLiteral("flag_sm.png"), "San Marino"},
+            {Country::vatican, shown_name(Country::vatican), QStringLiteral("vatican"),
+             QStringLiteral("vatican_regioni.json"), QStringLiteral("vatican_province.json"),
+             QStringLiteral("flag_vc.png"), "Vaticano"},
+        };
+    });
 }
 
 int country_index(Country id) {
@@ -49,7 +71,7 @@ std::optional<Country> country_from_settings_id(const QString& id) {
 
 std::optional<Country> country_shown_as(const QString& name) {
     for (const CountryRow& row : countries())
-        if (row.name == name)
+        if (QString::fromUtf8(ITALIAN_NAMES[static_cast<size_t>(row.id)]) == name)
             return row.id;
     return std::nullopt;
 }

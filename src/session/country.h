@@ -34,8 +34,8 @@ const CountryRow& country_row(Country id);
 int country_index(Country id);
 // The country kept under this settings id; none for another text.
 std::optional<Country> country_from_settings_id(const QString& id);
-// The country the drop-down shows under this name (what older settings files kept); none for
-// another text.
+// The country the Italian drop-down shows under this name (what older settings files kept); none
+// for another text.
 std::optional<Country> country_shown_as(const QString& name);
 
 // Which places belong to a country choice (for the place list).

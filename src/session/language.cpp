@@ -67,6 +67,11 @@ std::optional<Language> language_of_code(const QString& code) {
     return std::nullopt;
 }
 
+QLocale language_locale(Language language) {
+    return language == Language::english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                         : QLocale(QLocale::Italian, QLocale::Italy);
+}
+
 QString language_code(Language language) {
     return language == Language::english ? QStringLiteral("en") : QStringLiteral("it");
 }
@@ -75,8 +80,7 @@ void apply_language(Language language) {
     applied.store(language);
     const bool english = language == Language::english;
     set_number_style(english ? ENGLISH_NUMBERS : ITALIAN_NUMBERS);
-    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                : QLocale(QLocale::Italian, QLocale::Italy));
+    QLocale::setDefault(language_locale(language));
     set_translate_hook(english ? &translated_by_qt : nullptr);
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)

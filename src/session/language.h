@@ -6,6 +6,7 @@
 // at once; Qt then sends QEvent::LanguageChange to every widget.
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,9 @@ enum class Language { italian, english };
 Language language_of_tags(const QStringList& tags);
 // The system's: language_of_tags of QLocale::system().uiLanguages().
 Language system_language();
+
+// The QLocale of a language's numbers and dates: Italian (Italy), English (United Kingdom).
+QLocale language_locale(Language language);
 
 // "it" and "en", the names --lang and the settings know; anything else is none.
 std::optional<Language> language_of_code(const QString& code);
@@ -40,6 +44,18 @@ bool qt_translations_installed();
 // it overrides the choice saved in the window's settings.
 void set_command_line_language(std::optional<Language> language);
 std::optional<Language> command_line_language();
+
+// A table whose texts are written in the language in use (the table of inputs, of charts, of
+// output formats, of countries): `make` is run once in each language, the first time the
+// table is asked for in it, and the table then kept. Each call site (each lambda) keeps its own.
+template <typename Make> const auto& made_in_language(Make make) {
+    if (current_language() == Language::english) {
+        static const auto english = make();
+        return english;
+    }
+    static const auto italian = make();
+    return italian;
+}
 
 // A day as the language writes it in figures: Italian "18/12/2026", English "2026-12-18".
 QString date_text(const QDate& date, Language language);

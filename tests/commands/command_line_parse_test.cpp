@@ -293,7 +293,7 @@ TEST(ParseCommandLine, OneHelpAndOneVersion) {
         EXPECT_EQ(parse_command_line(with_program(arguments)).output,
                   QStringLiteral("soffiora %1\n").arg(program_version()));
     // The window's information dialog shows the same number, in its own words.
-    EXPECT_EQ(INFO_VERSION, QStringLiteral("Versione Beta ") + program_version());
+    EXPECT_EQ(info_version(), QStringLiteral("Versione Beta ") + program_version());
 }
 
 TEST(ParseCommandLine, HelpGivesDefaultsAndExamplesAndNoQtOption) {

@@ -4,14 +4,15 @@
 // write that fails is never a silent success.
 
 #include "commands/command_line.h"
-#include "commands/comparison_export.h"
 #include "commands/command_output.h"
+#include "commands/comparison_export.h"
 #include "commands/estimate_command.h"
 #include "commands/installation.h"
 #include "commands/output_formats.h"
 #include "commands/qt_print.h"
 #include "commands/report_export.h"
 #include "commands/shipped_table.h"
+#include "common/in_language.h"
 #include "common/pdf_reading.h"
 #include "common/table_cases.h"
 #include "common/test_support.h"
@@ -32,6 +33,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <set>
 
 namespace soffiora::testing {
@@ -49,6 +51,7 @@ struct RunOptions {
     QString data_home; // where its debug log goes, when not the user's own
     QString folder;    // the working folder, when not the test's
     QString shell;     // a bash script that runs "$0" "$@", for what QProcess cannot set up
+    QString languages; // the user's languages (LANGUAGE), when not the tests' Italian
 };
 
 RunOptions showing_plugins() {
@@ -70,6 +73,8 @@ ProgramRun run_program(const QStringList& arguments, const RunOptions& options =
         env.insert(QStringLiteral("XDG_DATA_HOME"), options.data_home);
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
+    if (!options.languages.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), options.languages);
     if (options.debug_plugins)
         env.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
@@ -182,7 +187,7 @@ TEST(CommandLine, EveryErrorIsOneLineAndAHint) {
         QString message; // the standard error's first line
         QString hint;    // its second line, "" for none
     };
-    const QString help = HELP_HINT;
+    const QString help = help_hint();
     const Case cases[] = {
         {{"--estimate", "Rmoa (RM)"},
          2,
@@ -295,6 +300,179 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, QStringLiteral("soffiora %1\n").arg(program_version()));
     EXPECT_EQ(run_program({"--estimate", "Roma (RM)", "--version"}).out, version.out);
+}
+
+// --lang en: the help, the mistakes and every output in English (the same as the commands give
+// in process in English); the system's languages choose when --lang is not given; any other
+// language is a usage mistake, said in the system's language.
+RunOptions with_languages(const QString& languages) {
+    RunOptions options;
+    options.languages = languages;
+    return options;
+}
+
+TEST(CommandLine, HelpAndMistakesInEnglish) {
+    QString english_help;
+    {
+        const test::InEnglish english;
+        english_help = command_line_help();
+    }
+    const ProgramRun help = run_program({"--lang", "en", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, english_help);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: soffiora"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("  --format FORMAT         text, json or csv;")))
+        << help.out.toStdString();
+    for (const QString& line : help.out.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+    EXPECT_EQ(run_program({"--help"}, with_languages(QStringLiteral("en_GB:it"))).out,
+              english_help);
+    EXPECT_EQ(run_program({"--help"}, with_languages(QStringLiteral("de:en"))).out, english_help);
+    EXPECT_EQ(run_program({"--help", "--lang", "it"}, with_languages(QStringLiteral("en"))).out,
+              command_line_help());
+    EXPECT_EQ(run_program({"--help"}, with_languages(QStringLiteral("de"))).out,
+              command_line_help());
+
+    const struct {
+        QStringList arguments;
+        QString languages;
+        const char* err;
+    } mistakes[] = {
+        {{"--lang", "en", "--estimate", "roma", "--kw", "7"},
+         {},
+         "soffiora: invalid power for --kw: \"7\" (choose 1, 2 or 3)\n"},
+        {{"--estimate", "Atlantide", "--lang=en"},
+         {},
+         "soffiora: place not found: \"Atlantide\"\nUse \"soffiora --rank\" for the list of "
+         "places.\n"},
+        {{"--lang", "en", "--frmat", "csv"},
+         {},
+         "soffiora: unknown option: \"--frmat\"\nUse \"soffiora --help\" for the list of "
+         "options.\n"},
+        {{"--lang", "xx"},
+         {},
+         "soffiora: lingua non valida per --lang: \"xx\" (scegli it o en)\nUsa \"soffiora "
+         "--help\" per l'elenco delle opzioni.\n"},
+        {{"--lang", "xx"},
+         QStringLiteral("en"),
+         "soffiora: invalid language for --lang: \"xx\" (choose it or en)\nUse \"soffiora "
+         "--help\" for the list of options.\n"},
+        {{"--lang"},
+         {},
+         "soffiora: manca il valore dell'opzione --lang\nUsa \"soffiora --help\" per l'elenco "
+         "delle opzioni.\n"},
+    };
+    for (const auto& m : mistakes) {
+        SCOPED_TRACE(m.arguments.join(' ').toStdString());
+        const ProgramRun run = run_program(m.arguments, with_languages(m.languages));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, QString::fromUtf8(m.err));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(CommandLine, OutputsInEnglish) {
+    const struct {
+        QStringList arguments;
+        std::function<CommandResult()> in_process;
+        std::vector<const char*> holds; // in the English output
+    } cases[] = {
+        {{"--estimate", "Roma (RM)"},
+         [] {
+             return run_estimate(shipped_table(), {"Roma (RM)", "2", "1", "text"});
+         },
+         {"Production from estimates table: 7,508 kWh/year", "Expected production: 5,256 kWh/year",
+          "Speed       Jan  Feb"}},
+        {{"--estimate", "Roma (RM)", "--format", "csv", "--quantity", "1000"},
+         [] {
+             return run_estimate(shipped_table(), {"Roma (RM)", "2", "1000", "csv"});
+         },
+         {"Item,Value\r\n", "Latitude,41.89193\r\n", "Quantity,1000\r\n",
+          "Gross production (kWh/year),7508000\r\n", "Speed,Jan,Feb,"}},
+        {{"--estimate", "Roma (RM)", "--format", "json"},
+         [] {
+             return run_estimate(shipped_table(), {"Roma (RM)", "2", "1", "json"});
+         },
+         {"\"expected_kwh\": 5256"}},
+        {{"--rank", "--province", "Nuoro", "--top", "2", "--format", "csv"},
+         [] {
+             return run_rank(shipped_table(), {{}, "NU", "2", "2", "csv"});
+         },
+         {"Rank,Place,Province,Region,Turbine 2 kW (kWh/year),Expected production (kWh/year),"
+          "Solar 2 kWp (kWh/year)\r\n"}},
+        {{"--compare", "Desulo (NU)", "Cagliari (CA)"},
+         [] {
+             return run_compare(shipped_table(), {{"Desulo (NU)", "Cagliari (CA)"}});
+         },
+         {"Place  ", "Mean wind speed (km/h)", "* the best value of the row"}},
+        {{"--compare", "Desulo (NU)", "Cagliari (CA)", "--format", "csv"},
+         [] {
+             return run_compare(shipped_table(),
+                                {{"Desulo (NU)", "Cagliari (CA)"}, "2", "1", "csv"});
+         },
+         {"Place,Desulo (NU),Cagliari (CA)\r\n", "Item,Best value\r\n", "\r\nJan,"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run = run_program(QStringList{"--lang", "en"} + c.arguments);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        QString expected;
+        {
+            const test::InEnglish english;
+            expected = c.in_process().out;
+        }
+        EXPECT_EQ(run.out, expected);
+        for (const char* text : c.holds)
+            EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text;
+        // Not a word of Italian is left where English is asked for, but the places' names.
+        for (const char* italian : {"Produzione", "Località", "Voce", "kWh/anno", "Gen,"})
+            EXPECT_FALSE(run.out.contains(QString::fromUtf8(italian))) << italian;
+    }
+    // The JSON has no words: the same in both languages.
+    EXPECT_EQ(run_program({"--lang", "en", "--estimate", "roma", "--format", "json"}).out,
+              run_program({"--estimate", "roma", "--format", "json"}).out);
+}
+
+// The English report and comparison: the window's pages in English, the same as in process.
+TEST(CommandLine, PdfsInEnglish) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString report = folder.filePath(QStringLiteral("report.pdf"));
+    const QString comparison = folder.filePath(QStringLiteral("comparison.pdf"));
+    ASSERT_EQ(run_program({"--lang", "en", "--estimate", "roma", "--kw", "3", "--quantity", "2",
+                           "--format", "pdf", "--output", report})
+                  .status,
+              0);
+    ASSERT_EQ(run_program({"--lang", "en", "--compare", "Desulo (NU)", "roma", "--format", "pdf",
+                           "--output", comparison})
+                  .status,
+              0);
+    const PdfReading written = read_pdf(report);
+    for (const char* text :
+         {"Wind and solar production estimate", "Expected production:", "kWh/year", "Wind turbine",
+          "Offline (Estimates)", "Days per month by wind speed range", "Coordinates: 41.89193° N"})
+        EXPECT_TRUE(written.text.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Produzione", "Coordinate:", "kWh/anno"})
+        EXPECT_FALSE(written.text.contains(QString::fromUtf8(text))) << text;
+    const PdfReading compared = read_pdf(comparison);
+    for (const char* text :
+         {"Comparison of places", "Expected wind production per month (kWh)", "Data sources:"})
+        EXPECT_TRUE(compared.text.contains(QString::fromUtf8(text))) << text;
+
+    install_fonts(QStringLiteral(SOFFIORA_DATA_DIR));
+    set_program_folder(SOFFIORA_DATA_DIR);
+    const QString in_process = folder.filePath(QStringLiteral("finestra.pdf"));
+    QString failure;
+    {
+        const test::InEnglish english;
+        failure = write_estimate_file(
+            offline_estimate("Roma (RM)", shipped_table().at("Roma (RM)"), 3, 2), OutputFormat::pdf,
+            in_process);
+    }
+    set_program_folder(".");
+    ASSERT_EQ(failure, QString());
+    EXPECT_TRUE(written == read_pdf(in_process));
 }
 
 // The help's examples, run as they are written (in a folder of their own, for their files).
@@ -573,8 +751,7 @@ TEST_F(ProgramWithTable, OutputIsWhatItNames) {
     const ProgramRun refused = run({"--rank", "--output", folder});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, QStringLiteral("soffiora: errore di scrittura: \"%1\": %2\n")
-                               .arg(folder, QString::fromUtf8(NOT_WRITABLE_KIND.data(),
-                                                              NOT_WRITABLE_KIND.size())));
+                               .arg(folder, QString::fromStdString(not_writable_kind())));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 
     // A name that is not UTF-8 is the file written, byte for byte: "\xff.csv", nothing else.

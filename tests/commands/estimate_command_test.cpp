@@ -686,11 +686,11 @@ TEST(CompareCommand, EveryFormatShowsThePlacesOwnEstimates) {
                                   .arg(plain_kwh(own[0].wind_expected),
                                        plain_kwh(own[1].wind_expected),
                                        plain_kwh(own[2].wind_expected))));
-    EXPECT_TRUE(rows.contains(
-        QStringLiteral("Velocità media del vento (km/h);%1;%2;%3")
-            .arg(decimal_comma_text(distribution_mean_speed(own[0].distribution), 1),
-                 decimal_comma_text(distribution_mean_speed(own[1].distribution), 1),
-                 decimal_comma_text(distribution_mean_speed(own[2].distribution), 1))));
+    EXPECT_TRUE(
+        rows.contains(QStringLiteral("Velocità media del vento (km/h);%1;%2;%3")
+                          .arg(decimal_text(distribution_mean_speed(own[0].distribution), 1),
+                               decimal_text(distribution_mean_speed(own[1].distribution), 1),
+                               decimal_text(distribution_mean_speed(own[2].distribution), 1))));
     EXPECT_TRUE(rows.contains(QStringLiteral("Voce;Valore migliore")));
     EXPECT_TRUE(rows.contains(QStringLiteral("Gen;%1;%2;%3")
                                   .arg(plain_kwh(comparison.monthly_expected[0][0]),

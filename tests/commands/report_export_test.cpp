@@ -113,8 +113,8 @@ TEST(CsvLine, QuotesAndFormulaGuard) {
     EXPECT_EQ(plain_kwh(2806.5), "2806"); // ties to even, as every kWh figure
     EXPECT_EQ(plain_kwh(1234567.0), "1234567");
     EXPECT_EQ(plain_kwh(-0.4), "0");
-    EXPECT_EQ(decimal_comma(41.89193), "41,89193");
-    EXPECT_EQ(decimal_comma(-3.5), "-3,5");
+    EXPECT_EQ(decimal_figure(41.89193), "41,89193");
+    EXPECT_EQ(decimal_figure(-3.5), "-3,5");
 }
 
 TEST(ReportFileName, PlaceInTheNameWithoutRefusedCharacters) {
@@ -524,7 +524,7 @@ TEST(ReportResultLines, TheWindowsTextsLineByLine) {
         ASSERT_EQ(lines.wind.size(), 3);
         EXPECT_TRUE(lines.wind[2].startsWith(QStringLiteral("Produzione attesa: ")));
         ASSERT_EQ(lines.solar.size(), c.solar_offline_line ? 8 : 7);
-        EXPECT_EQ(lines.solar[4] == SOLAR_OFFLINE_TEXT, c.solar_offline_line);
+        EXPECT_EQ(lines.solar[4] == solar_offline_text(), c.solar_offline_line);
         if (!c.details_end.isEmpty()) {
             EXPECT_TRUE(lines.wind_note.startsWith(QStringLiteral("Australia - ")));
             EXPECT_TRUE(lines.wind_note.endsWith(c.details_end)) << lines.wind_note.toStdString();

@@ -49,8 +49,7 @@ TEST(Comparison, ShowsEachPlacesOwnEstimate) {
         EXPECT_EQ(cell(K::pv_expected), kwh_text(own.pv_expected));
         EXPECT_EQ(row_of(c, K::wind_expected).values[i], own.wind_expected);
         EXPECT_EQ(row_of(c, K::mean_speed).values[i], distribution_mean_speed(own.distribution));
-        EXPECT_EQ(cell(K::mean_speed),
-                  decimal_comma_text(distribution_mean_speed(own.distribution), 1));
+        EXPECT_EQ(cell(K::mean_speed), decimal_text(distribution_mean_speed(own.distribution), 1));
         EXPECT_EQ(row_of(c, K::windy_days).values[i], 100 * windy_day_share(own.distribution));
 
         // The months share out the year's expected figure; shown whole, each month is off by

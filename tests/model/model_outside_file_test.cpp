@@ -140,7 +140,7 @@ TEST_F(OutsideFile, WritesANewNameOrAPlainFileWholeAndNothingElse) {
 
     // A folder, and a socket, are neither replaced nor written into.
     fs::create_directory(path("folder"));
-    EXPECT_EQ(write_outside_file(path("folder"), "x"), NOT_WRITABLE_KIND);
+    EXPECT_EQ(write_outside_file(path("folder"), "x"), not_writable_kind());
     EXPECT_TRUE(fs::is_directory(path("folder")));
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(sock, 0);
@@ -150,7 +150,7 @@ TEST_F(OutsideFile, WritesANewNameOrAPlainFileWholeAndNothingElse) {
     if (socket_path.size() < sizeof address.sun_path) {
         std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
         ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(write_outside_file(socket_path, "x"), NOT_WRITABLE_KIND);
+        EXPECT_EQ(write_outside_file(socket_path, "x"), not_writable_kind());
         EXPECT_TRUE(fs::is_socket(socket_path));
     }
     ::close(sock);
@@ -165,7 +165,7 @@ TEST_F(OutsideFile, WritesStraightIntoAPipe) {
     const std::string pipe = path("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     // No reader: the window's writes never wait for one.
-    EXPECT_EQ(write_outside_file(pipe, "x", PipeWait::never), PIPE_WITHOUT_READER);
+    EXPECT_EQ(write_outside_file(pipe, "x", PipeWait::never), pipe_without_reader());
 
     std::string read;
     std::thread reader([&] {

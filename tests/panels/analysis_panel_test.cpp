@@ -120,7 +120,7 @@ TEST_F(AnalysisPanelTest, AResultIsShownWholeAndItsAbsenceOffersNoFigures) {
     // Loading: the table's placeholder row, drawn plainly.
     panel->show_loading();
     ASSERT_EQ(panel->table_rows().size(), 1u);
-    EXPECT_EQ(panel->table_rows()[0].value(0), FETCH_LOADING_ROW);
+    EXPECT_EQ(panel->table_rows()[0].value(0), fetch_loading_row());
     EXPECT_FALSE(is_faded(panel->wind_table()));
 }
 

@@ -241,8 +241,8 @@ TEST_F(PlaceControllerTest, AnOnlineSearchLeavesNoPlaceWhileItRunsThenChoosesThe
     places.show_search_running();
     EXPECT_TRUE(session.location.get().isEmpty());
     ASSERT_EQ(running.count(), 1);
-    EXPECT_EQ(running.at(0).at(0).toStringList(), QStringList{SEARCH_RUNNING_ENTRY});
-    EXPECT_EQ(running.at(0).at(1).toString(), SEARCH_RUNNING_LOCATION);
+    EXPECT_EQ(running.at(0).at(0).toStringList(), QStringList{search_running_entry()});
+    EXPECT_EQ(running.at(0).at(1).toString(), search_running_location());
 
     calculate_spy.clear();
     places.show_found_places(labels({"Roma (Italy)", "Rome (United States)"}));

@@ -99,8 +99,8 @@ TEST_F(ServicesClipboardWindow, CopiesTheTableAsShown) {
     // While an online fetch runs the table holds its one loading row.
     window->analysis_panel().show_loading();
     window->copy_table_data();
-    EXPECT_EQ(clipboard(),
-              HEADER + QStringLiteral("\r\n") + FETCH_LOADING_ROW + QString(12, QLatin1Char('\t')));
+    EXPECT_EQ(clipboard(), HEADER + QStringLiteral("\r\n") + fetch_loading_row() +
+                               QString(12, QLatin1Char('\t')));
     EXPECT_EQ(messages.size(), 2u);
 
     // Before the first result: the header line alone, and the message all the same.

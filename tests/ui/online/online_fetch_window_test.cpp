@@ -61,7 +61,7 @@ protected:
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::warning);
         EXPECT_EQ(messages[0].title, QStringLiteral("Dati Non Utilizzabili"));
-        EXPECT_EQ(messages[0].text, UNUSABLE_DATA_TEXT);
+        EXPECT_EQ(messages[0].text, unusable_data_text());
         EXPECT_FALSE(messages[0].text.contains(QStringLiteral("connettersi")));
         EXPECT_FALSE(window->input_panel().online_mode());
     }

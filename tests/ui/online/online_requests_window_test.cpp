@@ -179,12 +179,12 @@ TEST_F(OnlineRequests, ATricklingSiteEndsInTheFallBackAtTheDeadline) {
     endpoints.meteoblue_deadline_ms = 800;
     window->online().set_endpoints(endpoints);
     choose_roma();
-    EXPECT_EQ(window->input_panel().details_text(), FETCH_LOADING_DETAILS);
+    EXPECT_EQ(window->input_panel().details_text(), fetch_loading_details());
     ASSERT_TRUE(testing::wait_until([this] { return !messages.empty(); }, 2500));
     ASSERT_TRUE(settle());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Errore Connessione"));
-    EXPECT_NE(window->input_panel().details_text(), FETCH_LOADING_DETAILS);
+    EXPECT_NE(window->input_panel().details_text(), fetch_loading_details());
     EXPECT_FALSE(window->input_panel().online_mode());
     EXPECT_EQ(server.open_connections(), 0);
 }
