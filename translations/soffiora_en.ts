@@ -357,6 +357,25 @@ failed; 2 invalid options or values, place, region or province not found.
     </message>
 </context>
 <context>
+    <name>ComparisonExport</name>
+    <message>
+        <source>Salvato</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Confronto salvato con successo: %1</source>
+        <translation>Comparison saved: %1</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il confronto: %1</source>
+        <translation>Could not save the comparison: %1</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonExportTexts</name>
     <message>
         <source>Voce</source>
@@ -1175,6 +1194,13 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>aggiunge la località mostrata al confronto</source>
+        <translation>adds the place shown to the comparison</translation>
+    </message>
+</context>
+<context>
     <name>TableLoadTexts</name>
     <message>
         <source>non è un file normale</source>
@@ -1199,6 +1225,184 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     <message>
         <source>%1 righe del file dati non lette (vedi registro)</source>
         <translation>%1 rows of the data file not read (see the log)</translation>
+    </message>
+</context>
+<context>
+    <name>soffiora::AnalysisPanel</name>
+    <message>
+        <source>Confronto</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Le località aggiunte con «Confronta», fianco a fianco</source>
+        <translation>The places added with “Compare”, side by side</translation>
+    </message>
+</context>
+<context>
+    <name>soffiora::ComparisonList</name>
+    <message>
+        <source>«%1» era già nel confronto: la sua colonna ora mostra i dati attuali.</source>
+        <translation>“%1” was already in the comparison: its column now shows the current data.</translation>
+    </message>
+    <message>
+        <source>Il confronto contiene già %1 località, il massimo: rimuovine una per aggiungere «%2».</source>
+        <translation>The comparison already holds %1 places, the most it takes: remove one to add “%2”.</translation>
+    </message>
+    <message>
+        <source>«%1» aggiunta al confronto (%2 di %3).</source>
+        <translation>“%1” added to the comparison (%2 of %3).</translation>
+    </message>
+</context>
+<context>
+    <name>soffiora::ComparisonView</name>
+    <message>
+        <source>Confronto</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Esporta confronto PDF…</source>
+        <translation>Export comparison PDF…</translation>
+    </message>
+    <message>
+        <source>Esporta confronto CSV…</source>
+        <translation>Export comparison CSV…</translation>
+    </message>
+    <message>
+        <source>Salva il confronto come pagina PDF (A4 orizzontale)</source>
+        <translation>Save the comparison as a PDF page (A4 landscape)</translation>
+    </message>
+    <message>
+        <source>Salva la tabella del confronto come CSV</source>
+        <translation>Save the comparison&apos;s table as CSV</translation>
+    </message>
+    <message>
+        <source>Applica a tutte</source>
+        <translation>Apply to all</translation>
+    </message>
+    <message>
+        <source>Ricalcola ogni località del confronto con la turbina e la quantità scelte</source>
+        <translation>Recalculate every place of the comparison with the chosen turbine and quantity</translation>
+    </message>
+    <message>
+        <source>Tabella del confronto</source>
+        <translation>Comparison table</translation>
+    </message>
+    <message>
+        <source>Una colonna per località, una riga per valore; ★ segna il migliore. Le frecce passano di cella in cella</source>
+        <translation>One column per place, one row per value; ★ marks the best. The arrow keys move from cell to cell</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Mostra di nuovo la località con i suoi dati</source>
+        <translation>Show the place again with its data</translation>
+    </message>
+    <message>
+        <source>Sposta la colonna a sinistra</source>
+        <translation>Move the column left</translation>
+    </message>
+    <message>
+        <source>Sposta la colonna a destra</source>
+        <translation>Move the column right</translation>
+    </message>
+    <message>
+        <source>Rimuovi la località dal confronto</source>
+        <translation>Remove the place from the comparison</translation>
+    </message>
+    <message>
+        <source>Nessuna località nel confronto. Calcola una località e premi «Confronta» (Ctrl+K), oppure scegli una riga della classifica e premi «Aggiungi al confronto». Si confrontano fino a %1 località.</source>
+        <translation>No places in the comparison. Calculate a place and press “Compare” (Ctrl+K), or choose a row of the ranking and press “Add to comparison”. Up to %1 places can be compared.</translation>
+    </message>
+    <message>
+        <source>%1 di %2 località a confronto. ★ segna il valore migliore di ogni riga.</source>
+        <translation>%1 of %2 places compared. ★ marks the best value of each row.</translation>
+    </message>
+    <message>
+        <source>nessun valore</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>%1, migliore</source>
+        <translation>%1, best</translation>
+    </message>
+    <message>
+        <source>Valore migliore della riga</source>
+        <translation>Best value of the row</translation>
+    </message>
+    <message>
+        <source>Rosa dei venti di %1</source>
+        <translation>Wind rose of %1</translation>
+    </message>
+    <message>
+        <source>Mostra di nuovo %1</source>
+        <translation>Show %1 again</translation>
+    </message>
+    <message>
+        <source>Mostra di nuovo %1 con i suoi dati, senza scaricarli di nuovo</source>
+        <translation>Show %1 again with its data, without downloading them again</translation>
+    </message>
+    <message>
+        <source>Sposta %1 a sinistra</source>
+        <translation>Move %1 left</translation>
+    </message>
+    <message>
+        <source>Sposta %1 a destra</source>
+        <translation>Move %1 right</translation>
+    </message>
+    <message>
+        <source>Rimuovi %1 dal confronto</source>
+        <translation>Remove %1 from the comparison</translation>
+    </message>
+    <message>
+        <source>Produzione eolica attesa mese per mese, barre raggruppate</source>
+        <translation>Expected wind production month by month, grouped bars</translation>
+    </message>
+</context>
+<context>
+    <name>soffiora::InputPanel</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Aggiungi la località mostrata al confronto</source>
+        <translation>Add the place shown to the comparison</translation>
+    </message>
+    <message>
+        <source>Non disponibile: nessun risultato mostrato da aggiungere al confronto.</source>
+        <translation>Not available: no result shown to add to the comparison.</translation>
+    </message>
+    <message>
+        <source>Aggiunge la località mostrata, con la sua turbina, quantità e fonte dati, al confronto.</source>
+        <translation>Adds the place shown, with its turbine, quantity and data source, to the comparison.</translation>
+    </message>
+</context>
+<context>
+    <name>soffiora::RankingDialog</name>
+    <message>
+        <source>Aggiungi al confronto</source>
+        <translation>Add to comparison</translation>
+    </message>
+    <message>
+        <source>Aggiunge la località della riga scelta al confronto, con la turbina e la quantità della classifica (%1)</source>
+        <translation>Adds the chosen row&apos;s place to the comparison, with the ranking&apos;s turbine and quantity (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>soffiora::WindProductionTool</name>
+    <message>
+        <source>Le località del confronto hanno una turbina o una quantità diversa da quelle scelte (%1 × turbina %2 kW).</source>
+        <translation>The places of the comparison have another turbine or quantity than those chosen (%1 × %2 kW turbine).</translation>
+    </message>
+    <message>
+        <source>Salva confronto PDF</source>
+        <translation>Save comparison PDF</translation>
+    </message>
+    <message>
+        <source>Salva confronto CSV</source>
+        <translation>Save comparison CSV</translation>
     </message>
 </context>
 </TS>
