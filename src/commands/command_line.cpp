@@ -203,7 +203,39 @@ CommandLine parse_command_line(const QStringList& arguments) {
     return parse_command_line(arguments, {});
 }
 
+namespace {
+
+CommandLine parse_arguments(const QStringList& arguments, const QList<QByteArray>& bytes);
+
+// The language --lang names anywhere among the arguments (the last one given), read before
+// anything else so that a mistake anywhere is said in it; none when not given or not a language.
+
+std::optional<Language> language_asked(const QStringList& arguments) {
+    std::optional<Language> language;
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        std::optional<Language> named;
+        if (arguments[i] == QLatin1String("--lang") && i + 1 < arguments.size())
+            named = language_of_code(arguments[i + 1]);
+        else if (arguments[i].startsWith(QLatin1String("--lang=")))
+            named = language_of_code(arguments[i].mid(7));
+        if (named)
+            language = named;
+    }
+    return language;
+}
+
+} // namespace
+
 CommandLine parse_command_line(const QStringList& arguments, const QList<QByteArray>& bytes) {
+    CommandLine parsed = parse_arguments(arguments, bytes);
+    if (!parsed.language && parsed.action == CommandLine::Action::print && parsed.exit_code != 0)
+        parsed.language = language_asked(arguments);
+    return parsed;
+}
+
+namespace {
+
+CommandLine parse_arguments(const QStringList& arguments, const QList<QByteArray>& bytes) {
     std::map<QString, QString> given;           // option -> its last value ("" for a flag)
     std::map<QString, QByteArray> given_bytes;  // option -> the bytes of that value, when known
     std::map<QString, QStringList> given_lists; // option -> its values, for one that takes several
@@ -355,6 +387,8 @@ CommandLine parse_command_line(const QStringList& arguments, const QList<QByteAr
     }
     return command;
 }
+
+} // namespace
 
 QStringList arguments_of(int argc, char** argv) {
     QStringList arguments;
