@@ -1279,6 +1279,10 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
 <context>
     <name>Shortcuts</name>
     <message>
+        <source>aggiunge la località mostrata al confronto</source>
+        <translation>adds the place shown to the comparison</translation>
+    </message>
+    <message>
         <source>apre le informazioni</source>
         <translation>opens the information</translation>
     </message>
@@ -1297,10 +1301,6 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     <message>
         <source>apre la classifica delle località</source>
         <translation>opens the place ranking</translation>
-    </message>
-    <message>
-        <source>aggiunge la località mostrata al confronto</source>
-        <translation>adds the place shown to the comparison</translation>
     </message>
     <message>
         <source>nella tabella mensile, copia le celle scelte (tutte se nessuna) con le intestazioni</source>
@@ -1360,6 +1360,14 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
 <context>
     <name>soffiora::AnalysisPanel</name>
     <message>
+        <source>Confronto</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Le località aggiunte con «Confronta», fianco a fianco</source>
+        <translation>The places added with “Compare”, side by side</translation>
+    </message>
+    <message>
         <source>Filtro Geografico &amp; Posizione Comune</source>
         <translation>Geographical filter &amp; municipality location</translation>
     </message>
@@ -1382,14 +1390,6 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     <message>
         <source>Produzione dell&apos;impianto solare e giorni sereni e nuvolosi per mese</source>
         <translation>Solar plant production and clear and cloudy days per month</translation>
-    </message>
-    <message>
-        <source>Confronto</source>
-        <translation>Comparison</translation>
-    </message>
-    <message>
-        <source>Le località aggiunte con «Confronta», fianco a fianco</source>
-        <translation>The places added with “Compare”, side by side</translation>
     </message>
     <message>
         <source>Copia &amp;Dati</source>
@@ -1452,11 +1452,11 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     <name>soffiora::ComparisonList</name>
     <message>
         <source>«%1» era già nel confronto: la sua colonna ora mostra i dati attuali.</source>
-        <translation>“%1” was already in the comparison: its column now shows the current figures.</translation>
+        <translation>“%1” was already in the comparison: its column now shows the current data.</translation>
     </message>
     <message>
         <source>Il confronto contiene già %1 località, il massimo: rimuovine una per aggiungere «%2».</source>
-        <translation>The comparison already holds %1 places, the most it can: remove one to add “%2”.</translation>
+        <translation>The comparison already holds %1 places, the most it takes: remove one to add “%2”.</translation>
     </message>
     <message>
         <source>«%1» aggiunta al confronto (%2 di %3).</source>
@@ -1479,11 +1479,11 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     </message>
     <message>
         <source>Salva il confronto come pagina PDF (A4 orizzontale)</source>
-        <translation>Saves the comparison as a PDF page (A4 landscape)</translation>
+        <translation>Save the comparison as a PDF page (A4 landscape)</translation>
     </message>
     <message>
         <source>Salva la tabella del confronto come CSV</source>
-        <translation>Saves the comparison table as CSV</translation>
+        <translation>Save the comparison&apos;s table as CSV</translation>
     </message>
     <message>
         <source>Applica a tutte</source>
@@ -1491,7 +1491,7 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     </message>
     <message>
         <source>Ricalcola ogni località del confronto con la turbina e la quantità scelte</source>
-        <translation>Recalculates every place of the comparison with the chosen turbine and quantity</translation>
+        <translation>Recalculate every place of the comparison with the chosen turbine and quantity</translation>
     </message>
     <message>
         <source>Tabella del confronto</source>
@@ -1499,7 +1499,7 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     </message>
     <message>
         <source>Una colonna per località, una riga per valore; ★ segna il migliore. Le frecce passano di cella in cella</source>
-        <translation>One column per place, one row per figure; ★ marks the best. The arrow keys move from cell to cell</translation>
+        <translation>One column per place, one row per value; ★ marks the best. The arrow keys move from cell to cell</translation>
     </message>
     <message>
         <source>Mostra</source>
@@ -1507,31 +1507,31 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     </message>
     <message>
         <source>Mostra di nuovo la località con i suoi dati</source>
-        <translation>Shows the place again with its figures</translation>
+        <translation>Show the place again with its data</translation>
     </message>
     <message>
         <source>Sposta la colonna a sinistra</source>
-        <translation>Moves the column to the left</translation>
+        <translation>Move the column left</translation>
     </message>
     <message>
         <source>Sposta la colonna a destra</source>
-        <translation>Moves the column to the right</translation>
+        <translation>Move the column right</translation>
     </message>
     <message>
         <source>Rimuovi la località dal confronto</source>
-        <translation>Removes the place from the comparison</translation>
+        <translation>Remove the place from the comparison</translation>
     </message>
     <message>
         <source>Nessuna località nel confronto. Calcola una località e premi «Confronta» (Ctrl+K), oppure scegli una riga della classifica e premi «Aggiungi al confronto». Si confrontano fino a %1 località.</source>
-        <translation>No place in the comparison. Estimate a place and press “Compare” (Ctrl+K), or choose a row of the ranking and press “Add to comparison”. Up to %1 places can be compared.</translation>
+        <translation>No places in the comparison. Calculate a place and press “Compare” (Ctrl+K), or choose a row of the ranking and press “Add to comparison”. Up to %1 places can be compared.</translation>
     </message>
     <message>
         <source>%1 di %2 località a confronto. ★ segna il valore migliore di ogni riga.</source>
-        <translation>%1 of %2 places compared. ★ marks the best figure of each row.</translation>
+        <translation>%1 of %2 places compared. ★ marks the best value of each row.</translation>
     </message>
     <message>
         <source>nessun valore</source>
-        <translation>no figure</translation>
+        <translation>no value</translation>
     </message>
     <message>
         <source>%1, migliore</source>
@@ -1539,7 +1539,7 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     </message>
     <message>
         <source>Valore migliore della riga</source>
-        <translation>Best figure of the row</translation>
+        <translation>Best value of the row</translation>
     </message>
     <message>
         <source>Rosa dei venti di %1</source>
@@ -1551,15 +1551,15 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     </message>
     <message>
         <source>Mostra di nuovo %1 con i suoi dati, senza scaricarli di nuovo</source>
-        <translation>Shows %1 again with its figures, without downloading them again</translation>
+        <translation>Show %1 again with its data, without downloading them again</translation>
     </message>
     <message>
         <source>Sposta %1 a sinistra</source>
-        <translation>Move %1 to the left</translation>
+        <translation>Move %1 left</translation>
     </message>
     <message>
         <source>Sposta %1 a destra</source>
-        <translation>Move %1 to the right</translation>
+        <translation>Move %1 right</translation>
     </message>
     <message>
         <source>Rimuovi %1 dal confronto</source>
@@ -1614,6 +1614,22 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
 </context>
 <context>
     <name>soffiora::InputPanel</name>
+    <message>
+        <source>Confronta</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Aggiungi la località mostrata al confronto</source>
+        <translation>Add the place shown to the comparison</translation>
+    </message>
+    <message>
+        <source>Non disponibile: nessun risultato mostrato da aggiungere al confronto.</source>
+        <translation>Not available: no result shown to add to the comparison.</translation>
+    </message>
+    <message>
+        <source>Aggiunge la località mostrata, con la sua turbina, quantità e fonte dati, al confronto.</source>
+        <translation>Adds the place shown, with its turbine, quantity and data source, to the comparison.</translation>
+    </message>
     <message>
         <source>● Online</source>
         <translation>● Online</translation>
@@ -1727,14 +1743,6 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
         <translation>About the program, its data and the files it writes</translation>
     </message>
     <message>
-        <source>Confronta</source>
-        <translation>Compare</translation>
-    </message>
-    <message>
-        <source>Aggiungi la località mostrata al confronto</source>
-        <translation>Add the place shown to the comparison</translation>
-    </message>
-    <message>
         <source>🌙 Ca&amp;mbia Tema (Dark/Light)</source>
         <translation>🌙 Switch the&amp;me (Dark/Light)</translation>
     </message>
@@ -1765,14 +1773,6 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     <message>
         <source>Filtra l&apos;elenco delle località mentre scrivi; con le località online, Invio cerca in rete</source>
         <translation>Filters the list of places as you type; with the online places, Enter searches online</translation>
-    </message>
-    <message>
-        <source>Aggiunge la località mostrata, con la sua turbina, quantità e fonte dati, al confronto.</source>
-        <translation>Adds the place shown, with its turbine, quantity and data source, to the comparison.</translation>
-    </message>
-    <message>
-        <source>Non disponibile: nessun risultato mostrato da aggiungere al confronto.</source>
-        <translation>Not available: no result shown to add to the comparison.</translation>
     </message>
     <message>
         <source>Numero di turbine eoliche e di impianti solari, un numero intero maggiore di zero</source>
@@ -1892,6 +1892,14 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
 <context>
     <name>soffiora::RankingDialog</name>
     <message>
+        <source>Aggiungi al confronto</source>
+        <translation>Add to comparison</translation>
+    </message>
+    <message>
+        <source>Aggiunge la località della riga scelta al confronto, con la turbina e la quantità della classifica (%1)</source>
+        <translation>Adds the chosen row&apos;s place to the comparison, with the ranking&apos;s turbine and quantity (%1)</translation>
+    </message>
+    <message>
         <source>Produzione attesa, %1 turbine (kWh/anno)</source>
         <translation>Expected production, %1 turbines (kWh/year)</translation>
     </message>
@@ -1974,14 +1982,6 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
     <message>
         <source>Tutte le regioni</source>
         <translation>All regions</translation>
-    </message>
-    <message>
-        <source>Aggiungi al confronto</source>
-        <translation>Add to comparison</translation>
-    </message>
-    <message>
-        <source>Aggiunge la località della riga scelta al confronto, con la turbina e la quantità della classifica (%1)</source>
-        <translation>Adds the place of the chosen row to the comparison, with the ranking&apos;s turbine and quantity (%1)</translation>
     </message>
     <message>
         <source>Classifica località</source>
@@ -2110,6 +2110,18 @@ The CSV file needs one row per place under the columns luogo, provincia, regione
 <context>
     <name>soffiora::WindProductionTool</name>
     <message>
+        <source>Le località del confronto hanno una turbina o una quantità diversa da quelle scelte (%1 × turbina %2 kW).</source>
+        <translation>The places of the comparison have another turbine or quantity than those chosen (%1 × %2 kW turbine).</translation>
+    </message>
+    <message>
+        <source>Salva confronto PDF</source>
+        <translation>Save comparison PDF</translation>
+    </message>
+    <message>
+        <source>Salva confronto CSV</source>
+        <translation>Save comparison CSV</translation>
+    </message>
+    <message>
         <source>Tool produzione turbine eoliche</source>
         <translation>Wind turbine production tool</translation>
     </message>
@@ -2166,18 +2178,6 @@ The program will use the offline climatological estimates.</translation>
     <message>
         <source>Celle copiate negli appunti, con le intestazioni</source>
         <translation>Cells copied to the clipboard, with the headings</translation>
-    </message>
-    <message>
-        <source>Le località del confronto hanno una turbina o una quantità diversa da quelle scelte (%1 × turbina %2 kW).</source>
-        <translation>The compared places have another turbine or quantity than the chosen ones (%1 × %2 kW turbine).</translation>
-    </message>
-    <message>
-        <source>Salva confronto PDF</source>
-        <translation>Save the comparison as PDF</translation>
-    </message>
-    <message>
-        <source>Salva confronto CSV</source>
-        <translation>Save the comparison as CSV</translation>
     </message>
     <message>
         <source>Salvato</source>
