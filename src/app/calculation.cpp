@@ -63,6 +63,9 @@ void WindProductionTool::changeEvent(QEvent* event) {
         } else if (message_again)
             message_again();
         places_part->list_hint_again();
+        // The comparison's headings and figures are written again from its kept places.
+        if (comparison_part && analysis_part)
+            show_comparison();
     }
     QMainWindow::changeEvent(event);
 }

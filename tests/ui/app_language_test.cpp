@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app_test_support.h"
 #include "estimate/estimate_rules.h"
+#include "panels/comparison_view.h"
 #include "panels/ranking_dialog.h"
 #include "session/language.h"
 
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTableView>
 
 #include <functional>
@@ -162,12 +164,20 @@ TEST_F(Language_, EveryTextOfTheWindowChangesAndTheResultStays) {
     auto* close = window->analysis_panel().enlarged_view().findChild<QPushButton*>(
         QStringLiteral("fs_close"));
     ASSERT_NE(close, nullptr);
+    // The place in the comparison: its table is written again from its kept place.
+    window->input_panel().compare_button()->click();
+    QTableWidget* compared = window->analysis_panel().comparison_view().table();
+    ASSERT_EQ(compared->columnCount(), 1);
     QSignalSpy results(&window->estimator(), &Estimator::result_ready);
     QSignalSpy loading(&window->estimator(), &Estimator::loading);
     for (const Language language : {Language::english, Language::italian, Language::english}) {
         choose(language);
         SCOPED_TRACE(language_code(language).toStdString());
         expect_texts(*window, language);
+        EXPECT_EQ(compared->verticalHeaderItem(0)->text(),
+                  language == Language::english ? QStringLiteral("Province and region (or country)")
+                                                : QStringLiteral("Provincia e regione (o paese)"));
+        EXPECT_EQ(compared->columnCount(), 1);
         // The same estimate, its figures now written in the language's style.
         ASSERT_NE(window->exportable_result(), nullptr);
         EXPECT_EQ(window->exportable_result()->wind_expected, before.wind_expected);
