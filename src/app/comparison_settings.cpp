@@ -31,17 +31,6 @@ QString climate_key(const QString& label) {
     return QStringLiteral("comparison %1").arg(label);
 }
 
-bool plausible(const QString& text) {
-    if (text.size() > MAX_SAVED_TEXT)
-        return false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            return false;
-    }
-    return true;
-}
-
 std::optional<double> coordinate(const QSettings& settings, const QString& key, double limit) {
     bool ok = false;
     const double value = settings.value(key).toString().toDouble(&ok);
@@ -103,7 +92,7 @@ std::vector<ComparedPlace> read_comparison(const LocationTable& table, QString* 
         const auto leave_out = [&](const QString& why) {
             left_out << QStringLiteral("%1 (%2)").arg(i + 1).arg(why);
         };
-        if (label.trimmed().isEmpty() || !plausible(label) ||
+        if (label.trimmed().isEmpty() || !plausible_text(label) ||
             (!online && kind != QLatin1String("table"))) {
             leave_out(QStringLiteral("no place"));
             continue;
@@ -128,7 +117,7 @@ std::vector<ComparedPlace> read_comparison(const LocationTable& table, QString* 
             const auto lon = coordinate(*settings, LONGITUDE, 180);
             bool texts = true;
             for (const QString* text : {&saved.city, &saved.country_name, &saved.iso2, &saved.slug})
-                texts = texts && plausible(*text);
+                texts = texts && plausible_text(*text);
             if (!lat || !lon || !texts) {
                 leave_out(QStringLiteral("online place"));
                 continue;

@@ -83,19 +83,6 @@ std::optional<double> real(const QSettings& settings, const QString& key, double
     return ok && std::isfinite(x) && std::abs(x) <= limit ? std::optional<double>(x) : std::nullopt;
 }
 
-// A text of a saved place as a place's texts can be: no control character (a line break, an
-// escape) and no longer than MAX_SAVED_TEXT; anything else was not written by this program and
-// would go on into the log, the search address and the window.
-bool plausible_text(const QString& text) {
-    if (text.size() > MAX_SAVED_TEXT)
-        return false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            return false;
-    }
-    return true;
-}
 
 std::optional<SavedPlace> read_place(const QSettings& settings) {
     const auto kind =
@@ -154,6 +141,20 @@ QString settings_file_problem() {
 }
 
 } // namespace
+
+// A text of a saved place as a place's texts can be: no control character (a line break, an
+// escape) and no longer than MAX_SAVED_TEXT; anything else was not written by this program and
+// would go on into the log, the search address and the window.
+bool plausible_text(const QString& text) {
+    if (text.size() > MAX_SAVED_TEXT)
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            return false;
+    }
+    return true;
+}
 
 std::unique_ptr<QSettings> settings_to_write() {
     auto settings = open_settings();

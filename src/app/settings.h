@@ -49,6 +49,9 @@ void remember_export_folder(const QString& saved_file);
 
 // The longest text of a saved place that is read back (a label, a city, a page name).
 inline constexpr qsizetype MAX_SAVED_TEXT = 500;
+// A text of a saved place as a place's texts can be: no control character and no longer than
+// MAX_SAVED_TEXT; anything else was not written by this program.
+bool plausible_text(const QString& text);
 
 // A place as saved: a label of the shipped table, or a place of an online search with what the
 // climate fetch needs of it.
