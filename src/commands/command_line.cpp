@@ -21,9 +21,6 @@ namespace {
 struct CommandLineTexts {
     Q_DECLARE_TR_FUNCTIONS(CommandLineTexts)
 };
-} // namespace
-
-namespace {
 
 // What follows an option: nothing, one value, or every argument up to the next option.
 enum class Takes { nothing, value, values };

@@ -17,9 +17,6 @@ namespace {
 struct CommandOutputTexts {
     Q_DECLARE_TR_FUNCTIONS(CommandOutputTexts)
 };
-} // namespace
-
-namespace {
 
 bool is_control(char16_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);

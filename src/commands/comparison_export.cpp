@@ -25,9 +25,6 @@ namespace {
 struct ComparisonExportTexts {
     Q_DECLARE_TR_FUNCTIONS(ComparisonExportTexts)
 };
-} // namespace
-
-namespace {
 
 // A figure of the table as a spreadsheet reads it.
 QString csv_figure(const ComparisonRow& row, std::size_t place) {

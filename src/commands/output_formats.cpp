@@ -19,9 +19,6 @@ namespace {
 struct OutputFormatsTexts {
     Q_DECLARE_TR_FUNCTIONS(OutputFormatsTexts)
 };
-} // namespace
-
-namespace {
 
 QByteArray text_of(const ReportData& data) {
     // The texts name the region and the station: the table's bytes, never a terminal's command.

@@ -17,8 +17,6 @@ namespace {
 struct ChartImageTexts {
     Q_DECLARE_TR_FUNCTIONS(ChartImageTexts)
 };
-} // namespace
-namespace {
 
 // The page is laid out in points of a 700-wide page and painted twice as large, so texts and
 // lines keep the proportions the enlarged view gives them.

@@ -11,8 +11,6 @@ namespace {
 struct ChartKindsTexts {
     Q_DECLARE_TR_FUNCTIONS(ChartKindsTexts)
 };
-} // namespace
-namespace {
 
 QString open_chart_tip() {
     return ChartKindsTexts::tr("Clic o Invio per ingrandire");

@@ -16,8 +16,6 @@ namespace {
 struct ChartPictureTexts {
     Q_DECLARE_TR_FUNCTIONS(ChartPictureTexts)
 };
-} // namespace
-namespace {
 
 constexpr double FULL_MONTH_DAYS = 31; // the full plot height, whatever the month
 // How far right of the rose's centre line its ring values start: clear of the "N" above.

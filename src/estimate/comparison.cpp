@@ -17,9 +17,6 @@ namespace {
 struct ComparisonTexts {
     Q_DECLARE_TR_FUNCTIONS(ComparisonTexts)
 };
-} // namespace
-
-namespace {
 
 QString area_text(const ReportData& place) {
     // An online place's province is its country's name.

@@ -22,8 +22,6 @@ namespace {
 struct HttpClientTexts {
     Q_DECLARE_TR_FUNCTIONS(HttpClientTexts)
 };
-} // namespace
-namespace {
 
 QString seconds_text(int ms) {
     return language_locale(current_language()).toString(ms / 1000.0, 'g', 3);

@@ -13,9 +13,6 @@ namespace {
 struct TableLoadTexts {
     Q_DECLARE_TR_FUNCTIONS(TableLoadTexts)
 };
-} // namespace
-
-namespace {
 
 // Entries of the table's own, apart from any climate fetch's numbers.
 constexpr int TABLE_LOG_ID = 0;
