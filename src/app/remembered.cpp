@@ -74,10 +74,7 @@ std::optional<SavedPlace> WindProductionTool::saved_place() const {
 }
 
 bool WindProductionTool::restore_settings(const RememberedState& s) {
-    // The language chosen in the window, unless --lang asked for one for this run; none saved:
-    // the system's, applied at start.
-    if (s.language && !command_line_language() && *s.language != current_language())
-        apply_language(*s.language);
+    apply_remembered_language(s);
     inputs_part->show_language(current_language());
     // The view and the inputs first: none of them calculates by itself.
     if (s.theme && *s.theme != shared.current_theme)

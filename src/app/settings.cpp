@@ -372,4 +372,9 @@ LocationData online_place_record(const SavedPlace& place) {
     return record;
 }
 
+void apply_remembered_language(const RememberedState& state) {
+    if (state.language && !command_line_language() && *state.language != current_language())
+        apply_language(*state.language);
+}
+
 } // namespace soffiora

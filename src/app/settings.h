@@ -100,6 +100,9 @@ struct RememberedState {
 // why (for the debug log); a missing file is no problem. A saved place whose texts hold control
 // characters or run past MAX_SAVED_TEXT is not given.
 RememberedState read_remembered_state(QString* problem = nullptr);
+// Applies the language chosen in the window and saved, unless --lang named one for this run or
+// it is the one in force already; none saved leaves the system's, applied at start.
+void apply_remembered_language(const RememberedState& state);
 
 // Keys of the window's own state.
 namespace setting {

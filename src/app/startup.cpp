@@ -240,15 +240,18 @@ void WindProductionTool::_install_loaded_tables(LocationTable table) {
 void WindProductionTool::_finalize_startup(const QStringList& location_names) {
     if (shared.location.get().isEmpty() && !location_names.isEmpty())
         shared.location.set(location_names.constFirst());
-    _build_ui(location_names);
-    if (offline_only())
-        inputs_part->set_offline();
-    // What the last run left: the saved place and its result at once; nothing saved (or nothing
-    // usable) is a first start, in "Italia" under --offline.
+    // What the last run left. Its language first, so that the window is built in it once
+    // rather than built and then said again.
     QString settings_problem;
     const RememberedState remembered = read_remembered_state(&settings_problem);
     if (!settings_problem.isEmpty())
         log_startup_failure(QStringLiteral("reading the settings"), settings_problem);
+    apply_remembered_language(remembered);
+    _build_ui(location_names);
+    if (offline_only())
+        inputs_part->set_offline();
+    // The saved place and its result at once; nothing saved (or nothing usable) is a first
+    // start, in "Italia" under --offline.
     guarded("the first calculation", [this, &remembered] {
         if (!restore_settings(remembered) && !start_in_offline_country(*this))
             calculate();
